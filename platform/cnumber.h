@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// Numbers in files, INI values and cells are always read and written in the "C" locale, whatever
+// locale the process runs in (Qt switches the process to the user's locale).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cnum {
+
+// atof/atoi semantics: leading blanks skipped, the longest valid prefix used, 0 when there is none.
+double ToDouble(std::string_view text);
+long ToLong(std::string_view text);
+
+// A whole field that is a decimal number (blanks around it allowed); nan, inf and hexadecimal are
+// not numbers. Empty optional otherwise.
+std::optional<double> ParseDouble(std::string_view text);
+std::optional<long> ParseLong(std::string_view text);
+
+// printf-style formatting in the "C" locale.
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace cnum

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "platform/gui/qtmessagebox.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct ButtonSpec {
+  int id;
+  const char* text;
+  QMessageBox::ButtonRole role;
+};
+
+std::vector<ButtonSpec> ButtonsOf(unsigned flags) {
+  const ButtonSpec ok{mb::kIdOk, "OK", QMessageBox::AcceptRole};
+  const ButtonSpec cancel{mb::kIdCancel, "キャンセル", QMessageBox::RejectRole};
+  const ButtonSpec abort{mb::kIdAbort, "中止", QMessageBox::RejectRole};
+  const ButtonSpec retry{mb::kIdRetry, "再試行", QMessageBox::AcceptRole};
+  const ButtonSpec ignore{mb::kIdIgnore, "無視", QMessageBox::AcceptRole};
+  const ButtonSpec yes{mb::kIdYes, "はい", QMessageBox::YesRole};
+  const ButtonSpec no{mb::kIdNo, "いいえ", QMessageBox::NoRole};
+  switch (flags & mb::kButtonMask) {
+    case mb::kOkCancel: return {ok, cancel};
+    case mb::kAbortRetryIgnore: return {abort, retry, ignore};
+    case mb::kYesNoCancel: return {yes, no, cancel};
+    case mb::kYesNo: return {yes, no};
+    case mb::kRetryCancel: return {retry, cancel};
+    default: return {ok};
+  }
+}
+
+QMessageBox::Icon IconOf(unsigned flags) {
+  switch (flags & mb::kIconMask) {
+    case mb::kIconStop: return QMessageBox::Critical;
+    case mb::kIconQuestion: return QMessageBox::Question;
+    case mb::kIconExclamation: return QMessageBox::Warning;
+    case mb::kIconInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+int PresentQtMessageBox(const MessageBoxRequest& request) {
+  QMessageBox box(IconOf(request.flags), QString::fromStdString(request.caption),
+                  QString::fromStdString(request.text), QMessageBox::NoButton,
+                  static_cast<QWidget*>(request.owner));
+  if (!request.owner) box.setWindowModality(Qt::ApplicationModal);
+  std::vector<std::pair<QAbstractButton*, int>> buttons;
+  for (const ButtonSpec& spec : ButtonsOf(request.flags))
+    buttons.emplace_back(box.addButton(QString::fromUtf8(spec.text), spec.role), spec.id);
+  std::size_t defaultIndex = 0;
+  if (request.flags & mb::kDefaultButton2) defaultIndex = 1;
+  if (request.flags & mb::kDefaultButton3) defaultIndex = 2;
+  if (defaultIndex >= buttons.size()) defaultIndex = 0;
+  box.setDefaultButton(static_cast<QPushButton*>(buttons[defaultIndex].first));
+  // Esc and the close box answer like Windows: Cancel where there is one, else No, else OK.
+  int escapeId = buttons.size() == 1 ? buttons[0].second : 0;
+  for (const auto& [button, id] : buttons) {
+    if (id == mb::kIdCancel) escapeId = id;
+    if (id == mb::kIdNo && escapeId != mb::kIdCancel) escapeId = id;
+  }
+  for (const auto& [button, id] : buttons)
+    if (id == escapeId) box.setEscapeButton(button);
+  box.exec();
+  for (const auto& [button, id] : buttons)
+    if (box.clickedButton() == button) return id;
+  return escapeId ? escapeId : DefaultButtonOf(request.flags);
+}
+
+void InstallQtMessageBoxPresenter() { SetMessageBoxPresenter(&PresentQtMessageBox); }

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: MIT
+#include "platform/inifile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/cnumber.h"
+#include "platform/cp932text.h"
+
+namespace ini {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Case is folded for ASCII letters only; cp932 bytes compare as they are.
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]);
+    unsigned char y = static_cast<unsigned char>(b[i]);
+    if (x >= 'a' && x <= 'z') x -= 32;
+    if (y >= 'a' && y <= 'z') y -= 32;
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// One physical line of the file, with its line end kept so that untouched lines are written back
+// byte for byte.
+struct Line {
+  std::string text;  // without line end
+  std::string end;   // "\r\n", "\n" or "" for a last line without one
+};
+
+std::vector<Line> SplitLines(const std::string& content) {
+  std::vector<Line> lines;
+  std::size_t pos = 0;
+  while (pos < content.size()) {
+    std::size_t nl = content.find('\n', pos);
+    if (nl == std::string::npos) {
+      lines.push_back({content.substr(pos), ""});
+      break;
+    }
+    std::size_t textEnd = (nl > pos && content[nl - 1] == '\r') ? nl - 1 : nl;
+    lines.push_back({content.substr(pos, textEnd - pos), content.substr(textEnd, nl + 1 - textEnd)});
+    pos = nl + 1;
+  }
+  return lines;
+}
+
+// The section name when the line is a section heading.
+bool SectionName(std::string_view line, std::string_view* name) {
+  std::string_view t = Trim(line);
+  if (t.size() < 2 || t.front() != '[') return false;
+  std::size_t close = t.find(']');
+  if (close == std::string_view::npos) return false;
+  *name = Trim(t.substr(1, close - 1));
+  return true;
+}
+
+// Key and value when the line is key=value.
+bool KeyValue(std::string_view line, std::string_view* key, std::string_view* value) {
+  std::size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return false;
+  *key = Trim(line.substr(0, eq));
+  *value = Trim(line.substr(eq + 1));
+  return true;
+}
+
+bool ReadFile(const std::string& path, std::string* content) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  *content = ss.str();
+  return true;
+}
+
+bool FindValue(const std::string& path, std::string_view section, std::string_view key,
+               std::string* value) {
+  std::string content;
+  if (!ReadFile(path, &content)) return false;
+  bool inSection = false;
+  for (const Line& line : SplitLines(content)) {
+    std::string_view name;
+    if (SectionName(line.text, &name)) {
+      inSection = EqualNoCase(name, section);
+      continue;
+    }
+    std::string_view k, v;
+    if (inSection && KeyValue(line.text, &k, &v) && EqualNoCase(k, key)) {
+      if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+      *value = std::string(v);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                       std::size_t maxBytes, const std::string& path) {
+  std::string value;
+  if (!FindValue(path, section, key, &value)) value = std::string(defaultValue);
+  return maxBytes == 0 ? std::string() : cp932::Cut(value, maxBytes - 1);
+}
+
+int ReadInt(std::string_view section, std::string_view key, int defaultValue, const std::string& path) {
+  std::string value;
+  if (!FindValue(path, section, key, &value)) return defaultValue;
+  return static_cast<int>(cnum::ToLong(value));
+}
+
+bool WriteString(std::string_view section, std::string_view key, std::string_view value,
+                 const std::string& path) {
+  std::string content;
+  ReadFile(path, &content);
+  std::vector<Line> lines = SplitLines(content);
+  // New lines follow the file's own line end; CR LF for a new file.
+  std::string eol = "\r\n";
+  if (!lines.empty() && !lines.front().end.empty()) eol = lines.front().end;
+  const std::string entry = std::string(key) + "=" + std::string(value);
+
+  bool inSection = false;
+  bool sectionFound = false;
+  std::size_t insertAt = lines.size();  // after the last non-blank line of the section
+  bool written = false;
+  for (std::size_t i = 0; i < lines.size() && !written; ++i) {
+    std::string_view name;
+    if (SectionName(lines[i].text, &name)) {
+      if (inSection) break;
+      inSection = EqualNoCase(name, section);
+      if (inSection) {
+        sectionFound = true;
+        insertAt = i + 1;
+      }
+      continue;
+    }
+    if (!inSection) continue;
+    std::string_view k, v;
+    if (KeyValue(lines[i].text, &k, &v) && EqualNoCase(k, key)) {
+      lines[i].text = entry;
+      written = true;
+    } else if (!Trim(lines[i].text).empty()) {
+      insertAt = i + 1;
+    }
+  }
+  if (!written) {
+    if (sectionFound) {
+      // The line before the new entry must end, even when it was the file's unterminated last line.
+      if (insertAt > 0 && lines[insertAt - 1].end.empty()) lines[insertAt - 1].end = eol;
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), Line{entry, eol});
+    } else {
+      if (!lines.empty() && lines.back().end.empty()) lines.back().end = eol;
+      lines.push_back({"[" + std::string(section) + "]", eol});
+      lines.push_back({entry, eol});
+    }
+  }
+
+  std::string out;
+  for (const Line& line : lines) out += line.text + line.end;
+  // Written beside the file and renamed over it, so a failed write leaves the old file intact.
+  const std::string temp = path + ".tmp";
+  {
+    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+    if (!f) return false;
+    f.write(out.data(), static_cast<std::streamsize>(out.size()));
+    f.flush();
+    if (!f) {
+      f.close();
+      std::remove(temp.c_str());
+      return false;
+    }
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ini

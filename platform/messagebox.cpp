@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "platform/messagebox.h"
+
+#include <cstdio>
+
+namespace {
+
+MessageBoxPresenter& Presenter() {
+  static MessageBoxPresenter presenter;
+  return presenter;
+}
+
+MessageBoxHook*& InnermostHook() {
+  static MessageBoxHook* hook = nullptr;
+  return hook;
+}
+
+}  // namespace
+
+int DefaultButtonOf(unsigned flags) {
+  static const int kFirst[] = {mb::kIdOk, mb::kIdOk, mb::kIdAbort, mb::kIdYes, mb::kIdYes, mb::kIdRetry};
+  static const int kSecond[] = {mb::kIdOk, mb::kIdCancel, mb::kIdRetry, mb::kIdNo, mb::kIdNo, mb::kIdCancel};
+  static const int kThird[] = {mb::kIdOk, mb::kIdCancel, mb::kIdIgnore, mb::kIdCancel, mb::kIdNo, mb::kIdCancel};
+  unsigned set = flags & mb::kButtonMask;
+  if (set > 5) set = 0;
+  if (flags & mb::kDefaultButton3) return kThird[set];
+  if (flags & mb::kDefaultButton2) return kSecond[set];
+  return kFirst[set];
+}
+
+int ShowMessageBox(WindowHandle owner, const std::string& text, const std::string& caption,
+                   unsigned flags) {
+  MessageBoxRequest request{owner, text, caption, flags};
+  if (MessageBoxHook* hook = InnermostHook()) {
+    hook->m_boxes.push_back(request);
+    return hook->m_answer ? hook->m_answer(request) : DefaultButtonOf(flags);
+  }
+  if (Presenter()) return Presenter()(request);
+  std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+  return DefaultButtonOf(flags);
+}
+
+void SetMessageBoxPresenter(MessageBoxPresenter presenter) { Presenter() = std::move(presenter); }
+
+MessageBoxHook::MessageBoxHook(Answer answer) : m_answer(std::move(answer)), m_outer(InnermostHook()) {
+  InnermostHook() = this;
+}
+
+MessageBoxHook::~MessageBoxHook() { InnermostHook() = m_outer; }
+
+void MessageBoxHook::answerWith(int button) {
+  m_answer = [button](const MessageBoxRequest&) { return button; };
+}

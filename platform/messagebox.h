@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+// Modal message boxes. Code at every layer raises them through ShowMessageBox; the GUI layer
+// installs the presenter that shows real dialogs, and tests install a MessageBoxHook that records
+// and answers every box. Without either, the box is written to stderr and answered with its default
+// button (the first one: OK, Yes, Abort or Retry).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Opaque window handle; across library boundaries it points at the target QWidget.
+using WindowHandle = void*;
+
+namespace mb {
+// Button sets.
+constexpr unsigned kOk = 0x0;
+constexpr unsigned kOkCancel = 0x1;
+constexpr unsigned kAbortRetryIgnore = 0x2;
+constexpr unsigned kYesNoCancel = 0x3;
+constexpr unsigned kYesNo = 0x4;
+constexpr unsigned kRetryCancel = 0x5;
+constexpr unsigned kButtonMask = 0xF;
+// Icons.
+constexpr unsigned kIconStop = 0x10;
+constexpr unsigned kIconQuestion = 0x20;
+constexpr unsigned kIconExclamation = 0x30;
+constexpr unsigned kIconInformation = 0x40;
+constexpr unsigned kIconMask = 0xF0;
+// Default button (second, third).
+constexpr unsigned kDefaultButton2 = 0x100;
+constexpr unsigned kDefaultButton3 = 0x200;
+// Pressed buttons.
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
+constexpr int kIdAbort = 3;
+constexpr int kIdRetry = 4;
+constexpr int kIdIgnore = 5;
+constexpr int kIdYes = 6;
+constexpr int kIdNo = 7;
+}  // namespace mb
+
+struct MessageBoxRequest {
+  WindowHandle owner = nullptr;
+  std::string text;     // UTF-8
+  std::string caption;  // UTF-8
+  unsigned flags = 0;
+};
+
+// Shows the box modally and returns the pressed button (mb::kIdOk ...).
+int ShowMessageBox(WindowHandle owner, const std::string& text, const std::string& caption,
+                   unsigned flags = mb::kOk);
+
+// The button a box answers with when nobody is there to press one.
+int DefaultButtonOf(unsigned flags);
+
+using MessageBoxPresenter = std::function<int(const MessageBoxRequest&)>;
+// Installed once by the GUI layer; an empty function removes it.
+void SetMessageBoxPresenter(MessageBoxPresenter presenter);
+
+// Test double: while alive, every box is recorded and answered by `answer` (default: the box's
+// default button) instead of being shown. Hooks nest; the innermost one answers.
+class MessageBoxHook {
+ public:
+  using Answer = std::function<int(const MessageBoxRequest&)>;
+  explicit MessageBoxHook(Answer answer = {});
+  ~MessageBoxHook();
+  MessageBoxHook(const MessageBoxHook&) = delete;
+  MessageBoxHook& operator=(const MessageBoxHook&) = delete;
+
+  const std::vector<MessageBoxRequest>& boxes() const { return m_boxes; }
+  void clear() { m_boxes.clear(); }
+  // Answers every later box with this button.
+  void answerWith(int button);
+
+ private:
+  friend int ShowMessageBox(WindowHandle, const std::string&, const std::string&, unsigned);
+  Answer m_answer;
+  std::vector<MessageBoxRequest> m_boxes;
+  MessageBoxHook* m_outer = nullptr;
+};
