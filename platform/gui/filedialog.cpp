@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#include "platform/gui/filedialog.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
+#include <QWidget>
+
+namespace {
+FileDialogHook* g_hook = nullptr;
+}
+
+FileDialogHook::FileDialogHook(Answer answer) : m_answer(std::move(answer)), m_outer(g_hook) {
+  g_hook = this;
+}
+
+FileDialogHook::~FileDialogHook() { g_hook = m_outer; }
+
+QStringList QtFiltersFromWindowsFilter(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+  QStringList result;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].isEmpty() && parts[i + 1].isEmpty()) break;
+    QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& pattern : patterns) {
+      pattern = pattern.trimmed();
+      if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
+    }
+    result << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(QLatin1Char(' ')));
+  }
+  return result;
+}
+
+std::optional<std::string> RunFileDialog(const FileDialogRequest& request) {
+  if (g_hook) {
+    g_hook->m_dialogs.push_back(request);
+    return g_hook->m_answer ? g_hook->m_answer(request) : std::nullopt;
+  }
+  QFileDialog dialog(static_cast<QWidget*>(request.owner));
+  dialog.setWindowTitle(QString::fromStdString(
+      request.title.empty() ? (request.save ? "名前を付けて保存" : "開く") : request.title));
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilters(QtFiltersFromWindowsFilter(request.filter));
+  dialog.setDirectory(request.folder.empty() ? QDir::currentPath()
+                                             : QString::fromStdString(request.folder));
+  if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
+  if (!request.defaultExtension.empty())
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
+bool OpenWithShell(const std::string& pathOrAddress) {
+  if (g_hook) {
+    g_hook->m_opened.push_back(pathOrAddress);
+    return true;
+  }
+  const QString text = QString::fromStdString(pathOrAddress);
+  const bool isAddress = text.startsWith(QStringLiteral("http://")) ||
+                         text.startsWith(QStringLiteral("https://"));
+  const QUrl url = isAddress ? QUrl(text) : QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
+  return QDesktopServices::openUrl(url);
+}

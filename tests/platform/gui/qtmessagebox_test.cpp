@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#include "platform/gui/qtmessagebox.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "tests/platform/gui/guitestapp.h"
+
+namespace {
+
+// Runs `inspect` on the box once it is shown; it closes the box by clicking a button.
+void OnNextBox(std::function<void(QMessageBox&)> inspect) {
+  QTimer::singleShot(0, [inspect] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+        inspect(*box);
+        return;
+      }
+    ADD_FAILURE() << "no message box shown";
+  });
+}
+
+QAbstractButton* ButtonWithText(QMessageBox& box, const QString& text) {
+  for (QAbstractButton* button : box.buttons())
+    if (button->text() == text) return button;
+  return nullptr;
+}
+
+TEST(QtMessageBox, YesNoQuestionShowsTextsOwnerAndReturnsThePressedButton) {
+  GuiTestApp();
+  InstallQtMessageBoxPresenter();
+  QWidget owner;
+  owner.show();
+  OnNextBox([&](QMessageBox& box) {
+    EXPECT_EQ(box.text(), QStringLiteral("液状化判定プログラムを終了させますか？"));
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("ﾌﾟﾛｸﾞﾗﾑ終了"));
+    EXPECT_EQ(box.icon(), QMessageBox::Question);
+    EXPECT_EQ(box.parentWidget(), &owner);
+    EXPECT_EQ(box.buttons().size(), 2);
+    ASSERT_NE(ButtonWithText(box, QStringLiteral("いいえ")), nullptr);
+    ButtonWithText(box, QStringLiteral("いいえ"))->click();
+  });
+  EXPECT_EQ(ShowMessageBox(&owner, "液状化判定プログラムを終了させますか？", "ﾌﾟﾛｸﾞﾗﾑ終了",
+                           mb::kYesNo | mb::kIconQuestion),
+            mb::kIdNo);
+  SetMessageBoxPresenter({});
+}
+
+TEST(QtMessageBox, EscapeAnswersCancelOrTheOnlyButton) {
+  GuiTestApp();
+  struct Case {
+    unsigned flags;
+    int expected;
+  } cases[] = {{mb::kOk | mb::kIconStop, mb::kIdOk},
+               {mb::kOkCancel, mb::kIdCancel},
+               {mb::kYesNoCancel, mb::kIdCancel},
+               {mb::kYesNo, mb::kIdNo}};
+  for (const Case& c : cases) {
+    OnNextBox([](QMessageBox& box) { box.reject(); });
+    EXPECT_EQ(PresentQtMessageBox({nullptr, "text", "caption", c.flags}), c.expected) << c.flags;
+  }
+}
+
+TEST(QtMessageBox, DefaultButtonFollowsTheFlags) {
+  GuiTestApp();
+  OnNextBox([](QMessageBox& box) {
+    EXPECT_EQ(box.defaultButton()->text(), QStringLiteral("いいえ"));
+    box.defaultButton()->click();
+  });
+  EXPECT_EQ(PresentQtMessageBox({nullptr, "t", "c", mb::kYesNo | mb::kDefaultButton2}), mb::kIdNo);
+}
+
+}  // namespace
