@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// Per-point formulas of the building foundation guideline (1988, 2001, 2019). Pure functions.
+#pragma once
+
+namespace building {
+
+constexpr int kKind2001 = 2;   // 1988 and 2001 formulas (13 is treated the same)
+constexpr int kKind2019 = 23;  // 2019 formulas
+
+// Fines correction ΔNf from Fc (%), linear between (0,0) (5,0) (10,6) (20,8) (50,11) (100,11);
+// 0 for a missing Fc (below 0), 11 above 100.
+double FinesCorrection(double fc);
+
+// Normalising factor CN from the stored effective stress (kN/m2 in SI, tf/m2 otherwise); sigmaEff
+// must not be 0.
+double StressCorrection(double sigmaEff, int kind, int displayUnit, double convertRate);
+
+// Shear strength ratio R (τl/σ'z) from Na.
+double ResistanceRatio(double na);
+
+// Tabulated reduction factor of the 1988 method for a judged point; `stays` is returned for a depth
+// outside both bands (0-10 m, 10-20 m).
+double Beta1988(double fl, double z, double na, double stays);
+
+// Reduction factor β from Na of the 2001 and 2019 methods; depthLimit is the judgement limit.
+double BetaFromNa(double fl, double z, double na, int kind, double depthLimit);
+
+// Cyclic shear strain γcy (%) of a point with FL < 1 from L and Na; 0 at FL >= 1.
+double CyclicShearStrain(double fl, double l, double na);
+
+}  // namespace building

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#include "calc/oldroadformulas.h"
+
+#include <cmath>
+
+#include "platform/checkedmath.h"
+
+namespace oldroad {
+
+double StressKgfPerCm2(double sigmaEff, int displayUnit, double convertRate) {
+  return displayUnit == 0 ? sigmaEff / convertRate / 10.0 : sigmaEff / 10.0;
+}
+
+double StrengthR1(double n, double sigmaKgf) { return 0.0882 * checked::sqrt(n / (sigmaKgf + 0.7)); }
+
+double StrengthR2(double d50) {
+  if (d50 <= 0.05) return 0.19;
+  if (d50 <= 0.6) return 0.225 * checked::log10(0.35 / d50);
+  return -0.05;
+}
+
+double StrengthR3(double fc) { return fc > 40.0 ? 0.004 * fc - 0.16 : 0.0; }
+
+double EffectiveSeismicCoef(double computed, double direct) {
+  return std::fabs(direct) >= 0.0001 ? direct : computed;
+}
+
+double ReductionFactor(double fl, double z, double depthLimit) {
+  int column;
+  if (z >= 0.0 && z <= 10.0)
+    column = 0;
+  else if (z <= depthLimit)
+    column = 1;
+  else
+    return 1.0;
+  static constexpr double kTable[3][2] = {
+      {0.0, 1.0 / 3.0},        // FL <= 0.6
+      {1.0 / 3.0, 2.0 / 3.0},  // 0.6 < FL <= 0.8
+      {2.0 / 3.0, 1.0},        // 0.8 < FL <= 1.0
+  };
+  if (fl <= 0.6) return kTable[0][column];
+  if (fl <= 0.8) return kTable[1][column];
+  if (fl <= 1.0) return kTable[2][column];
+  return 1.0;
+}
+
+}  // namespace oldroad
