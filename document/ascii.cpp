@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+#include "document/ascii.h"
+
+#include <climits>
+
+#include "platform/cnumber.h"
+#include "platform/cp932text.h"
+
+namespace {
+
+constexpr std::size_t kNumberTokenMax = 79;
+
+unsigned char ByteAt(std::string_view line, int pos) { return static_cast<unsigned char>(line[pos]); }
+
+bool IsPrintable(unsigned char b) {
+  return (b >= 0x20 && b <= 0x7E) || cp932::IsHalfWidthKana(b);
+}
+
+bool IsDigit(unsigned char b) { return b >= '0' && b <= '9'; }
+
+// Collects the characters accepted by `accept` from pos on, the number token rules.
+template <typename Accept>
+std::string CollectNumber(std::string_view line, int& pos, Accept accept) {
+  const int end = CAscii::LineEnd(line);
+  std::string token;
+  while (pos < end && accept(ByteAt(line, pos))) {
+    if (token.size() < kNumberTokenMax) token.push_back(line[pos]);
+    ++pos;
+  }
+  return token;
+}
+
+int ScanField(std::string_view line, int pos, std::string& out, bool blankSeparates) {
+  out.clear();
+  const int end = CAscii::LineEnd(line);
+  while (pos < end) {
+    const unsigned char b = ByteAt(line, pos);
+    if (cp932::IsLeadByte(b)) {
+      if (pos + 1 >= end) return end;  // a lone lead byte cannot start a character
+      out.append(line.substr(static_cast<std::size_t>(pos), 2));
+      pos += 2;
+      continue;
+    }
+    if (b == ',' || b == '@' || !IsPrintable(b) || (blankSeparates && b == ' ')) {
+      const int next = pos + (b == '@' ? 2 : 1);
+      return next < end ? next : end;
+    }
+    out.push_back(static_cast<char>(b));
+    ++pos;
+  }
+  return end;
+}
+
+}  // namespace
+
+int CAscii::LineEnd(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\0' || line[i] == '\n') return static_cast<int>(i);
+  }
+  return static_cast<int>(line.size());
+}
+
+int CAscii::SkipBlanks(std::string_view line, int pos) {
+  const int end = LineEnd(line);
+  while (pos < end && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+  return pos;
+}
+
+int CAscii::SkipToNumber(std::string_view line, int pos) {
+  const int end = LineEnd(line);
+  while (pos < end) {
+    const unsigned char b = ByteAt(line, pos);
+    if (IsDigit(b) || b == '.' || b == '+' || b == '-') return pos;
+    pos += cp932::IsLeadByte(b) ? 2 : 1;
+  }
+  return end;
+}
+
+int CAscii::ReadInt(std::string_view line, int& pos) {
+  const std::string token =
+      CollectNumber(line, pos, [](unsigned char b) { return IsDigit(b) || b == '+' || b == '-'; });
+  const long value = cnum::ToLong(token);
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+double CAscii::ReadReal(std::string_view line, int& pos) {
+  const std::string token = CollectNumber(line, pos, [](unsigned char b) {
+    return IsDigit(b) || b == '+' || b == '-' || b == '.' || b == 'e' || b == 'E';
+  });
+  return cnum::ToDouble(token);
+}
+
+int CAscii::ReadWord(std::string_view line, int pos, std::string& out) {
+  out.clear();
+  const int end = LineEnd(line);
+  while (pos < end) {
+    const unsigned char b = ByteAt(line, pos);
+    if (cp932::IsLeadByte(b)) {
+      if (pos + 1 >= end) return end;
+      out.append(line.substr(static_cast<std::size_t>(pos), 2));
+      pos += 2;
+    } else if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || cp932::IsHalfWidthKana(b)) {
+      out.push_back(static_cast<char>(b));
+      ++pos;
+    } else {
+      break;
+    }
+  }
+  return pos;
+}
+
+int CAscii::ReadQuoted(std::string_view line, int pos, std::string& out) {
+  out.clear();
+  const int end = LineEnd(line);
+  while (pos < end && line[pos] != '"') pos += cp932::IsLeadByte(ByteAt(line, pos)) ? 2 : 1;
+  if (pos >= end) return end;
+  ++pos;
+  while (pos < end) {
+    const unsigned char b = ByteAt(line, pos);
+    if (b == '"') return pos + 1;
+    if (cp932::IsLeadByte(b)) {
+      if (pos + 1 >= end) return end;
+      out.append(line.substr(static_cast<std::size_t>(pos), 2));
+      pos += 2;
+    } else {
+      out.push_back(static_cast<char>(b));
+      ++pos;
+    }
+  }
+  return end;
+}
+
+int CAscii::ReadField(std::string_view line, int pos, std::string& out) {
+  return ScanField(line, pos, out, false);
+}
+
+int CAscii::ReadToken(std::string_view line, int pos, std::string& out) {
+  return ScanField(line, pos, out, true);
+}
+
+int CAscii::ContainsText(std::string_view line, std::string_view text) {
+  if (text.empty()) return 0;
+  const int end = LineEnd(line);
+  std::size_t matched = 0;
+  for (int i = 0; i < end; ++i) {
+    matched = line[i] == text[matched] ? matched + 1 : 0;
+    if (matched == text.size()) return 1;
+  }
+  return 0;
+}

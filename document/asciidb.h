@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+// The single reader and writer of the document's text files: the project data file, the
+// calculation-mode line, the user reference tables, and the document normalisation and unit
+// conversion around them. It owns the soil class table. Operations work on g_Document and
+// g_StandardParams (boringrecord.h) and do nothing (or return 0) while no document exists.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/ascii.h"
+#include "platform/messagebox.h"
+
+// One soil class: cp932 name of at most 63 bytes, five-digit soil code (3 when the source gives
+// none) and a display colour as a Windows RGB value (white when none; kept, not used).
+struct SoilClassEntry {
+  std::string name;
+  int code = 3;
+  int colour = 16777215;
+};
+
+// Section of the project data file, by its heading.
+enum ProjectSectionId {
+  kSectionNone = 0,
+  kSectionCoefficients = 3,      // "補正係数"
+  kSectionMLine = 4,             // "Ｍ，αmax，αB, αmaxKa, αB(港湾)" or the older "Ｍ，αmax，αB,αmaxKa"
+  kSectionElevation = 5,         // "標高、地下水位"
+  kSectionBaseDepth = 6,         // "基盤深度"
+  kSectionCounts = 7,            // "地層数、貫入試験数"
+  kSectionLayers = 8,            // "地層データ"
+  kSectionTestsOld = 9,          // "Ｎ値データ"
+  kSectionRoadNewOld = 10,       // "道路橋新基準係数"
+  kSectionGroundType = 11,       // "地盤種別"
+  kSectionGammaD = 12,           // "低減係数"
+  kSectionReclaim = 13,          // "埋立地の液状化対策"
+  kSectionRoadH08 = 14,          // "道路橋係数(H08)"
+  kSectionRoadH24 = 15,          // "道路橋係数(H24)"
+  kSectionGas = 16,              // "高圧ガス係数"
+  kSectionFill = 17,             // "上載盛土"
+  kSectionFcSetting = 18,        // "FC設定"
+  kSectionTests = 19,            // "Ｎ値データ2"
+  kSectionOther = 20,            // "その他の係数"
+};
+
+class CAsciiDB : public CAscii {
+ public:
+  CAsciiDB() = default;
+  ~CAsciiDB() override;
+  CAsciiDB(const CAsciiDB&) = delete;
+  CAsciiDB& operator=(const CAsciiDB&) = delete;
+
+  // Owner of the message boxes this object raises (null: none).
+  void SetMessageOwner(WindowHandle owner) { m_messageOwner = owner; }
+
+  // --- project data file ---
+
+  // Reads the file into the document over its new-document defaults (the caller has run
+  // InitNewDocument and converts units afterwards). 1 when read to its end, 0 when the file cannot
+  // be opened or no document exists; no message.
+  int ReadProjectFile(const std::string& path);
+  // Writes the document (the caller has normalised it). The file is written beside the target and
+  // replaces it only when complete, so a failed save leaves the previous file as it was. 1 after
+  // writing; 0 after the box "ファイルを保存できませんでした" when it cannot be written or no document
+  // exists.
+  int WriteProjectFile(const std::string& path);
+  // The section named by the text between the first two double quotes of the line.
+  static ProjectSectionId SectionIdFromHeading(std::string_view line);
+
+  // Decodes the quoted mode line into CalcModeMask and the level flag sets (calcmode.h). Clears the
+  // H8, H24, H29, gas and plant flag sets first; leaves CalcModeMask and RoadH14LevelFlags as they
+  // were (ORs into the mask).
+  static void ParseCalcModeLine(std::string_view line);
+  // The mode line for the current selection, in cp932, without its line end: the codes in their
+  // fixed order, each followed by a blank, between double quotes.
+  static std::string FormatCalcModeLine();
+
+  // --- soil class table ---
+
+  std::vector<SoilClassEntry>& SoilClasses() { return m_soilClasses; }
+  const std::vector<SoilClassEntry>& SoilClasses() const { return m_soilClasses; }
+  // Stores the code of the first entry whose name equals `name` byte for byte; leaves *code
+  // unchanged when none does.
+  void SoilCodeFromName(std::string_view name, int* code) const;
+
+  // --- user reference tables (reftable.h) ---
+
+  // Reads the named .utl file of the current display unit's folder into g_RefValueList, which is
+  // emptied first (also when the file cannot be opened). No message.
+  void ReadUserReferenceTable(const std::string& name);
+
+  // --- normalisation and unit conversion ---
+
+  // Caps the texts, sorts layers and tests by depth, takes soil codes from the soil class table,
+  // recomputes the calculation depths and copies the older road-bridge Cz into the H14 block.
+  void NormaliseBeforeSave();
+  // Fills a missing Fc from given silt and clay and caps Fc at 100.
+  void ApplyPostLoadFixups();
+  // Applies the Fc setting to every test before a calculation.
+  void ApplyFcSetting();
+  // direction 0: CGS → SI (× g_ConvertRate); otherwise SI → CGS. Unit weights and τmax only, each
+  // rounded to 3 decimals; unitSystem is left to the caller.
+  void ConvertUnits(int direction);
+
+ private:
+  WindowHandle m_messageOwner = nullptr;
+  std::vector<SoilClassEntry> m_soilClasses;
+};

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// Coefficient tables of the road-bridge and high-pressure-gas seismic blocks and their defaults.
+#include <algorithm>
+#include <array>
+
+#include "document/boringrecord.h"
+#include "platform/cp932text.h"
+
+namespace {
+
+template <std::size_t N>
+double At(const std::array<double, N>& table, int index) {
+  return index >= 0 && index < static_cast<int>(N) ? table[static_cast<std::size_t>(index)] : 0.0;
+}
+
+using GroundRow = std::array<double, 3>;
+// [level][groundType]; level 0 = level 1, 1 = level 2 type I, 2 = level 2 type II.
+constexpr std::array<GroundRow, 3> kRoadH14Khg0{{{0.16, 0.20, 0.24}, {0.30, 0.35, 0.40}, {0.80, 0.70, 0.60}}};
+constexpr std::array<GroundRow, 3> kRoadH24Khg0{{{0.12, 0.15, 0.18}, {0.50, 0.45, 0.40}, {0.80, 0.70, 0.60}}};
+// [level][area A1, A2, B1, B2, C]
+constexpr std::array<std::array<double, 5>, 3> kRoadH24Zone{
+    {{1.0, 1.0, 0.85, 0.85, 0.7}, {1.2, 1.0, 1.2, 1.0, 0.8}, {1.0, 1.0, 0.85, 0.85, 0.7}}};
+
+constexpr std::array<double, 4> kGasBeta1{1.0, 0.8, 0.65, 0.5};
+constexpr std::array<double, 4> kGasBeta2Level1{1.0, 0.8, 0.6, 0.4};
+constexpr std::array<double, 4> kGasBeta2Level2{1.0, 0.8, 0.7, 0.7};
+constexpr std::array<double, 4> kGasBeta3{1.4, 2.0, 2.0, 2.0};
+
+template <std::size_t N>
+double TableByLevel(const std::array<std::array<double, N>, 3>& table, int level, int index) {
+  if (level < 0 || level > 2) return 0.0;
+  return At(table[static_cast<std::size_t>(level)], index);
+}
+
+std::string GroundClassNameOf(int direct, int groundType) {
+  if (direct != 0 || groundType < 0 || groundType > 2) return {};
+  static const std::array<std::string, 3> names{cp932::FromUtf8("Ⅰ"), cp932::FromUtf8("Ⅱ"),
+                                                cp932::FromUtf8("Ⅲ")};
+  return names[static_cast<std::size_t>(groundType)];
+}
+
+}  // namespace
+
+double RoadH14Params::StdSeismicCoef(int level) const {
+  return direct != 0 ? 0.0 : TableByLevel(kRoadH14Khg0, level, groundType);
+}
+std::string RoadH14Params::GroundClassName() const { return GroundClassNameOf(direct, groundType); }
+void RoadH14Params::InitDefaults() {
+  direct = 0;
+  groundType = 2;
+  cz = 1.0;
+  for (int j = 0; j < 3; ++j) khg[j] = StdSeismicCoef(j) * cz;
+}
+
+double RoadH24Params::ZoneFactor(int level) const {
+  return direct != 0 ? 0.0 : TableByLevel(kRoadH24Zone, level, area);
+}
+double RoadH24Params::StdSeismicCoef(int level) const {
+  return direct != 0 ? 0.0 : TableByLevel(kRoadH24Khg0, level, groundType);
+}
+std::string RoadH24Params::GroundClassName() const { return GroundClassNameOf(direct, groundType); }
+double RoadH24Params::GetSeismicCoef(int level) const {
+  return level >= 0 && level <= 2 ? khg[level] : 0.0;
+}
+void RoadH24Params::InitDefaults() {
+  direct = 0;
+  groundType = 2;
+  area = 0;
+  for (int j = 0; j < 3; ++j) khg[j] = ZoneFactor(j) * StdSeismicCoef(j);
+}
+
+double GasL1Params::Beta1() const { return At(kGasBeta1, beta1); }
+double GasL1Params::Beta2() const { return At(kGasBeta2Level1, beta2); }
+double GasL1Params::Beta3() const { return At(kGasBeta3, beta3); }
+double GasL1Params::Beta12() const { return std::max(Beta1() * Beta2(), 0.33); }
+void GasL1Params::InitDefaults() {
+  direct = beta1 = beta2 = beta3 = 0;
+  kh = Beta3() * (Beta12() * 0.15);
+}
+
+double GasL2Params::Beta1() const { return At(kGasBeta1, beta1); }
+double GasL2Params::Beta2() const { return At(kGasBeta2Level2, beta2); }
+double GasL2Params::Beta3() const { return At(kGasBeta3, beta3); }
+double GasL2Params::Beta12() const { return std::max(Beta1() * Beta2(), 0.33); }
+void GasL2Params::InitDefaults() {
+  direct = beta1 = beta2 = beta3 = 0;
+  kh = Beta3() * (Beta12() * 0.3);
+}
+
+void PlantSeismicParams::InitDefaults(int level) {
+  direct = 0;
+  alpha0 = level == 2 ? 2.0 : 1.0;
+  alpha1a = alpha1b = alpha2 = alpha3 = 0;
+  kh = level == 2 ? 0.6 : 0.3;
+}
