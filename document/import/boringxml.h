@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// Readers of the national borehole exchange XML (root "ボーリング情報") and of its soil-test XML
+// (root "SOILTESTLIST"). Files declared Shift_JIS are read through cp932; a file that declares
+// Shift_JIS but whose bytes are UTF-8 (common in open-data collections) is read as UTF-8. The
+// format's DTDs are taken only from the settings' dtd folder; nothing is fetched from the network.
+#pragma once
+
+#include <string>
+
+#include "document/import/boreholeimport.h"
+
+// Starts a new import record and fills it from the file. 1 when the file was read; 0 after a
+// message ("データ取得に失敗" and the others, caption "XMLファイル読込"; a file that does not
+// parse shows its parse error), or silently when the root is another element.
+int ImportBoringXml(const std::string& path, const SoilCodeLookup& lookup);
+
+// Appends the samples of a soil-test file to the current import record (nothing without one).
+// 1 when the file was read, 0 otherwise (messages as above).
+int ImportSoilTestXml(const std::string& path);

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "document/import/importsettings.h"
+
+#include <unistd.h>
+
+#include <climits>
+
+#include "document/import/importpaths.h"
+#include "platform/cp932text.h"
+#include "platform/inifile.h"
+
+namespace {
+
+std::string CurrentFolder() {
+  char buffer[PATH_MAX];
+  return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
+}
+
+ImportSettings MakeDefaults(const std::string& programFolder) {
+  ImportSettings s;
+  s.programFolder = programFolder;
+  s.iniPath = importpath::Join(programFolder, "VRN24.INI");
+  s.paramTablePath = importpath::Join(programFolder, "VrnPrm2.Tbl");
+  s.paramTableSiPath = importpath::Join(programFolder, "VrnPrm2SI.Tbl");
+  s.rangeFilePath = importpath::Join(programFolder, "VrnPrm1.Mtl");
+  s.dtdFolder = importpath::Join(programFolder, "dtd");
+  s.workFolder = importpath::Join(programFolder, "temp");
+  return s;
+}
+
+std::string ReadPath(const char* section, const char* key, const char* fallback, const ImportSettings& s) {
+  std::string value = ini::ReadString(section, key, fallback, 128, s.iniPath);
+  if (value.empty()) value = fallback;
+  // INI values are cp932; file names on this system are UTF-8.
+  return importpath::ResolveSettingPath(cp932::ToUtf8(value), s.programFolder);
+}
+
+}  // namespace
+
+ImportSettings& GetImportSettings() {
+  static ImportSettings settings = MakeDefaults(CurrentFolder());
+  return settings;
+}
+
+void LoadImportSettings(const std::string& programFolder, const std::string& iniPath) {
+  ImportSettings& s = GetImportSettings();
+  WindowHandle owner = s.messageOwner;
+  s = MakeDefaults(programFolder);
+  s.messageOwner = owner;
+  s.iniPath = importpath::ResolveSettingPath(iniPath, programFolder);
+  s.paramTablePath = ReadPath("REF_TABLE2", "PATH", ".\\VrnPrm2.Tbl", s);
+  s.paramTableSiPath = ReadPath("REF_TABLE2", "SI_PATH", ".\\VrnPrm2SI.Tbl", s);
+  s.rangeFilePath = ReadPath("REF_TABLE1", "PATH", ".\\VrnPrm1.Mtl", s);
+}
+
+int ReadZentrixMode() { return ini::ReadInt("ZENTRIX", "MODE", 0, GetImportSettings().iniPath); }

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+#include "document/import/referencetables.h"
+
+#include <fstream>
+
+#include "document/ascii.h"
+#include "document/boringrecord.h"
+#include "document/import/importsettings.h"
+#include "platform/cp932text.h"
+
+std::vector<SoilParamNode> g_SoilParamList;
+std::vector<SoilClassRange> g_SoilClassRanges;
+
+namespace {
+
+constexpr std::size_t kKeyBytes = 7;
+constexpr std::size_t kParamNameBytes = 39;
+constexpr std::size_t kUnitNameBytes = 11;
+constexpr std::size_t kMaxUnits = 80;
+constexpr std::size_t kMaxLineBytes = 1024;
+
+bool ReadLine(std::ifstream& in, std::string& line) {
+  if (!std::getline(in, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > kMaxLineBytes) line.resize(cp932::FitLength(line, kMaxLineBytes));
+  return true;
+}
+
+bool IsCommentLine(const std::string& line) {
+  int pos = CAscii::SkipBlanks(line, 0);
+  if (pos >= CAscii::LineEnd(line)) return true;
+  return line[pos] == ';' || line[pos] == '*';
+}
+
+double NextReal(const std::string& line, int& pos) {
+  pos = CAscii::SkipToNumber(line, CAscii::SkipBlanks(line, pos));
+  return CAscii::ReadReal(line, pos);
+}
+
+std::int32_t NextInt(const std::string& line, int& pos) {
+  pos = CAscii::SkipToNumber(line, CAscii::SkipBlanks(line, pos));
+  return CAscii::ReadInt(line, pos);
+}
+
+SoilParamNode ParseParamRecord(const std::string& line, bool dataType2) {
+  SoilParamNode node;
+  int pos = CAscii::ReadQuoted(line, 0, node.key);
+  node.key = cp932::Cut(node.key, kKeyBytes);
+  pos = CAscii::ReadQuoted(line, pos, node.name);
+  node.name = cp932::Cut(node.name, kParamNameBytes);
+  node.gammaT = NextReal(line, pos);
+  node.gammaSat = NextReal(line, pos);
+  if (dataType2) {
+    node.fc = NextReal(line, pos);
+    node.pc = NextReal(line, pos);
+    node.ip = NextReal(line, pos);
+    node.d50 = NextReal(line, pos);
+    node.d10 = NextReal(line, pos);
+    node.flag = NextInt(line, pos);
+  } else {
+    node.d50 = NextReal(line, pos);
+    node.fc = NextReal(line, pos);
+    node.flag = NextInt(line, pos);
+    node.d10 = NextReal(line, pos);
+    node.ip = NextReal(line, pos);
+  }
+  return node;
+}
+
+void ReadParamTable(std::ifstream& in) {
+  std::string line;
+  int layout = -1;  // decided on the first line that is not a comment
+  while (ReadLine(in, line)) {
+    if (IsCommentLine(line)) continue;
+    if (layout < 0) layout = CAscii::ContainsText(line, "(DATATYPE=2)") ? 2 : 1;
+    g_SoilParamList.push_back(ParseParamRecord(line, layout == 2));
+  }
+}
+
+void ReadRangeFile(std::ifstream& in) {
+  std::string line;
+  if (!ReadLine(in, line)) return;
+  int pos = 0;
+  std::int32_t n = NextInt(line, pos);
+  for (std::int32_t i = 0; i < n && ReadLine(in, line); ++i) {
+    SoilClassRange range;
+    pos = CAscii::ReadQuoted(line, 0, range.name);
+    range.name = cp932::Cut(range.name, kKeyBytes);
+    range.lowest = NextInt(line, pos);
+    range.highest = NextInt(line, pos);
+    g_SoilClassRanges.push_back(std::move(range));
+  }
+}
+
+}  // namespace
+
+int ReadReferenceTables() {
+  const ImportSettings& s = GetImportSettings();
+  std::ifstream table(g_DisplayUnit == 0 ? s.paramTableSiPath : s.paramTablePath, std::ios::binary);
+  std::ifstream ranges(s.rangeFilePath, std::ios::binary);
+  g_SoilClassRanges.clear();
+  if (g_SoilParamList.empty()) {
+    if (!table) return 0;
+    ReadParamTable(table);
+  }
+  if (!ranges) return 0;
+  ReadRangeFile(ranges);
+  return 1;
+}
+
+void FreeSoilParamList() { g_SoilParamList.clear(); }
+
+const SoilParamNode* ReferenceRecordForCode(std::int32_t soilCode) {
+  for (const SoilClassRange& range : g_SoilClassRanges) {
+    if (range.lowest <= soilCode && soilCode <= range.highest) {
+      for (const SoilParamNode& node : g_SoilParamList)
+        if (node.key == range.name) return &node;
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+const ImportLayerNode* LayerAtDepth(const BoreholeImportRecord& record, double m) {
+  double previous = 0.0;
+  for (const ImportLayerNode& layer : record.layerList) {
+    if (previous <= m && m <= layer.bottom) return &layer;
+    previous = layer.bottom;
+  }
+  return nullptr;
+}
+
+const SoilParamNode* FindReferenceRecord(const BoreholeImportRecord& record, const ImportSptNode& test) {
+  if (g_UseRefTables != 1) return nullptr;
+  const ImportLayerNode* layer = LayerAtDepth(record, test.top + (test.bottom - test.top) / 2.0);
+  return layer ? ReferenceRecordForCode(layer->soilCode) : nullptr;
+}
+
+int ReadGeologyUnits(const std::string& path, std::vector<ImportLayerNode>& layers,
+                     std::vector<std::pair<double, std::string>>* units) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return 0;
+  units->clear();
+  std::string line;
+  while (ReadLine(in, line)) {
+    int end = CAscii::LineEnd(line);
+    int pos = CAscii::SkipBlanks(line, 0);
+    if (pos >= end) continue;
+    std::int32_t code = CAscii::ReadInt(line, pos);
+    if (code == 4011) {
+      while (units->size() < kMaxUnits) {
+        pos = CAscii::SkipBlanks(line, pos);
+        if (pos >= end) break;
+        int before = pos;
+        double depth = CAscii::ReadReal(line, pos);
+        if (pos == before) break;  // text that is no number ends the list
+        units->emplace_back(depth, std::string());
+      }
+    } else if (code == 4012) {
+      for (auto& unit : *units) {
+        std::string name;
+        pos = CAscii::ReadToken(line, CAscii::SkipBlanks(line, pos), name);
+        unit.second = cp932::Cut(name, kUnitNameBytes);
+      }
+    }
+  }
+  for (const auto& [depth, name] : *units) {
+    for (ImportLayerNode& layer : layers) {
+      if (layer.bottom >= depth) {
+        layer.geologyUnit = cp932::Cut(name, kGeologyUnitBytes);
+        break;
+      }
+    }
+  }
+  return 1;
+}
