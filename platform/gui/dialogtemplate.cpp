@@ -107,6 +107,9 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, QWidget* parent) : QDial
       case DialogControlKind::ListBox: widget = new QListWidget(this); break;
     }
     widget->setGeometry(DialogUnitsToPixels(font, QRect(c.x, c.y, c.width, c.height)));
+    // A drop-down's template height includes its open list; the closed box keeps its own height.
+    if (c.kind == DialogControlKind::ComboBox)
+      widget->resize(widget->width(), widget->sizeHint().height());
     widget->setEnabled(!c.disabled);
     if (c.hidden) widget->hide();
     if (c.id >= 0) m_controls[c.id] = widget;
