@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: MIT
+#include "document/import/xmzarchive.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unzip.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "document/import/boringxml.h"
+#include "document/import/importpaths.h"
+#include "document/import/importsettings.h"
+#include "platform/cp932text.h"
+#include "platform/messagebox.h"
+
+namespace {
+
+constexpr const char* kCaption = "XMZファイル読込";
+constexpr std::size_t kBufferBytes = 8192;
+constexpr unsigned long kUtf8NameFlag = 1u << 11;
+
+void Message(const std::string& text) {
+  ShowMessageBox(GetImportSettings().messageOwner, text, kCaption, mb::kOk | mb::kIconStop);
+}
+
+// Entry names are cp932 unless the archive marks them UTF-8; file names here are UTF-8.
+std::string NativeEntryName(const char* raw, unsigned long flags) {
+  return (flags & kUtf8NameFlag) ? std::string(raw) : cp932::ToUtf8(raw);
+}
+
+void SetFileDateFromZip(const std::string& file, unsigned long dosDate) {
+  std::tm t{};
+  t.tm_year = static_cast<int>((dosDate >> 25) & 0x7F) + 80;
+  t.tm_mon = static_cast<int>((dosDate >> 21) & 0x0F) - 1;
+  t.tm_mday = static_cast<int>((dosDate >> 16) & 0x1F);
+  t.tm_hour = static_cast<int>((dosDate >> 11) & 0x1F);
+  t.tm_min = static_cast<int>((dosDate >> 5) & 0x3F);
+  t.tm_sec = static_cast<int>((dosDate & 0x1F) * 2);
+  t.tm_isdst = -1;
+  std::time_t when = std::mktime(&t);  // the archive keeps local time
+  if (when == static_cast<std::time_t>(-1)) return;
+  timespec times[2];
+  times[0].tv_sec = 0;
+  times[0].tv_nsec = UTIME_OMIT;  // keep the last access time
+  times[1].tv_sec = when;
+  times[1].tv_nsec = 0;
+  ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+}
+
+bool MakeDirectoryPath(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  if (ec) {
+    std::printf("couldn't create directory %s\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+int ExtractCurrentEntry(unzFile zip, const std::string& folder) {
+  unz_file_info64 info{};
+  char rawName[257] = {};
+  int err = unzGetCurrentFileInfo64(zip, &info, rawName, sizeof rawName - 1, nullptr, 0, nullptr, 0);
+  if (err != UNZ_OK) {
+    std::printf("error %d with zipfile in unzGetCurrentFileInfo64\n", err);
+    return err;
+  }
+  std::string name = NativeEntryName(rawName, info.flag);
+  for (char& c : name)
+    if (c == '\\') c = '/';
+  if (!IsSafeEntryName(name)) {
+    std::printf("error: %s leaves the extraction folder, skipped\n", name.c_str());
+    return UNZ_OK;
+  }
+  std::string target = importpath::Join(folder, name);
+  if (!name.empty() && name.back() == '/') {
+    std::printf("creating directory: %s\n", name.c_str());
+    MakeDirectoryPath(target);
+    return UNZ_OK;
+  }
+  std::vector<char> buffer;
+  try {
+    buffer.resize(kBufferBytes);
+  } catch (const std::bad_alloc&) {
+    std::printf("Error allocating memory\n");
+    return UNZ_INTERNALERROR;
+  }
+  err = unzOpenCurrentFilePassword(zip, nullptr);
+  if (err != UNZ_OK) {
+    std::printf("error %d with zipfile in unzOpenCurrentFilePassword\n", err);
+    return err;
+  }
+  std::string parent = importpath::Folder(target);
+  if (parent != folder) MakeDirectoryPath(parent);
+  // O_NOFOLLOW: a link left in the folder is never written through.
+  int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    std::printf("error opening %s\n", name.c_str());
+    unzCloseCurrentFile(zip);
+    return UNZ_OK;
+  }
+  std::printf(" extracting: %s\n", name.c_str());
+  int result = UNZ_OK;
+  for (;;) {
+    int n = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()));
+    if (n < 0) {
+      std::printf("error %d with zipfile in unzReadCurrentFile\n", n);
+      result = n;
+      break;
+    }
+    if (n == 0) break;
+    if (::write(fd, buffer.data(), static_cast<std::size_t>(n)) != n) {
+      std::printf("error in writing extracted file\n");
+      result = UNZ_ERRNO;
+      break;
+    }
+  }
+  ::close(fd);
+  if (result == UNZ_OK) SetFileDateFromZip(target, info.dosDate);
+  int closed = unzCloseCurrentFile(zip);
+  if (result == UNZ_OK && closed != UNZ_OK) {
+    std::printf("error %d with zipfile in unzCloseCurrentFile\n", closed);
+    result = closed;
+  }
+  return result;
+}
+
+void ExtractAllEntries(unzFile zip, const std::string& folder) {
+  unz_global_info64 global{};
+  int err = unzGetGlobalInfo64(zip, &global);
+  if (err != UNZ_OK) {
+    std::printf("error %d with zipfile in unzGetGlobalInfo\n", err);
+    return;
+  }
+  for (ZPOS64_T i = 0; i < global.number_entry; ++i) {
+    if (ExtractCurrentEntry(zip, folder) != UNZ_OK) break;
+    if (i + 1 < global.number_entry) {
+      err = unzGoToNextFile(zip);
+      if (err != UNZ_OK) {
+        std::printf("error %d with zipfile in unzGoToNextFile\n", err);
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+bool IsSafeEntryName(const std::string& name) {
+  if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+  if (name.size() >= 2 && name[1] == ':') return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t end = name.find_first_of("/\\", start);
+    if (end == std::string::npos) end = name.size();
+    if (name.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+int DeleteFolderTree(const std::string& folder) {
+  if (folder.empty()) return 0;
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);  // does not follow links out of the folder
+  return ec ? 0 : 1;
+}
+
+int ExtractZipArchive(const std::string& archivePath, const std::string& folder) {
+  unzFile zip = unzOpen64(archivePath.c_str());
+  if (!zip) zip = unzOpen64((archivePath + ".zip").c_str());
+  if (!zip) throw ExtractError("Cannot open " + archivePath + " or " + archivePath + ".zip\n");
+  std::printf("%s opened\n", archivePath.c_str());
+  ExtractAllEntries(zip, folder);
+  unzClose(zip);
+  std::fflush(stdout);
+  return 0;
+}
+
+int ImportXmzArchive(const std::string& path, const SoilCodeLookup& lookup) {
+  FreeBoreholeImport();
+  const std::string& work = GetImportSettings().workFolder;
+  if (!DeleteFolderTree(work)) {
+    Message("ZIP展開フォルダ削除エラー");
+    return 0;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(work, ec);
+  try {
+    ExtractZipArchive(path, work);
+  } catch (const ExtractError& e) {
+    Message(e.what());
+    return 0;
+  } catch (...) {
+    Message("ERROR");
+    return 0;
+  }
+  std::string boring = importpath::FindFileNoCase(work, "boring.xml");
+  if (!boring.empty()) {
+    ImportBoringXml(boring, lookup);
+    std::string soilTest = importpath::FindFileNoCase(work, "soiltest.xml");
+    if (!soilTest.empty()) ImportSoilTestXml(soilTest);
+  }
+  return 1;
+}

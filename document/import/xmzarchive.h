@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// XMZ archives: zip files carrying a borehole exchange XML file "boring.xml" and, optionally, its
+// soil-test file "soiltest.xml". The archive is extracted into the work folder of the settings
+// (emptied first) without changing the process's working folder; entries whose names would leave
+// that folder (absolute names, ".." parts) are refused. Diagnostics of the extraction go to stdout.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "document/import/boreholeimport.h"
+
+// Failure of the extraction that is shown to the user as it stands.
+class ExtractError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Drops the previous import, extracts the archive and imports "boring.xml" and then "soiltest.xml"
+// when they exist at the top of the archive (found without regard to letter case). 1 when the
+// archive was extracted (whether or not the files were found and read), 0 after a message (caption
+// "XMZファイル読込").
+int ImportXmzArchive(const std::string& path, const SoilCodeLookup& lookup);
+
+// Deletes the folder with everything in it. 1 on success or when it does not exist, 0 otherwise.
+int DeleteFolderTree(const std::string& folder);
+
+// Extracts every entry below folder, keeping sub-folders. Throws ExtractError when the archive
+// cannot be opened ("Cannot open %s or %s.zip\n"; the path with ".zip" appended is tried too).
+int ExtractZipArchive(const std::string& archivePath, const std::string& folder);
+
+// Whether an entry name stays inside the extraction folder: not absolute (no leading "/" or "\",
+// no drive letter) and without any ".." part ("/" and "\" both separate parts).
+bool IsSafeEntryName(const std::string& name);
