@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// The library-wide state of the table pages (one instance; everything runs on the host's
+// user-interface thread).
+#pragma once
+
+#include <QPointer>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tables/tablepage.h"
+#include "tables/tabwerk.h"
+
+struct TabwerkLibrary {
+  std::array<QPointer<TablePage>, kTablePageCount> pages;
+  // Record pointers of each page's last Transfer or Get call.
+  std::array<BoringRecord*, kTablePageCount> documents{};
+  std::array<StandardParamRecord*, kTablePageCount> params{};
+  // The soil layer page's document, which the road and gas pages use too.
+  BoringRecord* soilDocument = nullptr;
+
+  // Paths given to CreateSoilTable (UTF-8 file-system names, kept whole).
+  std::string layerNamePath;
+  std::string cgsReferenceFolder;
+  std::string siReferenceFolder;
+
+  int unitMode = 1;  // 1 SI, 0 gravitational
+  int showFillColumn = 1;
+  bool referenceUse = false;
+  bool referenceOverwrite = false;
+  // Name of the chosen reference-value table file; the address goes out with UM_LOAD_USER_TABLE.
+  std::array<char, 128> referenceFileName{};
+
+  // The host's reference-value list as last handed over (owned by the host).
+  RefValueNode* userTable = nullptr;
+  int userTableCount = 0;
+
+  // History lists of the soil layer page and the present texts of its title and boring fields
+  // (cp932).
+  std::vector<std::string> titleHistory;
+  std::vector<std::string> boringHistory;
+  std::string currentTitle;
+  std::string currentBoring;
+};
+
+TabwerkLibrary& Library();
+
+// The page's partner that a numeric-entry report hides (soil <-> test data), else nullptr.
+TablePage* ReportCounterpart(TablePageIndex index);

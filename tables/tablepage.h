@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// The frame every table page shares: a borderless child of the host window whose size the host
+// sets, a content area for the page's own controls, and the tab strip along the bottom edge with
+// the eight page captions. Choosing another page's tab sends that page's UM_SHOW_* message to the
+// host synchronously; selecting a tab from code (Show, the entry report) sends nothing.
+#pragma once
+
+#include <QWidget>
+
+#include "platform/messagebox.h"  // WindowHandle
+#include "tables/tabwerk.h"
+
+class QTabBar;
+
+class TablePage : public QWidget {
+  Q_OBJECT
+ public:
+  TablePage(TablePageIndex index, WindowHandle host);
+
+  TablePageIndex index() const { return m_index; }
+  WindowHandle host() const { return m_host; }
+  // Takes a new host: the page becomes its child and notifies it from now on.
+  void setHost(WindowHandle host);
+  // Selects this page's own tab without notifying anybody.
+  void selectOwnTab();
+  QTabBar* tabBar() const { return m_tabBar; }
+  // Where the page's own controls go (above the tab strip).
+  QWidget* content() const { return m_content; }
+
+  static constexpr int kTabStripHeight = 26;
+  // Tab caption, page title and the message its tab sends, by page.
+  static const char* TabCaption(TablePageIndex index);
+  static const char* PageTitle(TablePageIndex index);
+  static unsigned TabMessage(TablePageIndex index);
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void onTabChanged(int tab);
+  void notifyMouseMove();
+
+  TablePageIndex m_index;
+  WindowHandle m_host;
+  QTabBar* m_tabBar;
+  QWidget* m_content;
+};

@@ -1,0 +1,288 @@
+// SPDX-License-Identifier: MIT
+// The 55 exported functions. No exception leaves an export: a failure inside one is reported on
+// stderr and the export returns its neutral result.
+#include <QApplication>
+#include <cstdio>
+#include <exception>
+
+#include "platform/gui/windowmessage.h"
+#include "tables/library.h"
+#include "tables/namehistory.h"
+#include "tables/tablepage.h"
+#include "tables/tabwerk.h"
+
+#define TABWERK_EXPORT extern "C" __attribute__((visibility("default")))
+
+TabwerkLibrary& Library() {
+  static TabwerkLibrary library;
+  return library;
+}
+
+TablePage* ReportCounterpart(TablePageIndex index) {
+  if (index == kSoilPage) return Library().pages[kPropPage];
+  if (index == kPropPage) return Library().pages[kSoilPage];
+  return nullptr;
+}
+
+namespace {
+
+template <typename Result, typename Body>
+Result Guarded(const char* name, Result fallback, Body body) {
+  try {
+    return body();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", name, e.what());
+  } catch (...) {
+    std::fprintf(stderr, "%s: unexpected failure\n", name);
+  }
+  return fallback;
+}
+
+template <typename Body>
+void GuardedVoid(const char* name, Body body) {
+  Guarded<int>(name, 0, [&] {
+    body();
+    return 0;
+  });
+}
+
+WindowHandle CreatePage(const char* name, TablePageIndex index, WindowHandle host) {
+  return Guarded<WindowHandle>(name, nullptr, [&]() -> WindowHandle {
+    if (!qApp || !host) return nullptr;  // the pages live in the host's application and window
+    TabwerkLibrary& library = Library();
+    library.documents[index] = nullptr;
+    library.params[index] = nullptr;
+    delete library.pages[index].data();
+    library.pages[index] = new TablePage(index, host);
+    return HandleOf(library.pages[index]);
+  });
+}
+
+WindowHandle ShowPage(const char* name, TablePageIndex index, WindowHandle host,
+                      const TablePlacement* placement) {
+  return Guarded<WindowHandle>(name, nullptr, [&]() -> WindowHandle {
+    TablePage* page = Library().pages[index];
+    if (!page) return nullptr;
+    if (host) page->setHost(host);
+    if (placement) page->setGeometry(placement->left, placement->top, placement->width, placement->height);
+    page->show();
+    page->raise();  // over the figure and list windows, as a page window always was
+    page->selectOwnTab();
+    return HandleOf(page);
+  });
+}
+
+void HidePage(const char* name, TablePageIndex index) {
+  GuardedVoid(name, [&] {
+    if (TablePage* page = Library().pages[index]) page->hide();
+  });
+}
+
+void DestroyPage(const char* name, TablePageIndex index) {
+  GuardedVoid(name, [&] {
+    TabwerkLibrary& library = Library();
+    delete library.pages[index].data();
+    library.pages[index] = nullptr;
+    library.documents[index] = nullptr;
+    library.params[index] = nullptr;
+  });
+}
+
+void Remember(TablePageIndex index, BoringRecord* document, StandardParamRecord* params = nullptr) {
+  Library().documents[index] = document;
+  Library().params[index] = params;
+}
+
+}  // namespace
+
+// --- soil layer page ---
+
+TABWERK_EXPORT WindowHandle CreateSoilTable(WindowHandle host, const char* layerNamePath,
+                                            const char* cgsRefFolder, const char* siRefFolder) {
+  TabwerkLibrary& library = Library();
+  library.layerNamePath = layerNamePath ? layerNamePath : "";
+  library.cgsReferenceFolder = cgsRefFolder ? cgsRefFolder : "";
+  library.siReferenceFolder = siRefFolder ? siRefFolder : "";
+  library.soilDocument = nullptr;
+  library.referenceUse = false;
+  library.referenceOverwrite = false;
+  library.unitMode = 1;
+  library.referenceFileName.fill('\0');
+  WindowHandle page = CreatePage("CreateSoilTable", kSoilPage, host);
+  if (page) {
+    // The page starts with the history files of the current folder.
+    history::LoadFile(history::kTitleFile, &library.titleHistory);
+    history::LoadFile(history::kBoringFile, &library.boringHistory);
+  }
+  return page;
+}
+TABWERK_EXPORT WindowHandle ShowSoilTable(WindowHandle host, const TablePlacement* placement) {
+  return ShowPage("ShowSoilTable", kSoilPage, host, placement);
+}
+TABWERK_EXPORT void HideSoilTable() { HidePage("HideSoilTable", kSoilPage); }
+TABWERK_EXPORT void DestroySoilTable() {
+  DestroyPage("DestroySoilTable", kSoilPage);
+  Library().referenceFileName.fill('\0');
+  Library().soilDocument = nullptr;
+}
+TABWERK_EXPORT void TransferStructTbl1(BoringRecord* document, int fillColumn) {
+  Remember(kSoilPage, document);
+  Library().soilDocument = document;
+  Library().showFillColumn = fillColumn;
+}
+TABWERK_EXPORT int GetStructTbl1(BoringRecord* document) {
+  Library().soilDocument = document;
+  Remember(kSoilPage, document);
+  return 1;
+}
+TABWERK_EXPORT void SetUnitMode(int mode) {
+  TabwerkLibrary& library = Library();
+  const int unitMode = mode ? 1 : 0;
+  if (unitMode == library.unitMode) return;
+  library.referenceUse = false;
+  library.referenceOverwrite = false;
+  library.unitMode = unitMode;
+}
+TABWERK_EXPORT void SetBank(int show) { Library().showFillColumn = show ? 1 : 0; }
+TABWERK_EXPORT void LoadNameTable() {
+  GuardedVoid("LoadNameTable", [] {
+    history::LoadFile(history::kTitleFile, &Library().titleHistory);
+    history::LoadFile(history::kBoringFile, &Library().boringHistory);
+  });
+}
+TABWERK_EXPORT void SaveNameTable() {
+  GuardedVoid("SaveNameTable", [] {
+    const TabwerkLibrary& library = Library();
+    history::SaveFile(history::kTitleFile, library.titleHistory, library.currentTitle);
+    history::SaveFile(history::kBoringFile, library.boringHistory, library.currentBoring);
+  });
+}
+
+// --- test data page ---
+
+TABWERK_EXPORT WindowHandle CreatePropTable(WindowHandle host) {
+  return CreatePage("CreatePropTable", kPropPage, host);
+}
+TABWERK_EXPORT WindowHandle ShowPropTable(WindowHandle host, const TablePlacement* placement) {
+  return ShowPage("ShowPropTable", kPropPage, host, placement);
+}
+TABWERK_EXPORT void HidePropTable() { HidePage("HidePropTable", kPropPage); }
+TABWERK_EXPORT void DestroyPropTable() { DestroyPage("DestroyPropTable", kPropPage); }
+TABWERK_EXPORT void TransferStructTbl2(BoringRecord* document) { Remember(kPropPage, document); }
+TABWERK_EXPORT int GetStructTbl2(BoringRecord* document) {
+  Remember(kPropPage, document);
+  return 1;
+}
+
+// --- road page ---
+
+TABWERK_EXPORT WindowHandle CreateRoadTable(WindowHandle host) {
+  return CreatePage("CreateRoadTable", kRoadPage, host);
+}
+TABWERK_EXPORT WindowHandle ShowRoadTable(WindowHandle host, const TablePlacement* placement) {
+  return ShowPage("ShowRoadTable", kRoadPage, host, placement);
+}
+TABWERK_EXPORT void HideRoadTable() { HidePage("HideRoadTable", kRoadPage); }
+TABWERK_EXPORT void DestroyRoadTable() { DestroyPage("DestroyRoadTable", kRoadPage); }
+TABWERK_EXPORT void TransferStructTbl3(BoringRecord* document, StandardParamRecord* params) {
+  Remember(kRoadPage, document, params);
+}
+TABWERK_EXPORT int GetStructTbl3(BoringRecord* document, StandardParamRecord* params) {
+  Remember(kRoadPage, document, params);
+  return 1;
+}
+
+// --- building page ---
+
+TABWERK_EXPORT WindowHandle CreateBuildTable(WindowHandle host) {
+  return CreatePage("CreateBuildTable", kBuildPage, host);
+}
+TABWERK_EXPORT WindowHandle ShowBuildTable(WindowHandle host, const TablePlacement* placement) {
+  return ShowPage("ShowBuildTable", kBuildPage, host, placement);
+}
+TABWERK_EXPORT void HideBuildTable() { HidePage("HideBuildTable", kBuildPage); }
+TABWERK_EXPORT void DestroyBuildTable() { DestroyPage("DestroyBuildTable", kBuildPage); }
+TABWERK_EXPORT void TransferStructTbl4(BoringRecord* document, StandardParamRecord* params) {
+  Remember(kBuildPage, document, params);
+}
+TABWERK_EXPORT void GetStructTbl4(BoringRecord* document, StandardParamRecord* params) {
+  Remember(kBuildPage, document, params);
+}
+
+// --- port page (holds no value) ---
+
+TABWERK_EXPORT WindowHandle CreatePortTable(WindowHandle host) {
+  return CreatePage("CreatePortTable", kPortPage, host);
+}
+TABWERK_EXPORT WindowHandle ShowPortTable(WindowHandle host, const TablePlacement* placement) {
+  return ShowPage("ShowPortTable", kPortPage, host, placement);
+}
+TABWERK_EXPORT void HidePortTable() { HidePage("HidePortTable", kPortPage); }
+TABWERK_EXPORT void DestroyPortTable() { DestroyPage("DestroyPortTable", kPortPage); }
+TABWERK_EXPORT void TransferStructTbl5(BoringRecord* document, StandardParamRecord* params) {
+  Remember(kPortPage, document, params);
+}
+TABWERK_EXPORT void GetStructTbl5(BoringRecord* document, StandardParamRecord* params) {
+  Remember(kPortPage, document, params);
+}
+TABWERK_EXPORT void UpdateStructTbl5(BoringRecord* document) { Library().documents[kPortPage] = document; }
+
+// --- fire-service page ---
+
+TABWERK_EXPORT WindowHandle CreateFireTable(WindowHandle host) {
+  return CreatePage("CreateFireTable", kFirePage, host);
+}
+TABWERK_EXPORT WindowHandle ShowFireTable(WindowHandle host, const TablePlacement* placement) {
+  return ShowPage("ShowFireTable", kFirePage, host, placement);
+}
+TABWERK_EXPORT void HideFireTable() { HidePage("HideFireTable", kFirePage); }
+TABWERK_EXPORT void DestroyFireTable() { DestroyPage("DestroyFireTable", kFirePage); }
+TABWERK_EXPORT void TransferStructTbl6(BoringRecord* document, StandardParamRecord* params) {
+  Remember(kFirePage, document, params);
+}
+TABWERK_EXPORT int GetStructTbl6(BoringRecord* document, StandardParamRecord* params) {
+  Remember(kFirePage, document, params);
+  return 1;
+}
+
+// --- reclaimed-land page ---
+
+TABWERK_EXPORT WindowHandle CreateReclaimTable(WindowHandle host) {
+  return CreatePage("CreateReclaimTable", kReclaimPage, host);
+}
+TABWERK_EXPORT WindowHandle ShowReclaimTable(WindowHandle host, const TablePlacement* placement) {
+  return ShowPage("ShowReclaimTable", kReclaimPage, host, placement);
+}
+TABWERK_EXPORT void HideReclaimTable() { HidePage("HideReclaimTable", kReclaimPage); }
+TABWERK_EXPORT void DestroyReclaimTable() { DestroyPage("DestroyReclaimTable", kReclaimPage); }
+TABWERK_EXPORT void TransferStructTbl8(BoringRecord* document, StandardParamRecord* params) {
+  Remember(kReclaimPage, document, params);
+}
+TABWERK_EXPORT int GetStructTbl8(BoringRecord* document, StandardParamRecord* params) {
+  Remember(kReclaimPage, document, params);
+  return 1;
+}
+TABWERK_EXPORT void UpdateStructTbl8(BoringRecord* document) { Library().documents[kReclaimPage] = document; }
+
+// --- gas and manufacturing page ---
+
+TABWERK_EXPORT WindowHandle CreateGasTable(WindowHandle host) {
+  return CreatePage("CreateGasTable", kGasPage, host);
+}
+TABWERK_EXPORT WindowHandle ShowGasTable(WindowHandle host, const TablePlacement* placement) {
+  return ShowPage("ShowGasTable", kGasPage, host, placement);
+}
+TABWERK_EXPORT void HideGasTable() { HidePage("HideGasTable", kGasPage); }
+TABWERK_EXPORT void DestroyGasTable() { DestroyPage("DestroyGasTable", kGasPage); }
+TABWERK_EXPORT void TransferStructTbl9(BoringRecord* document) { Remember(kGasPage, document); }
+TABWERK_EXPORT int GetStructTbl9(BoringRecord* document) {
+  Remember(kGasPage, document);
+  return 1;
+}
+
+// --- reference-value list ---
+
+TABWERK_EXPORT void TransferUserTbl(RefValueNode* first, int count) {
+  Library().userTable = first;
+  Library().userTableCount = first ? count : 0;
+}
