@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// Calculation layers: the ground between the start depth and a depth limit, cut at every layer
+// bottom strictly between them.
+#pragma once
+
+#include <cstdint>
+
+#include "numlib/onebased.h"
+
+namespace numlib {
+
+struct CalcLayers {
+  OneBased<double> top;
+  OneBased<double> bottom;
+  OneBased<std::int32_t> count;   // collected points with top <= z < bottom and topDepth <= z <= limit
+  OneBased<std::int32_t> source;  // 1-based soil layer holding the calculation layer
+  OneBased<std::int32_t> first;   // 1-based index of its first collected point; untouched if none
+};
+
+// Fills layers[1..c] from the sorted layerBottom[1..nLayers] and the n collected depths and returns
+// c, 0 when no layer bottom lies below topDepth. The arrays need nLayers + 1 entries. source always
+// names a layer in 1..nLayers when c > 0.
+int CutCalcLayers(int nLayers, int n, double topDepth, OneBased<const double> layerBottom,
+                  OneBased<const double> workDepth, const CalcLayers& layers, double limit);
+
+}  // namespace numlib
