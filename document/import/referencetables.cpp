@@ -5,6 +5,7 @@
 
 #include "document/ascii.h"
 #include "document/boringrecord.h"
+#include "document/import/importlines.h"
 #include "document/import/importsettings.h"
 #include "platform/cp932text.h"
 
@@ -19,12 +20,7 @@ constexpr std::size_t kUnitNameBytes = 11;
 constexpr std::size_t kMaxUnits = 80;
 constexpr std::size_t kMaxLineBytes = 1024;
 
-bool ReadLine(std::ifstream& in, std::string& line) {
-  if (!std::getline(in, line)) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > kMaxLineBytes) line.resize(cp932::FitLength(line, kMaxLineBytes));
-  return true;
-}
+bool ReadLine(std::ifstream& in, std::string& line) { return ReadImportLine(in, line, kMaxLineBytes); }
 
 bool IsCommentLine(const std::string& line) {
   int pos = CAscii::SkipBlanks(line, 0);

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+// Reader of the ground-model output of an electronic ground map (cp932 text): line 1 the name,
+// line 4 the elevation, line 5 the groundwater level, and from line 9 one layer per row ("name,
+// top, bottom, N"), each with one penetration test over the whole layer.
+#pragma once
+
+#include <string>
+
+#include "document/import/boreholeimport.h"
+
+// Starts a new import record and fills it. 1 when the file was read to its end, 0 when it cannot be
+// opened (no message). Empty rows are passed over.
+int ImportGroundMapText(const std::string& path, const SoilCodeLookup& lookup);

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+// The two text readers: borehole-log text and ground-map text.
+#include <gtest/gtest.h>
+
+#include "document/import/boringlogtext.h"
+#include "document/import/groundmaptext.h"
+#include "importtestutil.h"
+#include "platform/messagebox.h"
+
+using importtest::ImportTest;
+using importtest::Sjis;
+using importtest::WriteCp932;
+
+namespace {
+
+constexpr double kTol = 1e-9;
+
+SoilCodeLookup TestLookup() {
+  return [](const std::string& name, std::int32_t* code) {
+    if (name == Sjis("砂")) *code = 11000;
+  };
+}
+
+std::string Lines(std::initializer_list<const char*> lines) {
+  std::string text;
+  for (const char* l : lines) text += std::string(l) + "\r\n";
+  return text;
+}
+
+// Lines 1-21 of a log text; 20 holds the groundwater level.
+std::string LogHeader(const char* water = "9999") {
+  return Lines({"LOG", "調査名Ａ", "", "x", "x", "B-12", "x", "x", "x", "x", "x", "x", "x", "x",
+                "標高 12.34", "x", "x", "x", "x"}) + water + "\r\n" + "x\r\n";
+}
+
+class TextImportTest : public ImportTest {};
+
+TEST_F(TextImportTest, BoringLogTextBlocks) {
+  WriteCp932(Path("b.db"), LogHeader() + Lines({
+      "2.5 砂 extra", "a line inside the layer", "-1",
+      "5.0\t粘土", "-1", "-1",
+      "3.15 3.45 3 10 4 10 5 10",
+      "4.15 4.45 -1 10 4 10 5 10",
+      "9999 0 1 1 1 1 1 1",
+      "-1",
+      "  HTJ 1 2",
+      "3001 7 7",
+      "3001 1.0 2.0",
+      "3001 1.5 @",
+      "3001 9 9",
+      "3001 1.8 @",
+      "30012 5 5"}));
+  MessageBoxHook hook;
+  ASSERT_EQ(ImportBoringLogText(Path("b.db"), TestLookup()), 1);
+  EXPECT_TRUE(hook.boxes().empty());
+  const BoreholeImportRecord& r = *g_BoreholeImport;
+  EXPECT_EQ(r.surveyName, Sjis("調査名Ａ"));  // line 3 empty keeps it
+  EXPECT_EQ(r.boringName, "B-12");
+  EXPECT_NEAR(r.elevation, 12.34, kTol);
+  EXPECT_NEAR(r.waterLevel, 9999.0, kTol);
+  ASSERT_EQ(r.layerList.size(), 2u);
+  EXPECT_NEAR(r.layerList[0].bottom, 2.5, kTol);
+  EXPECT_EQ(r.layerList[0].soilName, Sjis("砂"));
+  EXPECT_EQ(r.layerList[0].soilCode, 11000);
+  EXPECT_EQ(r.layerList[1].soilName, Sjis("粘土"));
+  EXPECT_EQ(r.layerList[1].soilCode, -1);
+  ASSERT_EQ(r.sptList.size(), 2u);  // the test at 9999 is passed over
+  EXPECT_NEAR(r.sptList[0].top, 3.15, kTol);
+  EXPECT_NEAR(r.sptList[0].bottom, 3.45, kTol);
+  EXPECT_EQ(r.sptList[0].blows, 12);
+  EXPECT_EQ(r.sptList[0].penetration, 30);
+  EXPECT_EQ(r.sptList[1].blows, 9);  // a stage with -1 blows adds nothing
+  EXPECT_EQ(r.sptList[1].penetration, 30);
+  ASSERT_EQ(r.labTestList.size(), 2u);
+  EXPECT_NEAR(r.labTestList[0].sampleTop, 1.0, kTol);
+  EXPECT_NEAR(r.labTestList[1].sampleTop, 2.0, kTol);
+  EXPECT_NEAR(r.labTestList[0].sampleBottom, 1.5, kTol);
+  EXPECT_NEAR(r.labTestList[1].sampleBottom, 0.0, kTol);  // "@" gives 0 for a depth
+  EXPECT_NEAR(r.labTestList[0].wetDensity, 1.8, kTol);
+  EXPECT_NEAR(r.labTestList[1].wetDensity, -1.0, kTol);  // "@" gives "not given"
+  EXPECT_NEAR(r.labTestList[0].silt, -1.0, kTol);        // no such property line
+  EXPECT_NEAR(r.labTestList[0].gravel, -1.0, kTol);
+}
+
+TEST_F(TextImportTest, BoringLogTextFormatErrorsAndShortFiles) {
+  WriteCp932(Path("bad.db"), LogHeader() + Lines({"2.5 砂", "-1", "-1", "3.15 3.45 3 10 4 10 5 10", "", "-1"}));
+  MessageBoxHook hook;
+  EXPECT_EQ(ImportBoringLogText(Path("bad.db"), TestLookup()), 0);
+  ASSERT_EQ(hook.boxes().size(), 1u);
+  EXPECT_EQ(hook.boxes()[0].caption, "データファイルエラー");
+  EXPECT_EQ(hook.boxes()[0].text, "データベースファイルが不正です:" + Path("bad.db") + " 行数:26d");
+  EXPECT_EQ(g_BoreholeImport->sptList.size(), 1u);  // what was read stays
+
+  // A file ending inside the layer block gives its layers and no tests.
+  hook.clear();
+  WriteCp932(Path("short.db"), LogHeader("1.5") + Lines({"2.5 砂", "more"}));
+  EXPECT_EQ(ImportBoringLogText(Path("short.db"), TestLookup()), 1);
+  EXPECT_EQ(g_BoreholeImport->layerList.size(), 1u);
+  EXPECT_TRUE(g_BoreholeImport->sptList.empty());
+  EXPECT_NEAR(g_BoreholeImport->waterLevel, 1.5, kTol);
+  EXPECT_TRUE(hook.boxes().empty());
+
+  // Shorter than 20 lines: no groundwater level, so it counts as undefined rather than 0 m.
+  WriteCp932(Path("tiny.db"), Lines({"LOG", "名前"}));
+  EXPECT_EQ(ImportBoringLogText(Path("tiny.db"), TestLookup()), 1);
+  EXPECT_GE(g_BoreholeImport->waterLevel, 9999.0);
+  EXPECT_EQ(ImportBoringLogText(Path("none.db"), TestLookup()), 0);
+  EXPECT_TRUE(hook.boxes().empty());
+}
+
+TEST_F(TextImportTest, GroundMapRows) {
+  WriteCp932(Path("map.txt"), Lines({"ID 地点Ａ", "x", "x", "標高 5.5", "水位 1.2", "x", "x", "x",
+                                     "砂, 0.00,1.50,12.7", "粘土 ,1.50,3.00,4", "", "   "}));
+  ASSERT_EQ(ImportGroundMapText(Path("map.txt"), TestLookup()), 1);
+  const BoreholeImportRecord& r = *g_BoreholeImport;
+  EXPECT_EQ(r.surveyName, Sjis("地点Ａ"));
+  EXPECT_EQ(r.boringName, Sjis("地点Ａ"));
+  EXPECT_NEAR(r.elevation, 5.5, kTol);
+  EXPECT_NEAR(r.waterLevel, 1.2, kTol);
+  ASSERT_EQ(r.layerList.size(), 2u);  // the blank rows at the end add nothing
+  EXPECT_EQ(r.layerList[0].soilName, Sjis("砂"));
+  EXPECT_EQ(r.layerList[0].soilCode, 11000);
+  EXPECT_NEAR(r.layerList[0].bottom, 1.5, kTol);
+  EXPECT_NEAR(r.layerList[1].bottom, 3.0, kTol);
+  ASSERT_EQ(r.sptList.size(), 2u);
+  EXPECT_NEAR(r.sptList[0].top, 0.0, kTol);
+  EXPECT_NEAR(r.sptList[0].bottom, 1.5, kTol);
+  EXPECT_EQ(r.sptList[0].blows, 12);  // 12.7 cut to 12
+  EXPECT_EQ(r.sptList[0].penetration, 30);
+  EXPECT_NEAR(r.sptList[1].top, 1.5, kTol);
+  EXPECT_EQ(r.sptList[1].blows, 4);
+
+  WriteCp932(Path("eight.txt"), Lines({"ID A", "x", "x", "標高 5.5", "", "x", "x", "x"}));
+  ASSERT_EQ(ImportGroundMapText(Path("eight.txt"), TestLookup()), 1);
+  EXPECT_TRUE(g_BoreholeImport->layerList.empty());
+  EXPECT_TRUE(g_BoreholeImport->sptList.empty());
+  EXPECT_GE(g_BoreholeImport->waterLevel, 9999.0);  // no level given: undefined
+  EXPECT_EQ(ImportGroundMapText(Path("none.txt"), TestLookup()), 0);
+}
+
+}  // namespace
