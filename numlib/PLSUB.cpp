@@ -48,7 +48,6 @@ __attribute__((visibility("default"))) void PLSUB(
     std::int32_t* calcCount, std::int32_t* calcSource, double* workDepth, double* workValue,
     double* workWeight, std::int32_t* calcFirst, double* pointDepth, double* pointValue,
     double* result) {
-  *result = 0.0;
   *result = numlib::IntegratePoints(
       *nLayers, *nPoints, *topDepth,
       Arrays(layerBottom, layerFlag, calcTop, calcBottom, calcCount, calcSource, workDepth,
@@ -64,7 +63,6 @@ __attribute__((visibility("default"))) void DCYSUB(
     double* result) {
   // Decided before anything is sorted or written: the mode flag and workDepth are outputs too.
   const double limit = DcyDepthLimit(*nLayers, *nPoints, layerBottom, calcSource[0], workDepth);
-  *result = 0.0;
   *result = numlib::IntegratePoints(
       *nLayers, *nPoints, *topDepth,
       Arrays(layerBottom, layerFlag, calcTop, calcBottom, calcCount, calcSource, workDepth,

@@ -9,7 +9,6 @@ extern "C" __attribute__((visibility("default"))) void SETSUB(
     double* workStrain, double* calcTop, double* calcBottom, std::int32_t* calcCount,
     std::int32_t* calcFirst, std::int32_t* calcSource, double* pointDepth,
     std::int32_t* wholeDepth, double* result) {
-  *result = 0.0;
   const numlib::SettlementArrays<double> arrays{
       layerBottom, layerFlag, pointN,     pointSigma, pointFL,   workDepth,
       workN,       workSigma, workFL,     workStrain, calcTop,   calcBottom,

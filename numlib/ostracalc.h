@@ -118,7 +118,7 @@ void setcalc(std::int32_t* c, std::int32_t* n, double* calcTop, double* calcBott
 // caller-supplied storage of nCurves x nBands reals each (at least 7 x 6), zeroed and filled on
 // every call with the strain-curve coefficients, column-major from 1: element (curve k, band b)
 // is c[(b - 1) * nCurves + (k - 1)], curve k = 1 ... 7 for Dr 30, 40, ... 90 %, band 1 = FL >= 2.
-// With smaller tables nothing is filled and every strain is 0.
+// Tables smaller than 7 x 6 are only zeroed, and every strain is 0.
 void setev(std::int32_t* nCurves, std::int32_t* nBands, double* c0, double* c1, double* c2,
            double* c3, double* c4, double* c5, std::int32_t* n, double* FL, double* N,
            double* sigma, double* strain) __asm__("setev_");

@@ -14,7 +14,6 @@ extern "C" __attribute__((visibility("default"))) void PLSUB(
     std::int32_t* calcCount, std::int32_t* calcSource, double* workDepth, double* workValue,
     double* workWeight, std::int32_t* calcFirst, double* pointDepth, double* pointValue,
     double* result) {
-  *result = 0.0;
   const numlib::PointIntegrationArrays arrays{layerBottom, layerFlag,  calcTop,    calcBottom,
                                               calcCount,   calcSource, workDepth,  workValue,
                                               workWeight,  calcFirst,  pointDepth, pointValue};

@@ -10,7 +10,6 @@ extern "C" __attribute__((visibility("default"))) void SETSUB(
     double* pointFL, double* workDepth, std::int32_t* workN, double* workSigma, double* workFL,
     double* workStrain, double* calcTop, double* calcBottom, std::int32_t* calcCount,
     std::int32_t* calcFirst, std::int32_t* calcSource, double* pointDepth, double* result) {
-  *result = 0.0;
   const numlib::SettlementArrays<std::int32_t> arrays{
       layerBottom, layerFlag, pointN,     pointSigma, pointFL,   workDepth,
       workN,       workSigma, workFL,     workStrain, calcTop,   calcBottom,
