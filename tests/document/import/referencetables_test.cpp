@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+// Soil parameter tables, range file, geology units, the ground coefficient and the groundwater check.
+#include "document/import/referencetables.h"
+
+#include <gtest/gtest.h>
+
+#include "document/boringrecord.h"
+#include "importtestutil.h"
+
+using importtest::ImportTest;
+using importtest::Sjis;
+using importtest::WriteCp932;
+
+namespace {
+
+constexpr double kTol = 1e-9;
+
+class ReferenceTablesTest : public ImportTest {
+ protected:
+  void SetUp() override {
+    ImportTest::SetUp();
+    FreeSoilParamList();
+    g_SoilClassRanges.clear();
+    m_unit = g_DisplayUnit;
+  }
+  void TearDown() override {
+    FreeSoilParamList();
+    g_SoilClassRanges.clear();
+    g_DisplayUnit = m_unit;
+    ImportTest::TearDown();
+  }
+  int m_unit = 0;
+};
+
+TEST_F(ReferenceTablesTest, ParameterTableLayoutsAndRanges) {
+  // Older layout: γt, γsat, D50, Fc, flag, D10, Ip; the comment line does not decide the layout.
+  WriteCp932(Path("VrnPrm2.Tbl"), "; comment (DATATYPE=2)\r\n  * star comment\r\n\r\n"
+                                  "\"S\" \"砂\" 18, 19, 0.25, 12.5, 0, 0.1, 10\r\n"
+                                  "\"CLAYKEYLONG\" \"粘土\" 16 17 0.01\r\n");
+  // The SI table uses the newer layout: γt, γsat, Fc, Pc, Ip, D50, D10, flag.
+  WriteCp932(Path("VrnPrm2SI.Tbl"), "(DATATYPE=2)\r\n\"S\" \"砂\" 176.6 186.4 12.5 3 10 0.25 0.1 1\r\n");
+  WriteCp932(Path("VrnPrm1.Mtl"), "2\r\n\"S\" 11000 11999\r\n\"CLAYKEY\" 30000 39999\r\n\"X\" 1 2\r\n");
+  g_DisplayUnit = 1;  // CGS
+  ASSERT_EQ(ReadReferenceTables(), 1);
+  ASSERT_EQ(g_SoilParamList.size(), 2u);
+  const SoilParamNode& s = g_SoilParamList[0];
+  EXPECT_EQ(s.key, "S");
+  EXPECT_EQ(s.name, Sjis("砂"));
+  EXPECT_NEAR(s.gammaT, 18, kTol);
+  EXPECT_NEAR(s.gammaSat, 19, kTol);
+  EXPECT_NEAR(s.d50, 0.25, kTol);
+  EXPECT_NEAR(s.fc, 12.5, kTol);
+  EXPECT_EQ(s.flag, 0);
+  EXPECT_NEAR(s.d10, 0.1, kTol);
+  EXPECT_NEAR(s.ip, 10, kTol);
+  EXPECT_EQ(g_SoilParamList[1].key, "CLAYKEY");  // cut to 7 bytes
+  EXPECT_NEAR(g_SoilParamList[1].fc, 0.0, kTol);  // values missing at the end are 0
+  ASSERT_EQ(g_SoilClassRanges.size(), 2u);  // the range count limits the lines read
+  EXPECT_EQ(ReferenceRecordForCode(11500), &g_SoilParamList[0]);
+  EXPECT_EQ(ReferenceRecordForCode(31000), &g_SoilParamList[1]);
+  EXPECT_EQ(ReferenceRecordForCode(20000), nullptr);
+
+  // The list is read only while empty; the display unit picks the table.
+  FreeSoilParamList();
+  g_DisplayUnit = 0;
+  ASSERT_EQ(ReadReferenceTables(), 1);
+  ASSERT_EQ(g_SoilParamList.size(), 2u);
+  EXPECT_EQ(g_SoilParamList[0].key, "");  // the marker line is a record of its own
+  EXPECT_NEAR(g_SoilParamList[0].gammaT, 0.0, kTol);
+  EXPECT_NEAR(g_SoilParamList[1].gammaT, 176.6, kTol);
+  EXPECT_NEAR(g_SoilParamList[1].fc, 12.5, kTol);
+  EXPECT_NEAR(g_SoilParamList[1].pc, 3, kTol);
+  EXPECT_NEAR(g_SoilParamList[1].d50, 0.25, kTol);
+  EXPECT_EQ(g_SoilParamList[1].flag, 1);
+
+  WriteCp932(Path("VrnPrm1.Mtl"), "0\r\n\"S\" 11000 11999\r\n");
+  ASSERT_EQ(ReadReferenceTables(), 1);
+  EXPECT_TRUE(g_SoilClassRanges.empty());
+  EXPECT_EQ(ReferenceRecordForCode(11500), nullptr);
+  std::filesystem::remove(Path("VrnPrm1.Mtl"));
+  EXPECT_EQ(ReadReferenceTables(), 0);
+}
+
+TEST_F(ReferenceTablesTest, FindReferenceRecordByTheLayerAtMidDepth) {
+  WriteCp932(Path("VrnPrm2.Tbl"), "\"S\" \"砂\" 18 19 0.25 12.5 0 0.1 10\r\n");
+  WriteCp932(Path("VrnPrm1.Mtl"), "1\r\n\"S\" 11000 11999\r\n");
+  g_DisplayUnit = 1;
+  ASSERT_EQ(ReadReferenceTables(), 1);
+  BoreholeImportRecord r;
+  r.layerList = {{2.0, 31000, "clay", ""}, {6.0, 11000, "sand", ""}};
+  ImportSptNode test{3.15, 3.45, 10, 30};
+  EXPECT_EQ(FindReferenceRecord(r, test), &g_SoilParamList[0]);
+  ImportSptNode upper{1.15, 1.45, 10, 30};
+  EXPECT_EQ(FindReferenceRecord(r, upper), nullptr);  // clay has no range
+  ImportSptNode below{7.15, 7.45, 10, 30};
+  EXPECT_EQ(FindReferenceRecord(r, below), nullptr);  // below every layer
+  g_UseRefTables = 0;
+  EXPECT_EQ(FindReferenceRecord(r, test), nullptr);
+}
+
+TEST_F(ReferenceTablesTest, GeologyUnitsAndGroundCoefficient) {
+  std::vector<ImportLayerNode> layers = {{2.0, -1, "", ""}, {5.0, -1, "", ""}, {15.0, -1, "", ""}};
+  std::string depths = "4011";
+  for (int i = 1; i <= 90; ++i) depths += " " + std::to_string(100 + i);
+  WriteCp932(Path("g.Lay"), "4011 3.5 12.0\r\n\r\n4012 A1 D1\r\n9999 x\r\n");
+  std::vector<std::pair<double, std::string>> units;
+  ASSERT_EQ(ReadGeologyUnits(Path("g.Lay"), layers, &units), 1);
+  ASSERT_EQ(units.size(), 2u);
+  EXPECT_EQ(layers[0].geologyUnit, "");
+  EXPECT_EQ(layers[1].geologyUnit, "A1");
+  EXPECT_EQ(layers[2].geologyUnit, "D1");
+  WriteCp932(Path("many.Lay"), depths + "\r\n");
+  ASSERT_EQ(ReadGeologyUnits(Path("many.Lay"), layers, &units), 1);
+  EXPECT_EQ(units.size(), 80u);
+  EXPECT_EQ(ReadGeologyUnits(Path("none.Lay"), layers, &units), 0);
+
+  struct Case {
+    std::vector<std::pair<double, std::string>> units;
+    double cg;
+  };
+  const Case cases[] = {
+      {{{12, "A1"}, {30, "D1"}}, 1.0},  // D thicker than 10 m below the A unit
+      {{{26, "A1"}, {30, "D1"}}, 1.2},  // A to 25 m or deeper
+      {{{4, "A1"}, {5, "D1"}}, 0.8},
+      {{{8, "A1"}}, 1.0},
+      {{{12, "B2"}, {15, "D1"}}, 1.0},
+      {{{5, "D1"}}, 1.0},  // no A or B unit: the thickness test is skipped
+      {{}, 1.0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(GroundCoefficientFromUnits(c.units), c.cg, kTol);
+
+  // The geology file beside the borehole, by the file name's extension only, in any letter case.
+  BoreholeImportRecord r;
+  r.cg = 1.2;
+  r.layerList = layers;
+  std::filesystem::create_directories(Path("dir.v2"));
+  WriteCp932(Path("dir.v2/B-1.LAY"), "4011 4\r\n4012 A1\r\n4011 5\r\n4012 A1 D1\r\n");
+  ComputeGroundCoefficient(r, Path("dir.v2/B-1.xml"));
+  EXPECT_NEAR(r.cg, 0.8, kTol);
+  r.cg = 1.2;
+  ComputeGroundCoefficient(r, Path("dir.v2/boring"));  // would be "dir.Lay" if the folder's dot counted
+  EXPECT_NEAR(r.cg, 1.2, kTol);
+  WriteCp932(Path("empty.Lay"), "\r\n");
+  ComputeGroundCoefficient(r, Path("empty.xml"));
+  EXPECT_NEAR(r.cg, 1.0, kTol);  // a file without boundaries
+}
+
+TEST_F(ReferenceTablesTest, GroundwaterCheckAsksForAnUndefinedLevel) {
+  int asked = 0;
+  double answer = 1.5;
+  SetImportPrompts({[&] {
+                      ++asked;
+                      if (answer >= 0) {
+                        g_AssumedWaterLevel = answer;
+                        g_AssumedWaterLevelSet = 1;
+                      }
+                    },
+                    {}});
+  BoreholeImportRecord r;
+  r.waterLevel = 9999;
+  EXPECT_EQ(CheckGroundwaterLevel(r), 0);  // no tests: nothing is asked
+  EXPECT_EQ(asked, 0);
+  r.sptList.push_back({1.15, 1.45, 3, 30});
+  EXPECT_EQ(CheckGroundwaterLevel(r), 1);
+  EXPECT_EQ(asked, 1);
+  EXPECT_NEAR(r.waterLevel, 1.5, kTol);
+
+  // No groundwater record in an XML file: asked as well, never taken as the surface.
+  g_AssumedWaterLevelSet = 0;
+  answer = -1;  // the user cancels
+  r.waterLevel = kNoWaterRecord;
+  EXPECT_EQ(CheckGroundwaterLevel(r), 0);
+  EXPECT_EQ(asked, 2);
+  // A measured level above the surface is a level.
+  r.waterLevel = -0.5;
+  EXPECT_EQ(CheckGroundwaterLevel(r), 1);
+  EXPECT_EQ(asked, 2);
+}
+
+}  // namespace
