@@ -25,7 +25,7 @@ std::size_t StoreLengthPrefixed(char* field, std::size_t fieldSize, std::string_
   const std::size_t capacity = std::min(fieldSize - 1, std::size_t{255});
   const std::size_t length = cp932::FitLength(text, std::min(maxBytes, capacity));
   field[0] = static_cast<char>(static_cast<unsigned char>(length));
-  std::memcpy(field + 1, text.data(), length);
+  std::memmove(field + 1, text.data(), length);  // the text may come from the field itself
   if (length < fieldSize - 1) field[1 + length] = '\0';
   return length;
 }

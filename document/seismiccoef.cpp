@@ -4,6 +4,7 @@
 #include <array>
 
 #include "document/boringrecord.h"
+#include "document/seismiccoef.h"
 #include "platform/cp932text.h"
 
 namespace {
@@ -92,4 +93,62 @@ void PlantSeismicParams::InitDefaults(int level) {
   alpha0 = level == 2 ? 2.0 : 1.0;
   alpha1a = alpha1b = alpha2 = alpha3 = 0;
   kh = level == 2 ? 0.6 : 0.3;
+}
+
+// --- per-kind accessors ---
+
+int g_ShowRoadSettlement = 1;
+
+namespace {
+bool IsRoadLevel1(FigureKind kind) { return kind == figure::kRoadH24Level1 || kind == figure::kRoadH29Level1; }
+bool IsRoadLevel2(FigureKind kind) { return kind == figure::kRoadH24Level2 || kind == figure::kRoadH29Level2; }
+bool IsLevelIndex(int curve) { return curve >= 0 && curve <= 2; }
+}  // namespace
+
+double GetZoneFactor(const BoringRecord* document, FigureKind kind, int curve) {
+  if (document == nullptr) return -1.0;
+  if (kind == figure::kRoadH14Level2) return document->roadH14.direct != 0 ? -1.0 : document->roadH14.cz;
+  if (IsRoadLevel1(kind)) return document->roadH24.direct != 0 ? -1.0 : document->roadH24.ZoneFactor(0);
+  if (IsRoadLevel2(kind)) return document->roadH24.direct != 0 ? -1.0 : document->roadH24.ZoneFactor(curve);
+  return -1.0;
+}
+
+double GetStdSeismicCoef(const BoringRecord* document, FigureKind kind, int curve) {
+  if (document == nullptr) return -1.0;
+  if (kind == figure::kRoadH14Level2) return document->roadH14.StdSeismicCoef(curve);
+  if (IsRoadLevel1(kind)) return document->roadH24.StdSeismicCoef(0);
+  if (IsRoadLevel2(kind)) return document->roadH24.StdSeismicCoef(curve);
+  return -1.0;
+}
+
+double GetSeismicCoef(const BoringRecord* document, FigureKind kind, int curve) {
+  if (document == nullptr) return -1.0;
+  const BoringRecord& d = *document;
+  switch (kind) {
+    case figure::kRoadH14Level2: return IsLevelIndex(curve) ? d.roadH14.khg[curve] : -1.0;
+    case figure::kRoadH24Level1:
+    case figure::kRoadH29Level1: return d.roadH24.khg[0];
+    case figure::kRoadH24Level2:
+    case figure::kRoadH29Level2: return IsLevelIndex(curve) ? d.roadH24.khg[curve] : -1.0;
+    case figure::kGasBoth: return curve == 1 ? d.gasL1.kh : curve == 2 ? d.gasL2.kh : -1.0;
+    case figure::kGasLevel1: return d.gasL1.kh;
+    case figure::kGasLevel2: return d.gasL2.kh;
+    case figure::kPlantBoth: return curve == 1 ? d.plantL1.kh : curve == 2 ? d.plantL2.kh : -1.0;
+    case figure::kPlantLevel1: return d.plantL1.kh;
+    case figure::kPlantLevel2: return d.plantL2.kh;
+    default: return -1.0;
+  }
+}
+
+std::string GetGroundClassName(const BoringRecord* document, FigureKind kind) {
+  if (document == nullptr) return {};
+  if (kind == figure::kRoadH14Level2) return document->roadH14.GroundClassName();
+  if (IsRoadLevel1(kind) || IsRoadLevel2(kind)) return document->roadH24.GroundClassName();
+  return {};
+}
+
+int HasSettlementColumn(FigureKind kind) {
+  if (kind >= figure::kGasBoth && kind <= figure::kGasLevel2) return 1;
+  if (kind >= figure::kPlantBoth && kind <= figure::kPlantLevel2) return 0;
+  return g_ShowRoadSettlement;
 }

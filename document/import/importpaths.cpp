@@ -1,28 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "document/import/importpaths.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <cctype>
 
+#include "document/textfile.h"
+
 namespace importpath {
 
 namespace {
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]);
-    unsigned char y = static_cast<unsigned char>(b[i]);
-    if (x < 0x80 && y < 0x80) {
-      if (std::tolower(x) != std::tolower(y)) return false;
-    } else if (x != y) {
-      return false;
-    }
-  }
-  return true;
-}
 
 bool IsRegularFile(const std::string& path) {
   struct stat st {};
@@ -56,36 +43,19 @@ std::string Folder(std::string_view path) {
   return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
 }
 
-std::string Join(std::string_view folder, std::string_view name) {
-  if (folder.empty()) return std::string(name);
-  std::string out(folder);
-  if (out.back() != '/') out += '/';
-  out += name;
-  return out;
-}
-
 bool HasSuffixNoCase(std::string_view path, std::string_view ext) {
-  return path.size() >= ext.size() && EqualNoCase(path.substr(path.size() - ext.size()), ext);
+  if (path.size() < ext.size()) return false;
+  for (std::size_t i = 0; i < ext.size(); ++i) {
+    unsigned char a = static_cast<unsigned char>(path[path.size() - ext.size() + i]);
+    unsigned char b = static_cast<unsigned char>(ext[i]);
+    if (std::tolower(a) != std::tolower(b)) return false;
+  }
+  return true;
 }
 
 std::string FindFileNoCase(std::string_view folder, std::string_view name) {
-  std::string exact = Join(folder, name);
-  if (IsRegularFile(exact)) return exact;
-  std::string dirPath = folder.empty() ? std::string(".") : std::string(folder);
-  DIR* dir = ::opendir(dirPath.c_str());
-  if (!dir) return {};
-  std::string found;
-  while (dirent* entry = ::readdir(dir)) {
-    if (EqualNoCase(entry->d_name, name)) {
-      std::string candidate = Join(folder, entry->d_name);
-      if (IsRegularFile(candidate)) {
-        found = candidate;
-        break;
-      }
-    }
-  }
-  ::closedir(dir);
-  return found;
+  std::string found = ::FindFileNoCase(JoinPath(std::string(folder), std::string(name)));
+  return IsRegularFile(found) ? found : std::string();
 }
 
 std::string ResolveSettingPath(std::string_view setting, std::string_view baseFolder) {
@@ -94,7 +64,7 @@ std::string ResolveSettingPath(std::string_view setting, std::string_view baseFo
     if (c == '\\') c = '/';
   while (path.rfind("./", 0) == 0) path.erase(0, 2);
   if (path.empty() || path.front() == '/') return path;
-  return Join(baseFolder, path);
+  return JoinPath(std::string(baseFolder), path);
 }
 
 }  // namespace importpath

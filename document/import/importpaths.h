@@ -15,12 +15,10 @@ std::string ReplaceExtension(std::string_view path, std::string_view ext);
 std::string FileName(std::string_view path);
 // The folder part before the last "/" ("" when there is none).
 std::string Folder(std::string_view path);
-// Joins folder and name with one "/"; an empty folder gives the name alone.
-std::string Join(std::string_view folder, std::string_view name);
 // Whether the last three characters equal ext (ASCII letters without regard to case).
 bool HasSuffixNoCase(std::string_view path, std::string_view ext);
-// The existing file of that name in the folder, the exact name first and then any name that differs
-// only in ASCII letter case; "" when none exists.
+// The existing regular file of that name in the folder, the exact name first and then one whose
+// name differs only in ASCII letter case; "" when none exists.
 std::string FindFileNoCase(std::string_view folder, std::string_view name);
 // A setting path written for the original program (".\VrnPrm2.Tbl"): "\" becomes "/", and a relative
 // path is taken relative to baseFolder.

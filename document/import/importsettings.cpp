@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "document/import/importpaths.h"
+#include "document/textfile.h"
 #include "platform/cp932text.h"
 #include "platform/inifile.h"
 
@@ -19,12 +20,12 @@ std::string CurrentFolder() {
 ImportSettings MakeDefaults(const std::string& programFolder) {
   ImportSettings s;
   s.programFolder = programFolder;
-  s.iniPath = importpath::Join(programFolder, "VRN24.INI");
-  s.paramTablePath = importpath::Join(programFolder, "VrnPrm2.Tbl");
-  s.paramTableSiPath = importpath::Join(programFolder, "VrnPrm2SI.Tbl");
-  s.rangeFilePath = importpath::Join(programFolder, "VrnPrm1.Mtl");
-  s.dtdFolder = importpath::Join(programFolder, "dtd");
-  s.workFolder = importpath::Join(programFolder, "temp");
+  s.iniPath = JoinPath(programFolder, "VRN24.INI");
+  s.paramTablePath = JoinPath(programFolder, "VrnPrm2.Tbl");
+  s.paramTableSiPath = JoinPath(programFolder, "VrnPrm2SI.Tbl");
+  s.rangeFilePath = JoinPath(programFolder, "VrnPrm1.Mtl");
+  s.dtdFolder = JoinPath(programFolder, "dtd");
+  s.workFolder = JoinPath(programFolder, "temp");
   return s;
 }
 

@@ -15,6 +15,7 @@
 
 #include "document/import/boringxml.h"
 #include "document/import/importpaths.h"
+#include "document/textfile.h"
 #include "document/import/importsettings.h"
 #include "platform/cp932text.h"
 #include "platform/messagebox.h"
@@ -79,7 +80,7 @@ int ExtractCurrentEntry(unzFile zip, const std::string& folder) {
     std::printf("error: %s leaves the extraction folder, skipped\n", name.c_str());
     return UNZ_OK;
   }
-  std::string target = importpath::Join(folder, name);
+  std::string target = JoinPath(folder, name);
   if (!name.empty() && name.back() == '/') {
     std::printf("creating directory: %s\n", name.c_str());
     MakeDirectoryPath(target);

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "document/filedb.h"
+
+#include "document/asciidb.h"
+#include "document/textfile.h"
+#include "platform/cnumber.h"
+#include "platform/cp932text.h"
+
+CFileDB::CFileDB(CAsciiDB& table, std::string folder, std::string fileName)
+    : m_table(table), m_folder(std::move(folder)), m_fileName(std::move(fileName)) {}
+
+namespace {
+
+// Fields up to each comma: the first is the name (63 bytes at most), the second the code, the
+// third the colour, which ends the line; the colour is also taken at the end of the line. A first
+// or second field without a comma after it is not stored.
+SoilClassEntry ParseSoilClassLine(std::string_view line) {
+  SoilClassEntry entry;
+  int field = 0;
+  std::string current;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto b = static_cast<unsigned char>(line[i]);
+    if (cp932::IsLeadByte(b) && i + 1 < line.size()) {
+      current.append(line.substr(i, 2));
+      ++i;
+      continue;
+    }
+    if (b != ',') {
+      current.push_back(static_cast<char>(b));
+      continue;
+    }
+    if (field == 0) entry.name = cp932::Cut(current, 63);
+    if (field == 1) entry.code = static_cast<int>(cnum::ToLong(current));
+    if (field == 2) {
+      entry.colour = static_cast<int>(cnum::ToLong(current));
+      return entry;
+    }
+    ++field;
+    current.clear();
+  }
+  if (field == 2) entry.colour = static_cast<int>(cnum::ToLong(current));
+  return entry;
+}
+
+}  // namespace
+
+void CFileDB::ReadSoilClassTable() {
+  const auto lines = ReadTextLines(FindFileNoCase(JoinPath(m_folder, m_fileName)));
+  if (!lines || lines->empty()) return;
+  std::vector<SoilClassEntry> entries;
+  entries.reserve(lines->size());
+  for (const std::string& line : *lines) entries.push_back(ParseSoilClassLine(line));
+  m_table.SoilClasses() = std::move(entries);
+}

@@ -1,0 +1,622 @@
+// SPDX-License-Identifier: MIT
+// The project data file (.dat): cp932 text, CR LF line ends on writing, CR LF or LF on reading.
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "document/asciidb.h"
+#include "document/boringrecord.h"
+#include "document/textfile.h"
+#include "platform/cnumber.h"
+#include "platform/cp932text.h"
+#include "platform/rounding.h"
+
+namespace {
+
+struct Heading {
+  const char* utf8;
+  ProjectSectionId id;
+};
+
+constexpr std::array<Heading, 19> kHeadings{{
+    {"補正係数", kSectionCoefficients},
+    {"Ｍ，αmax，αB, αmaxKa, αB(港湾)", kSectionMLine},
+    {"Ｍ，αmax，αB,αmaxKa", kSectionMLine},
+    {"標高、地下水位", kSectionElevation},
+    {"基盤深度", kSectionBaseDepth},
+    {"地層数、貫入試験数", kSectionCounts},
+    {"地層データ", kSectionLayers},
+    {"Ｎ値データ", kSectionTestsOld},
+    {"道路橋新基準係数", kSectionRoadNewOld},
+    {"地盤種別", kSectionGroundType},
+    {"低減係数", kSectionGammaD},
+    {"埋立地の液状化対策", kSectionReclaim},
+    {"道路橋係数(H08)", kSectionRoadH08},
+    {"道路橋係数(H24)", kSectionRoadH24},
+    {"高圧ガス係数", kSectionGas},
+    {"上載盛土", kSectionFill},
+    {"FC設定", kSectionFcSetting},
+    {"Ｎ値データ2", kSectionTests},
+    {"その他の係数", kSectionOther},
+}};
+
+// The heading texts in cp932, built once.
+const std::vector<std::pair<std::string, ProjectSectionId>>& EncodedHeadings() {
+  static const auto encoded = [] {
+    std::vector<std::pair<std::string, ProjectSectionId>> list;
+    for (const Heading& h : kHeadings) list.emplace_back(cp932::FromUtf8(h.utf8), h.id);
+    return list;
+  }();
+  return encoded;
+}
+
+const std::string& HeadingText(const char* utf8) {
+  for (std::size_t i = 0; i < kHeadings.size(); ++i) {
+    if (std::string_view(kHeadings[i].utf8) == utf8) return EncodedHeadings()[i].first;
+  }
+  static const std::string none;
+  return none;
+}
+
+bool IsLead(std::string_view s, std::size_t i) {
+  return cp932::IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size();
+}
+
+bool IsNumberChar(unsigned char b) {
+  return (b >= '0' && b <= '9') || b == '.' || b == '+' || b == '-' || b == 'e' || b == 'E';
+}
+
+// Number fields: the number characters form a field, any other character (a double-byte character
+// counts as one) ends it, so an empty field between two separators still counts. A field still
+// open at the end of the line is taken too.
+std::vector<std::string> NumberFields(std::string_view line, bool digitsOnly = false) {
+  std::vector<std::string> fields;
+  std::string current;
+  for (std::size_t i = 0; i < line.size();) {
+    const auto b = static_cast<unsigned char>(line[i]);
+    if (digitsOnly ? (b >= '0' && b <= '9') : IsNumberChar(b)) {
+      current.push_back(static_cast<char>(b));
+      ++i;
+      continue;
+    }
+    fields.push_back(current);
+    current.clear();
+    i += IsLead(line, i) ? 2 : 1;
+  }
+  if (!current.empty()) fields.push_back(current);
+  return fields;
+}
+
+// Comma fields: the line cut at every comma.
+std::vector<std::string> CommaFields(std::string_view line) {
+  std::vector<std::string> fields;
+  std::string current;
+  for (std::size_t i = 0; i < line.size();) {
+    if (IsLead(line, i)) {
+      current.append(line.substr(i, 2));
+      i += 2;
+    } else if (line[i] == ',') {
+      fields.push_back(current);
+      current.clear();
+      ++i;
+    } else {
+      current.push_back(line[i++]);
+    }
+  }
+  fields.push_back(current);
+  return fields;
+}
+
+int ToInt(std::string_view text) {
+  const long v = cnum::ToLong(text);
+  return v > 2147483647L ? 2147483647 : v < -2147483647L - 1 ? -2147483647 - 1 : static_cast<int>(v);
+}
+
+// The fields of one line, by index; a missing field leaves its target alone.
+class Fields {
+ public:
+  explicit Fields(std::vector<std::string> items) : m_items(std::move(items)) {}
+  bool Has(std::size_t i) const { return i < m_items.size(); }
+  double Real(std::size_t i) const { return cnum::ToDouble(m_items[i]); }
+  int Int(std::size_t i) const { return ToInt(m_items[i]); }
+  // An empty field is "not given".
+  double RealOrMinusOne(std::size_t i) const { return m_items[i].empty() ? -1.0 : Real(i); }
+
+ private:
+  std::vector<std::string> m_items;
+};
+
+bool StartsWithNumber(std::string_view line, bool digitsOnly) {
+  std::size_t i = 0;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  if (i >= line.size()) return false;
+  const auto b = static_cast<unsigned char>(line[i]);
+  return digitsOnly ? (b >= '0' && b <= '9') : (IsNumberChar(b) && b != 'e' && b != 'E');
+}
+
+double Rounded2(double value) {
+  RoundToDecimals(&value, 2);
+  return value;
+}
+
+class ProjectReader {
+ public:
+  ProjectReader(const std::vector<std::string>& lines, BoringRecord& d) : m_lines(lines), m_d(d) {}
+
+  void Read() {
+    std::string_view line;
+    if (!Next(line)) return;
+    if (CAscii::ContainsText(line, "(UNIT=SI)")) {
+      m_d.unitSystem = 0;
+      if (!Next(line)) return;
+    } else if (CAscii::ContainsText(line, "(UNIT=CGS)")) {
+      m_d.unitSystem = 1;
+      if (!Next(line)) return;
+    } else {
+      m_d.unitSystem = 1;
+    }
+    std::string text;
+    CAscii::ReadQuoted(line, 0, text);
+    m_d.title.Assign(text, 82);
+    if (!Next(line)) return;
+    CAscii::ReadQuoted(line, 0, text);
+    m_d.boringNo.Assign(text, 22);
+    if (!Next(line)) return;
+    CAsciiDB::ParseCalcModeLine(line);
+
+    while (Next(line)) {
+      if (!ReadSection(CAsciiDB::SectionIdFromHeading(line))) return;
+    }
+  }
+
+ private:
+  bool Next(std::string_view& line) {
+    if (m_next >= m_lines.size()) return false;
+    line = m_lines[m_next++];
+    return true;
+  }
+
+  // Returns false when the file ended inside the section.
+  bool ReadSection(ProjectSectionId id) {
+    std::string_view line;
+    switch (id) {
+      case kSectionNone: return true;
+      case kSectionCoefficients: return Next(line) && (Coefficients(line), true);
+      case kSectionMLine: return Next(line) && (MLine(line), true);
+      case kSectionElevation: return Next(line) && (Elevation(line), true);
+      case kSectionBaseDepth:
+        if (!Next(line)) return false;
+        if (StartsWithNumber(line, false)) m_d.baseDepth = cnum::ToDouble(line);
+        return true;
+      case kSectionCounts: return Next(line) && (Counts(line), true);
+      case kSectionLayers: return Layers();
+      case kSectionTestsOld: return Tests(true);
+      case kSectionTests: return Tests(false);
+      case kSectionRoadNewOld: return RoadNewOld();
+      case kSectionGroundType:
+        if (!Next(line)) return false;
+        m_d.roadH14.groundType = StartsWithNumber(line, true) ? ToInt(line) : 0;
+        m_d.roadH24.groundType = m_d.roadH14.groundType;
+        return true;
+      case kSectionGammaD: return Next(line) && (GammaD(line), true);
+      case kSectionReclaim: return Next(line) && (Reclaim(line), true);
+      case kSectionFcSetting:
+        if (!Next(line)) return false;
+        m_d.fcSetting = ToInt(line) == 2 ? 2 : 1;
+        return true;
+      case kSectionRoadH08: return Next(line) && (RoadH08(line), true);
+      case kSectionRoadH24: return Next(line) && (RoadH24(line), true);
+      case kSectionGas:
+        if (!Next(line)) return false;
+        Gas(line, m_d.gasL1);
+        if (!Next(line)) return false;
+        Gas(line, m_d.gasL2);
+        return true;
+      case kSectionFill: return Next(line) && (Fill(line), true);
+      case kSectionOther: {
+        if (!Next(line)) return false;
+        const Fields f(CommaFields(line));
+        if (f.Has(0)) m_d.wholeDepth = f.Int(0);
+        return true;
+      }
+    }
+    return true;
+  }
+
+  void Coefficients(std::string_view line) {
+    StandardParamRecord& p = g_StandardParams;
+    const Fields f(NumberFields(line));
+    if (f.Has(0)) p.cz = f.Real(0);
+    if (f.Has(1)) p.cg = f.Real(1);
+    if (f.Has(2)) {
+      p.ci = f.Real(2);
+      p.ks = Rounded2(p.cz * p.cg * p.ci * 0.15);
+    }
+    if (f.Has(3)) p.nu1 = f.Real(3);
+    if (f.Has(4)) p.nu2 = f.Real(4);
+    if (f.Has(5)) {
+      p.nu = f.Real(5);
+      p.fireKs = Rounded2(p.nu1 * p.nu2 * p.nu * 0.15);
+    }
+    if (f.Has(6)) p.ksDirect = f.Real(6);
+    if (f.Has(7)) p.fireKsDirect = f.Real(7);
+    if (f.Has(8)) p.fireRegion = f.Int(8);
+  }
+
+  void MLine(std::string_view line) {
+    const Fields f(NumberFields(line));
+    if (f.Has(0)) g_StandardParams.magnitude = f.Real(0);
+    if (f.Has(1)) g_StandardParams.alphaMax = f.Real(1);
+    if (f.Has(2)) g_AlphaB = f.Real(2);
+    if (f.Has(3)) g_AlphaMaxKa = f.Real(3);
+    if (f.Has(4)) g_PortAlphaB = f.Real(4);
+    if (f.Has(5)) g_MLineOption = f.Int(5);
+  }
+
+  void Elevation(std::string_view line) {
+    const Fields f(NumberFields(line));
+    if (f.Has(0)) m_d.groundElevation = f.Real(0);
+    if (f.Has(1)) m_d.groundwaterDepth = std::max(f.Real(1), 0.0);
+  }
+
+  void Counts(std::string_view line) {
+    const Fields f(NumberFields(line, true));
+    if (f.Has(0)) m_d.layerCount = std::min(f.Int(0), kMaxLayers);
+    if (f.Has(1)) m_d.testCount = std::min(f.Int(1), kMaxTests);
+  }
+
+  // Only a number chosen among the three slopes is kept, so the slope used is the one shown; a line
+  // without a number leaves the default.
+  void GammaD(std::string_view line) {
+    if (!StartsWithNumber(line, false)) return;
+    const double c = cnum::ToDouble(line);
+    if (c < 0.0151) {
+      g_GammaDSlopeChoice = 0;
+      g_GammaDSlope = 0.015;
+    } else if (c < 0.0171) {
+      g_GammaDSlopeChoice = 1;
+      g_GammaDSlope = 0.017;
+    } else if (c < 0.0271) {
+      g_GammaDSlopeChoice = 2;
+      g_GammaDSlope = 0.027;
+    } else {
+      g_GammaDSlopeChoice = 0;
+      g_GammaDSlope = 0.015;
+    }
+  }
+
+  void Reclaim(std::string_view line) {
+    const Fields f(NumberFields(line));
+    if (f.Has(0)) m_d.naturalFrequency = f.Real(0);
+    if (f.Has(1)) m_d.baseAcceleration = f.Real(1);
+    if (f.Has(2)) m_d.waveKind = f.Int(2);
+    if (f.Has(3)) m_d.estimatedAcceleration = f.Real(3);
+    if (f.Has(4)) m_d.tauFactor = f.Real(4);
+  }
+
+  void RoadH08(std::string_view line) {
+    const Fields f(CommaFields(line));
+    if (f.Has(0)) m_d.roadH14.direct = f.Int(0);
+    if (f.Has(1)) m_d.roadH14.groundType = f.Int(1);
+    if (f.Has(2)) m_d.roadH14.cz = f.Real(2);
+    for (int j = 0; j < 3; ++j) {
+      if (f.Has(3 + j)) m_d.roadH14.khg[j] = f.Real(3 + j);
+    }
+  }
+
+  void RoadH24(std::string_view line) {
+    const Fields f(CommaFields(line));
+    if (f.Has(0)) m_d.roadH24.direct = f.Int(0);
+    if (f.Has(1)) m_d.roadH24.groundType = f.Int(1);
+    if (f.Has(2)) m_d.roadH24.area = f.Int(2);
+    for (int j = 0; j < 3; ++j) {
+      if (f.Has(3 + j)) m_d.roadH24.khg[j] = f.Real(3 + j);
+    }
+  }
+
+  // The blocks are packed with alignment 1, so they (not their fields) bind to references.
+  template <typename GasBlock>
+  static void Gas(std::string_view line, GasBlock& block) {
+    const Fields f(CommaFields(line));
+    if (f.Has(0)) block.direct = f.Int(0);
+    if (f.Has(1)) block.beta1 = f.Int(1);
+    if (f.Has(2)) block.beta2 = f.Int(2);
+    if (f.Has(3)) block.beta3 = f.Int(3);
+    if (f.Has(4)) block.kh = f.Real(4);
+  }
+
+  void Fill(std::string_view line) {
+    const Fields f(CommaFields(line));
+    if (f.Has(0)) m_d.fillThickness = f.Real(0);
+    if (f.Has(1)) m_d.fillUnitWeight = f.Real(1);
+    if (f.Has(2)) m_d.fillTopIsSurface = f.Int(2);
+  }
+
+  bool Layers() {
+    for (int i = 0; i < m_d.layerCount; ++i) {
+      std::string_view line;
+      if (!Next(line)) return false;
+      Layer(i, line);
+    }
+    return true;
+  }
+
+  void Layer(int i, std::string_view line) {
+    enum State { kBottom, kGammaT, kGammaSat, kNonLiquefiable, kSoilCode, kName, kFill, kDone };
+    m_d.soilCode[i] = 3;
+    m_d.layerName[i].Clear();
+    int state = kBottom;
+    std::string field;
+    auto store = [&](const std::string& value) {
+      switch (state) {
+        case kBottom: m_d.layerBottom[i] = cnum::ToDouble(value); break;
+        case kGammaT: m_d.gammaT[i] = cnum::ToDouble(value); break;
+        case kGammaSat: m_d.gammaSat[i] = cnum::ToDouble(value); break;
+        case kNonLiquefiable: m_d.nonLiquefiable[i] = ToInt(value); break;
+        case kSoilCode: m_d.soilCode[i] = ToInt(value); break;
+        case kName: m_d.layerName[i].Assign(value, 82); break;
+        case kFill: m_d.fillLayer[i] = ToInt(value); break;
+        default: break;
+      }
+    };
+    std::size_t pos = 0;
+    while (pos < line.size() && state != kDone) {
+      if (state == kName) {
+        if (line[pos] == '"') {
+          store(field);
+          field.clear();
+          state = kFill;
+          ++pos;
+        } else if (IsLead(line, pos)) {
+          field.append(line.substr(pos, 2));
+          pos += 2;
+        } else {
+          field.push_back(line[pos++]);
+        }
+        continue;
+      }
+      const auto b = static_cast<unsigned char>(line[pos]);
+      if (IsNumberChar(b)) {
+        field.push_back(static_cast<char>(b));
+        ++pos;
+        continue;
+      }
+      const std::size_t separator = pos;
+      pos += IsLead(line, pos) ? 2 : 1;
+      if (field.empty()) continue;  // repeated separators are harmless
+      store(field);
+      field.clear();
+      if (state == kSoilCode) {
+        // The opening double quote after the code's separator.
+        pos = std::min(separator + 2, line.size());
+        state = kName;
+      } else {
+        state = state == kFill ? kDone : state + 1;
+      }
+    }
+    if (state == kName || !field.empty()) store(field);
+  }
+
+  bool Tests(bool olderSection) {
+    for (int i = 0; i < m_d.testCount; ++i) {
+      std::string_view line;
+      if (!Next(line)) return false;
+      TestLine1(i, line);
+      if (!Next(line)) return false;
+      TestLine2(i, line);
+      if (!Next(line)) return false;
+      TestLine3(i, line, olderSection && m_d.unitSystem == 0);
+    }
+    return true;
+  }
+
+  void TestLine1(int i, std::string_view line) {
+    const Fields f(NumberFields(line));
+    if (f.Has(0)) m_d.sptStart[i] = f.Real(0);
+    if (f.Has(1)) m_d.nValue[i] = f.Real(1);
+    if (f.Has(2)) {
+      m_d.penetration[i] = f.Real(2);
+      m_d.calcDepth[i] = m_d.sptStart[i] + m_d.penetration[i] / 200.0;
+    }
+  }
+
+  void TestLine2(int i, std::string_view line) {
+    const Fields f(NumberFields(line));
+    if (f.Has(0)) {
+      m_d.d50[i] = f.Real(0);
+      m_d.formulaKind[i] = m_d.d50[i] >= 2.0 ? 1 : 0;
+    }
+    if (f.Has(1)) m_d.gradingClass[i] = f.Int(1) > 0 ? 1 : f.Int(1);
+    if (f.Has(2)) m_d.silt[i] = f.Real(2);
+    if (f.Has(3)) m_d.clay[i] = f.Real(3);
+    if (f.Has(4)) m_d.ip[i] = f.RealOrMinusOne(4);
+  }
+
+  void TestLine3(int i, std::string_view line, bool tauMaxInCgs) {
+    const Fields f(NumberFields(line));
+    if (f.Has(0)) m_d.reservedValue[i] = f.Real(0);
+    if (f.Has(1)) {
+      double tau = f.Real(1);
+      // The older section held τmax in tf/m² even in SI files.
+      if (tauMaxInCgs && tau > 0) tau *= g_ConvertRate;
+      m_d.tauMax[i] = tau;
+    }
+    if (f.Has(2)) m_d.d10[i] = f.RealOrMinusOne(2);
+    if (f.Has(3)) m_d.fc[i] = f.RealOrMinusOne(3);
+    if (f.Has(4)) m_d.formulaKind[i] = f.Int(4);
+    if (f.Has(5)) m_d.rlGiven[i] = f.RealOrMinusOne(5);
+    if (f.Has(6)) m_d.lGiven[i] = f.RealOrMinusOne(6);
+    if (f.Has(7)) m_d.nef[i] = f.RealOrMinusOne(7);
+  }
+
+  bool RoadNewOld() {
+    m_d.roadH14.direct = 0;
+    for (int block = 0; block < 2; ++block) {
+      for (int row = 0; row < 3; ++row) {
+        std::string_view line;
+        if (!Next(line)) return false;
+        if (row != m_d.roadH14.groundType) continue;
+        const Fields f(NumberFields(line));
+        if (f.Has(1)) m_d.roadH14.cz = f.Real(1);
+        if (f.Has(3)) {
+          const double x = f.Real(3);
+          if (std::fabs(x) >= 0.0001) {
+            m_d.roadH14.khg[1 + block] = x;
+            m_d.roadH14.direct = 1;
+          }
+        }
+      }
+    }
+    m_d.roadH24.direct = 0;
+    m_d.roadH24.groundType = m_d.roadH14.groundType;
+    m_d.roadH24.area = m_d.roadH14.cz < 0.71 ? 4 : m_d.roadH14.cz < 0.86 ? 2 : 0;
+    return true;
+  }
+
+  const std::vector<std::string>& m_lines;
+  std::size_t m_next = 0;
+  BoringRecord& m_d;
+};
+
+}  // namespace
+
+namespace {
+
+// The text of a length-prefixed field up to its NUL.
+std::string_view FieldText(std::string_view view) {
+  const std::size_t nul = view.find('\0');
+  return nul == std::string_view::npos ? view : view.substr(0, nul);
+}
+
+// A text as it can stand between double quotes on one line: a double quote becomes a single quote
+// and a control character (line break, tab) a blank, so the file reads back as it was written. A
+// lead byte without its second byte is dropped.
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (cp932::IsLeadByte(b)) {
+      if (i + 1 < text.size()) out.append(text.substr(i, 2));
+      ++i;
+    } else if (b == '"') {
+      out.push_back('\'');
+    } else if (b < 0x20 || b == 0x7F) {
+      out.push_back(' ');
+    } else {
+      out.push_back(static_cast<char>(b));
+    }
+  }
+  out.push_back('"');
+  return out;
+}
+
+class ProjectWriter {
+ public:
+  explicit ProjectWriter(const BoringRecord& d) : m_d(d) {}
+
+  std::string Write() {
+    const StandardParamRecord& p = g_StandardParams;
+    if (m_d.unitSystem == 0) Line("(UNIT=SI)");
+    Line(Quoted(FieldText(m_d.title.View())));
+    Line(Quoted(FieldText(m_d.boringNo.View())));
+    Line(CAsciiDB::FormatCalcModeLine());
+    Line("");
+
+    Heading("補正係数");
+    Line(cnum::Format("%g,%g,%g,%g,%g,%g,%g,%g,%d", p.cz, p.cg, p.ci, p.nu1, p.nu2, p.nu, p.ksDirect,
+                      p.fireKsDirect, p.fireRegion));
+    Line("0,0");
+    Heading("道路橋係数(H08)");
+    Line(cnum::Format("%d,%d,%g,%g,%g,%g", m_d.roadH14.direct, m_d.roadH14.groundType, m_d.roadH14.cz,
+                      m_d.roadH14.khg[0], m_d.roadH14.khg[1], m_d.roadH14.khg[2]));
+    Heading("道路橋係数(H24)");
+    Line(cnum::Format("%d,%d,%d,%g,%g,%g", m_d.roadH24.direct, m_d.roadH24.groundType, m_d.roadH24.area,
+                      m_d.roadH24.khg[0], m_d.roadH24.khg[1], m_d.roadH24.khg[2]));
+    Heading("高圧ガス係数");
+    Line(cnum::Format("%d,%d,%d,%d,%g", m_d.gasL1.direct, m_d.gasL1.beta1, m_d.gasL1.beta2,
+                      m_d.gasL1.beta3, m_d.gasL1.kh));
+    Line(cnum::Format("%d,%d,%d,%d,%g", m_d.gasL2.direct, m_d.gasL2.beta1, m_d.gasL2.beta2,
+                      m_d.gasL2.beta3, m_d.gasL2.kh));
+    Heading("上載盛土");
+    Line(cnum::Format("%g,%g,%d", m_d.fillThickness, m_d.fillUnitWeight, m_d.fillTopIsSurface));
+    Heading("その他の係数");
+    Line(cnum::Format("%d", m_d.wholeDepth));
+    Heading("低減係数");
+    Line(cnum::Format("%g", g_GammaDSlope));
+    Heading("埋立地の液状化対策");
+    Line(cnum::Format("%g,%g,%d,%g,%g", m_d.naturalFrequency, m_d.baseAcceleration, m_d.waveKind,
+                      m_d.estimatedAcceleration, m_d.tauFactor));
+    Heading("Ｍ，αmax，αB, αmaxKa, αB(港湾)");
+    Line(cnum::Format("%g,%g,%g,%g,%g,%i", p.magnitude, p.alphaMax, g_AlphaB, g_AlphaMaxKa, g_PortAlphaB,
+                      g_MLineOption));
+    Heading("標高、地下水位");
+    Line(cnum::Format("%g,%g", m_d.groundElevation, m_d.groundwaterDepth));
+    Heading("基盤深度");
+    Line(cnum::Format("%g", m_d.baseDepth));
+
+    const int layers = std::clamp(static_cast<int>(m_d.layerCount), 0, kMaxLayers);
+    const int tests = std::clamp(static_cast<int>(m_d.testCount), 0, kMaxTests);
+    Heading("地層数、貫入試験数");
+    Line(cnum::Format("%d,%d", layers, tests));
+    Heading("地層データ");
+    for (int i = 0; i < layers; ++i) {
+      Line(cnum::Format("%.2f,%g,%g,%d,%d,", m_d.layerBottom[i], m_d.gammaT[i], m_d.gammaSat[i],
+                        m_d.nonLiquefiable[i], m_d.soilCode[i]) +
+           Quoted(FieldText(m_d.layerName[i].View())) + cnum::Format(",%d", m_d.fillLayer[i]));
+    }
+    Heading("Ｎ値データ2");
+    for (int i = 0; i < tests; ++i) {
+      Line(cnum::Format("%g,%g,%g", m_d.sptStart[i], m_d.nValue[i], m_d.penetration[i]));
+      Line(cnum::Format("%g,%d,%g,%g,%g", m_d.d50[i], m_d.gradingClass[i], m_d.silt[i], m_d.clay[i],
+                        m_d.ip[i]));
+      Line(cnum::Format("%g,%g,%g,%g,%d,%g,%g,%g", m_d.reservedValue[i], m_d.tauMax[i], m_d.d10[i],
+                        m_d.fc[i], m_d.formulaKind[i], m_d.rlGiven[i], m_d.lGiven[i], m_d.nef[i]));
+    }
+    Heading("FC設定");
+    Line(cnum::Format("%d", m_d.fcSetting));
+    return std::move(m_out);
+  }
+
+ private:
+  void Line(std::string_view text) {
+    m_out.append(text);
+    m_out.append("\r\n");
+  }
+  void Heading(const char* utf8) { Line("\"" + HeadingText(utf8) + "\""); }
+
+  const BoringRecord& m_d;
+  std::string m_out;
+};
+
+}  // namespace
+
+ProjectSectionId CAsciiDB::SectionIdFromHeading(std::string_view line) {
+  const std::size_t open = line.find('"');
+  if (open == std::string_view::npos) return kSectionNone;
+  std::size_t i = open + 1;
+  while (i < line.size() && line[i] != '"') i += IsLead(line, i) ? 2 : 1;
+  if (i >= line.size()) return kSectionNone;
+  const std::string_view text = line.substr(open + 1, i - open - 1);
+  if (text.size() > 127) return kSectionNone;
+  for (const auto& [bytes, id] : EncodedHeadings()) {
+    if (text == bytes) return id;
+  }
+  return kSectionNone;
+}
+
+int CAsciiDB::ReadProjectFile(const std::string& path) {
+  if (g_Document == nullptr) return 0;
+  const auto lines = ReadTextLines(path);
+  if (!lines) return 0;
+  ProjectReader(*lines, *g_Document).Read();
+  return 1;
+}
+
+int CAsciiDB::WriteProjectFile(const std::string& path) {
+  if (g_Document == nullptr || !ReplaceFileContents(path, ProjectWriter(*g_Document).Write())) {
+    ShowMessageBox(m_messageOwner, "ファイルを保存できませんでした", "警告", mb::kOk | mb::kIconStop);
+    return 0;
+  }
+  return 1;
+}
