@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+// FL, L, R, Na, β and γcy of the building foundation guideline (1988/2001 and 2019).
+#include "calc/buildingformulas.h"
+#include "calc/calcglobals.h"
+#include "calc/caliculate.h"
+#include "document/boringrecord.h"
+#include "document/results.h"
+
+namespace {
+
+// Fines over 35 % are judged only in fill with little clay or low plasticity.
+bool FinesExcluded(const BoringRecord& doc, const StressTable& st, int i) {
+  if (!(doc.fc[i] > 35.0)) return false;
+  const double clay = doc.clay[i], ip = doc.ip[i];
+  const bool fillException =
+      st.fillLayer[i] != 0 && ((clay >= 0.0 && clay <= 10.0) || (ip >= 0.0 && ip <= 15.0));
+  return !fillException;
+}
+
+}  // namespace
+
+int CCaliculate::CalcBuildingFL(BuildResult* record, int kind) {
+  const BoringRecord& doc = *g_Document;
+  const StressTable& st = *g_ResultStore.stress;
+  const int count = doc.testCount;
+
+  for (int i = 0; i < count; ++i) {
+    const double z = doc.calcDepth[i];
+    record->lGiven[i] = 0;
+    // A point without effective stress has no CN and no seismic ratio: it is not judged, as in
+    // every other standard.
+    const bool notTarget = st.notTarget[i] != 0 || z < doc.groundwaterDepth ||
+                           (kind < building::kKind2019 && z > g_JudgeDepthLimit) ||
+                           FinesExcluded(doc, st, i) || st.sigmaVe[i] == 0.0;
+    if (notTarget) {
+      record->beta1988[i] = 1.0;
+      record->beta[i] = 1.0;
+      record->FL[i] = 2.0;
+    }
+    record->notApplicable[i] = notTarget ? 1 : 0;
+  }
+
+  if (g_StandardParams.alphaMax == 0.0) g_StandardParams.alphaMax = 200.0;
+  if (g_StandardParams.magnitude == 0.0) g_StandardParams.magnitude = 8.0;
+  const double alphaMax = g_StandardParams.alphaMax;
+  const double rn = 0.1 * (g_StandardParams.magnitude - 1.0);
+
+  for (int i = 0; i < count; ++i) {
+    if (record->notApplicable[i]) continue;
+    const double z = doc.calcDepth[i];
+    const double sv = st.sigmaV[i], sve = st.sigmaVe[i];
+    double l;
+    if (doc.lGiven[i] > 0.0) {
+      l = doc.lGiven[i];
+      record->lGiven[i] = 1;
+    } else {
+      const double rd = 1.0 - 0.015 * z;
+      double tauD = 0.0;
+      if (sve != 0.0 && rn != 0.0 && alphaMax != 0.0 && sv != 0.0 && rd != 0.0) {
+        if (doc.tauMax[i] != 0.0) {
+          tauD = rn * doc.tauMax[i];
+          record->lGiven[i] = 1;
+        } else {
+          tauD = rn * alphaMax * sv * rd / 980.0;
+        }
+      }
+      l = tauD / sve;
+    }
+    record->L[i] = l;
+    // No seismic load at a judged point is a parameter fault, not a liquefied layer.
+    if (l == 0.0) return 0;
+    const double cn = building::StressCorrection(sve, kind, g_DisplayUnit, g_ConvertRate);
+    const double na = cn * doc.nValue[i] + building::FinesCorrection(doc.fc[i]);
+    record->Na[i] = na;
+    double r = building::ResistanceRatio(na);
+    record->rlGiven[i] = 0;
+    if (doc.rlGiven[i] > 0.0) {
+      r = doc.rlGiven[i];
+      record->rlGiven[i] = 1;
+    }
+    record->R[i] = r;
+    record->FL[i] = r <= 0.0 ? 0.0 : r / l;
+  }
+  record->allLGiven = CheckTargetFlags(record->lGiven, record->notApplicable, count);
+
+  for (int i = 0; i < count; ++i) {
+    const double z = doc.calcDepth[i], fl = record->FL[i], na = record->Na[i];
+    if (!record->notApplicable[i])
+      record->beta1988[i] = building::Beta1988(fl, z, na, record->beta1988[i]);
+    if (fl >= 1.0)
+      record->beta[i] = 1.0;
+    else if (!record->notApplicable[i])
+      record->beta[i] = building::BetaFromNa(fl, z, na, kind, g_JudgeDepthLimit);
+  }
+
+  record->Dcy = 0.0;
+  for (int i = 0; i < count; ++i)
+    record->gammaCy[i] = building::CyclicShearStrain(record->FL[i], record->L[i], record->Na[i]);
+  return 1;
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// Texts and captions of the boxes the calculation raises (UTF-8).
+#pragma once
+
+namespace calcmsg {
+
+inline constexpr const char* kCalcErrorCaption = "計算エラー";
+inline constexpr const char* kGammaTNotPositive = "γtの値が０以下です、正しいγtを入力して下さい。";
+inline constexpr const char* kGammaSatNotPositive =
+    "γsatの値が０以下です、正しいγsatを入力して下さい。";
+inline constexpr const char* kDivisionByZero =
+    "計算エラー（０での除算）が発生しました！パラメータが不正です";
+inline constexpr const char* kSiteStrengthFailed = "せん断強度比Rの計算に失敗しました。";
+// The stress profile has room for one entry per layer bottom, the surface and the water level.
+inline constexpr const char* kProfileTooLong =
+    "地層の数が多すぎるため応力を計算できません。地層数を減らして下さい。";
+// The client-site parameter file must name both parameters of its strength formula.
+inline constexpr const char* kKestrelIncomplete =
+    "kestrel.txt に [parameterA] と [parameterB] の値がありません。";
+
+inline constexpr const char* kPortCaption = "港湾施設技術基準：パラメータの不正";
+inline constexpr const char* kReclaimCaption = "埋立地の液状化判定：パラメータの不正";
+inline constexpr const char* kGradingOutOfRange = "粒度範囲の値が不正（０～１以外）です。";
+inline constexpr const char* kTauMaxMissing = "τmaxが入力されていません。";
+inline constexpr const char* kNefMissing = "有効波数が入力されていません。";
+inline constexpr const char* kFrequencyTooLow = "固有振動数が０．５より小さな値が設定されています。";
+
+// Titles of the fire-service new standard.
+inline constexpr const char* kFireNewResultTitle = "液状化簡易判定結果（消防法新基準）";
+inline constexpr const char* kFireNewSheetTitle = "新基準の適合確認計算書（その３）";
+inline constexpr const char* kFireNewMethodLabel = "消防法新基準の方法)";
+inline constexpr const char* kKestrelSuffix = "霞津仕様";
+
+}  // namespace calcmsg
+
+#include "platform/messagebox.h"
+
+// A stop box of the calculation: error icon, OK, no owner window.
+inline void ShowCalcBox(const char* text, const char* caption = calcmsg::kCalcErrorCaption) {
+  ShowMessageBox(nullptr, text, caption, mb::kOk | mb::kIconStop);
+}

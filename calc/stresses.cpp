@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+// Overburden stresses: the profile at the layer boundaries and the interpolated stresses of every
+// calculation point, on the stored depths (without the fill).
+#include "calc/caliculate.h"
+#include "calc/calcmessages.h"
+#include "document/boringrecord.h"
+#include "document/results.h"
+
+namespace {
+
+// Linear interpolation of σv and σv' at depth z on the profile. 1 when done, 0 when z lies deeper
+// than the last entry (nothing written), -1 on a zero-length step.
+int InterpolateProfile(const OverburdenProfile& p, double z, double* sv, double* sve) {
+  for (int k = 1; k < p.count; ++k) {
+    if (z > p.depth[k]) continue;
+    const double step = p.depth[k] - p.depth[k - 1];
+    if (step == 0.0) return -1;
+    const double f = (z - p.depth[k - 1]) / step;
+    *sv = p.sigmaV[k - 1] + (p.sigmaV[k] - p.sigmaV[k - 1]) * f;
+    *sve = p.sigmaVe[k - 1] + (p.sigmaVe[k] - p.sigmaVe[k - 1]) * f;
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int CCaliculate::BuildStresses() {
+  const BoringRecord& doc = *g_Document;
+  OverburdenProfile& p = *g_ResultStore.overburden;
+  StressTable& st = *g_ResultStore.stress;
+  const double gw = doc.groundwaterDepth;
+  const double gammaW = g_DisplayUnit == 0 ? g_ConvertRate : 1.0;
+
+  p.count = 1;
+  p.depth[0] = p.sigmaV[0] = p.sigmaVe[0] = 0.0;
+  auto append = [&p](double depth, double dV, double dE) {
+    // One entry per layer bottom plus the surface and the water level can exceed the room.
+    if (p.count >= kMaxPoints) return false;
+    p.depth[p.count] = depth;
+    p.sigmaV[p.count] = p.sigmaV[p.count - 1] + dV;
+    p.sigmaVe[p.count] = p.sigmaVe[p.count - 1] + dE;
+    ++p.count;
+    return true;
+  };
+  double prevBottom = 0.0;
+  bool waterPending = true;
+  for (int j = 0; j < doc.layerCount; ++j) {
+    const double gt = doc.gammaT[j], gs = doc.gammaSat[j], bottom = doc.layerBottom[j];
+    if (gt <= 0.0) {
+      ShowCalcBox(calcmsg::kGammaTNotPositive);
+      return 0;
+    }
+    if (gs <= 0.0) {
+      ShowCalcBox(calcmsg::kGammaSatNotPositive);
+      return 0;
+    }
+    bool ok = true;
+    if (gw > bottom) {
+      const double d = bottom - prevBottom;
+      ok = append(bottom, d * gt, d * gt);
+    } else if (waterPending) {
+      const double d1 = gw - prevBottom, d2 = bottom - gw;
+      if (d1 > 0.0) ok = append(gw, d1 * gt, d1 * gt);
+      if (ok && d2 > 0.0) ok = append(bottom, d2 * gs, d2 * (gs - gammaW));
+      waterPending = false;
+    } else {
+      const double d = bottom - prevBottom;
+      ok = append(bottom, d * gs, d * (gs - gammaW));
+    }
+    if (!ok) {
+      ShowCalcBox(calcmsg::kProfileTooLong);
+      return 0;
+    }
+    prevBottom = bottom;
+  }
+
+  for (int i = 0; i < doc.testCount; ++i) {
+    const double z = doc.calcDepth[i];
+    st.notTarget[i] = 0;
+    st.fillLayer[i] = 0;
+    double prev = 0.0;
+    for (int j = 0; j < doc.layerCount; ++j) {
+      if (prev < z && z <= doc.layerBottom[j]) {
+        st.notTarget[i] = doc.nonLiquefiable[j] ? 1 : 0;
+        st.fillLayer[i] = doc.fillLayer[j] ? 1 : 0;
+        break;
+      }
+      prev = doc.layerBottom[j];
+    }
+    st.sigmaV[i] = st.sigmaVe[i] = 0.0;
+    if (InterpolateProfile(p, z, &st.sigmaV[i], &st.sigmaVe[i]) < 0) {
+      ShowCalcBox(calcmsg::kDivisionByZero);
+      return 0;
+    }
+  }
+
+  if (doc.fillThickness < 0.0) {
+    double sv = 0.0, sve = 0.0;
+    const int found = InterpolateProfile(p, -doc.fillThickness, &sv, &sve);
+    if (found < 0) {
+      ShowCalcBox(calcmsg::kDivisionByZero);
+      return 0;
+    }
+    if (found > 0) st.SetOffsets(-sv, -sve);
+  }
+  return 1;
+}

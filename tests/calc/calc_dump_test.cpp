@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+// Runs the calc_dump tool on project files and checks its output: the fixtures against the values
+// worked out independently by golden/golden.py (relative tolerance 1e-7; settlement, worked out by
+// hand to 4 digits, absolute 1e-4), and every sample for the keys of the standards its mode line
+// selects.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "document/asciidb.h"
+#include "document/calcmode.h"
+#include "document/newdocument.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DumpRun {
+  int status = -1;
+  std::map<std::string, std::string> values;
+  std::string errors;
+};
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::map<std::string, std::string> ParseKeyValues(const std::string& text) {
+  std::map<std::string, std::string> out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto eq = line.find(" = ");
+    if (eq != std::string::npos) out[line.substr(0, eq)] = line.substr(eq + 3);
+  }
+  return out;
+}
+
+DumpRun RunDump(const fs::path& dat) {
+  const fs::path dir = fs::temp_directory_path() / ("calc_dump_test_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path out = dir / "out.txt", err = dir / "err.txt";
+  // Run in the temporary folder: no client-site parameter file is found there.
+  const std::string cmd = "cd '" + dir.string() + "' && '" CALC_DUMP_PATH "' '" + dat.string() +
+                          "' >'" + out.string() + "' 2>'" + err.string() + "'";
+  DumpRun run;
+  const int raw = std::system(cmd.c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.values = ParseKeyValues(ReadAll(out));
+  run.errors = ReadAll(err);
+  fs::remove_all(dir);
+  return run;
+}
+
+const fs::path kFixtures = fs::path(VRN_SOURCE_DIR) / "tests/calc/fixtures";
+
+class GoldenFixture : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GoldenFixture, AgreesWithIndependentValues) {
+  const DumpRun run = RunDump(kFixtures / (std::string(GetParam()) + ".dat"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  const auto expected = ParseKeyValues(ReadAll(kFixtures / (std::string(GetParam()) + ".expected")));
+  ASSERT_GT(expected.size(), 100u);
+  for (const auto& [key, text] : expected) {
+    auto it = run.values.find(key);
+    ASSERT_NE(it, run.values.end()) << key;
+    const double want = std::stod(text), got = std::stod(it->second);
+    const double tol = key.ends_with(".S") ? 1e-4 : 1e-7 * std::max(1.0, std::fabs(want));
+    EXPECT_NEAR(got, want, tol) << key;
+  }
+  for (const auto& [key, text] : run.values) EXPECT_TRUE(std::isfinite(std::stod(text))) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenFixture,
+                         ::testing::Values("onepoint_si", "layers_cgs", "fill_si"));
+
+TEST(CalcDump, ExitStatusAndMessages) {
+  EXPECT_EQ(RunDump(kFixtures / "no-such-file.dat").status, 2);
+
+  // The one-point fixture with a layer weight of 0 stops the run with the box on standard error.
+  const fs::path broken = fs::temp_directory_path() / "calc_dump_test_broken.dat";
+  std::string text = ReadAll(kFixtures / "onepoint_si.dat");
+  const std::string layer = "25.00,18,19,";
+  ASSERT_NE(text.find(layer), std::string::npos);
+  text.replace(text.find(layer), layer.size(), "25.00,0,19,");
+  std::ofstream(broken, std::ios::binary) << text;
+  const DumpRun run = RunDump(broken);
+  fs::remove(broken);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.values.empty());
+  EXPECT_EQ(run.errors, "message: 計算エラー: γtの値が０以下です、正しいγtを入力して下さい。\n");
+}
+
+// The keys one selected standard must print for point 0.
+std::vector<std::string> KeysOf(std::uint32_t bit) {
+  using namespace calcmode;
+  auto road = [](const std::string& s, std::vector<std::string> levels) {
+    std::vector<std::string> k = {s + ".skip[0]"};
+    for (const auto& l : levels)
+      for (const char* f : {".PL", ".S", ".FL[0]", ".R[0]", ".L[0]", ".DE[0]"})
+        k.push_back(s + "." + l + f);
+    return k;
+  };
+  switch (bit) {
+    case kRoadOld: return {"roadOld.PL", "roadOld.FL[0]", "roadOld.R[0]", "roadOld.L[0]", "roadOld.DE[0]", "roadOld.skip[0]"};
+    case kBuild1988:
+    case kBuild2001: return {"build.PL", "build.Dcy", "build.FL[0]", "build.R[0]", "build.L[0]", "build.Na[0]", "build.skip[0]"};
+    case kBuild2019: return {"build2019.PL", "build2019.Dcy", "build2019.FL[0]", "build2019.Na[0]", "build2019.skip[0]"};
+    case kFireNew: return {"fireNew.PL", "fireNew.FL[0]", "fireNew.R[0]", "fireNew.L[0]", "fireNew.DE[0]", "fireNew.skip[0]"};
+    case kPort: return {"port.accel[0]", "port.N1[0]", "port.N2[0]", "port.rank[0]", "port.skip[0]"};
+    case kReclaim: return {"reclaim.accel[0][0]", "reclaim.accel[3][0]", "reclaim.N[0]", "reclaim.rank[0][0]", "reclaim.rank[3][0]", "reclaim.skip[0]"};
+    case kRoadH8: return road("roadH8", {"L2T1", "L2T2"});
+    case kRoadH14: return road("roadH14", {"L2T1", "L2T2"});
+    case kRoadH24: return road("roadH24", {"L1", "L2T1", "L2T2"});
+    case kRoadH29: return road("roadH29", {"L1", "L2T1", "L2T2"});
+    case kGas: return road("gas", {"L1", "L2T2"});
+    case kPlant: return road("plant", {"L1", "L2T2"});
+    default: return {};
+  }
+}
+
+TEST(CalcDump, EverySamplePrintsTheKeysOfItsStandards) {
+  const fs::path samples = fs::path(VRN_SOURCE_DIR) / "samples";
+  int seen = 0;
+  if (fs::is_directory(samples)) {
+    for (const auto& entry : fs::directory_iterator(samples)) {
+      if (entry.path().extension() != ".dat") continue;
+      ++seen;
+      InitNewDocument();
+      CAsciiDB db;
+      ASSERT_EQ(db.ReadProjectFile(entry.path().string()), 1) << entry.path();
+      const std::uint32_t mask = CalcModeMask;
+      const DumpRun run = RunDump(entry.path());
+      EXPECT_EQ(run.status, 0) << entry.path() << "\n" << run.errors;
+      if (run.status != 0) continue;
+      for (std::uint32_t bit = 1; bit <= calcmode::kPlant; bit <<= 1) {
+        if (!(mask & bit)) continue;
+        for (const std::string& key : KeysOf(bit))
+          EXPECT_TRUE(run.values.count(key)) << entry.path().filename() << ": " << key;
+      }
+      EXPECT_TRUE(run.values.count("stress.sv[0]")) << entry.path();
+      FreeDocument();
+    }
+  }
+  if (seen == 0) GTEST_SKIP() << "no sample project files yet";
+}
+
+}  // namespace
