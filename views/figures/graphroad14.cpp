@@ -1,0 +1,728 @@
+// SPDX-License-Identifier: MIT
+#include "views/figures/graphroad14.h"
+
+#include <array>
+
+#include "document/boringrecord.h"
+#include "document/results.h"
+#include "document/seismiccoef.h"
+#include "platform/cp932text.h"
+#include "platform/rounding.h"
+#include "views/canvas/convertcoord.h"
+#include "views/canvas/pattern.h"
+#include "views/figures/figurelayout.h"
+#include "views/figures/sheetpainter.h"
+
+namespace figures {
+
+namespace {
+
+constexpr double kTableTop = 75.0;
+constexpr double kOneCurveShift = -37.0;
+constexpr draw::Rgb kGrey = draw::MakeRgb(225, 225, 225);
+constexpr draw::Rgb kBlue = draw::MakeRgb(0, 0, 255);
+
+// Left edges of columns 0-28 and the right edge of column 28, without and with the σ′vb column
+// (column 12); columns 27, 28 and the right edge move by the one-curve shift.
+constexpr std::array<double, 30> kEdgesNoFill = {14,  23,  28,  36,  46,  56,  65,  74,  83,  93,
+                                                 101, 110, 119, 119, 126, 133, 142, 152, 162, 167,
+                                                 177, 187, 197, 204, 214, 224, 234, 241, 281, 286};
+constexpr std::array<double, 30> kEdgesFill = {14,  23,  28,  36,  46,  56,  65,  74,  83,  91,
+                                               98,  107, 116, 125, 132, 139, 146, 154, 162, 167,
+                                               177, 187, 197, 204, 214, 224, 234, 241, 281, 286};
+
+class RoadSheet {
+ public:
+  RoadSheet(const FigureCall& call, const FigureInputs& inputs, const RoadResultTable* result,
+            int wholeDepth)
+      : m_call(call),
+        m_in(inputs),
+        m_doc(inputs.document),
+        m_result(result),
+        m_paint(call.dc, call.coord, call.deviceRect),
+        m_dc(call.dc),
+        m_curves(RoadCurveCount(call.kind)),
+        m_shift(m_curves == 1 ? kOneCurveShift : 0.0),
+        m_cut{wholeDepth},
+        m_scale(MakeDepthScale(RoadDepthRange(inputs.document, wholeDepth), kTableTop)),
+        m_fill(m_doc != nullptr && m_doc->fillThickness != 0),
+        m_settlementRow(HasSettlementColumn(call.kind) != 0),
+        m_monochrome(call.printing != 0 && inputs.colourPlanes <= 2) {
+    m_f4 = MinchoFont(m_paint.Length(4));
+    m_f4v = MinchoFont(m_paint.Length(4), 400, true);
+    m_f3 = MinchoFont(m_paint.Length(3));
+    m_f3b = MinchoFont(m_paint.Length(3), 600);
+    m_f25 = MinchoFont(m_paint.Length(2.5));
+    m_f21 = MinchoFont(m_paint.Length(2.1));
+    m_r = TruncateToDevice(m_paint.Length(2.5) / 2.5);
+  }
+
+  void Draw();
+
+ private:
+  double Left(int column) const {
+    const double x = (m_fill ? kEdgesFill : kEdgesNoFill)[column];
+    return column >= 27 ? x + m_shift : x;
+  }
+  double Right(int column) const { return Left(column + 1); }
+  double Centre(int column) const { return (Left(column) + Right(column)) / 2; }
+  double ChartLeft() const { return Left(27); }
+  double SheetRight() const { return Left(29); }
+  double Bottom() const { return m_scale.Bottom(); }
+  // First column (R) of curve index k.
+  int CurveColumn(int k) const { return 19 + 4 * k; }
+  bool HasLevel(int k) const {
+    return m_result != nullptr && m_result->GetLevelResult(m_call.kind, k + 1) != nullptr;
+  }
+  std::string UnitWeight(double value) const {
+    return Format(m_in.displayUnit == 0 ? "%.2f" : "%.3f", value);
+  }
+
+  void DrawTitle();
+  void DrawRules();
+  void DrawInfoLine();
+  void DrawHeadings();
+  void DrawSeismicBox(int k);
+  void DrawDepthLabels();
+  void DrawBelowTableLabels();
+  void DrawNotes();
+  void DrawGroundwaterMark();
+  void DrawLayers();
+  void DrawPoints();
+  void DrawPointValues(int i, double z, int top, int y);
+  void DrawNDistribution();
+  void DrawFLDistribution(int k);
+  void DrawValuesBelow();
+  // Texts of one row (centred, bottom on the row's line y) in F25, or in a font as high as the band
+  // when the band from `top` to y is lower than F25.
+  template <typename Body>
+  void InRowFont(int top, int y, Body body);
+  void CellText(int column, int y, const std::string& text) {
+    m_dc.TextOut(m_paint.DeviceX(Centre(column)), y, text);
+  }
+
+  const FigureCall& m_call;
+  const FigureInputs& m_in;
+  const BoringRecord* m_doc;
+  const RoadResultTable* m_result;
+  SheetPainter m_paint;
+  draw::Dc& m_dc;
+  int m_curves;
+  double m_shift;
+  RoadRowCut m_cut;
+  DepthScale m_scale;
+  bool m_fill;
+  bool m_settlementRow;
+  bool m_monochrome;
+  draw::Font m_f4, m_f4v, m_f3, m_f3b, m_f25, m_f21;
+  int m_r = 1;
+};
+
+void RoadSheet::Draw() {
+  m_dc.SetBkMode(draw::BkMode::Transparent);
+  DrawTitle();
+  DrawRules();
+  DrawInfoLine();
+  DrawHeadings();
+  DrawDepthLabels();
+  DrawBelowTableLabels();
+  DrawNotes();
+  if (m_doc != nullptr) DrawGroundwaterMark();
+  if (m_doc != nullptr && m_in.stress != nullptr) {
+    DrawLayers();
+    if (m_result != nullptr) {
+      DrawPoints();
+      DrawNDistribution();
+      if (m_curves == 2 && HasLevel(1)) DrawFLDistribution(1);
+      if (HasLevel(0)) DrawFLDistribution(0);
+      DrawValuesBelow();
+    }
+  }
+  m_dc.RestoreDefaults();
+}
+
+void RoadSheet::DrawTitle() {
+  ScopedFont font(m_dc, m_f4);
+  m_dc.SetTextAlign(draw::ta::kCenter | draw::ta::kTop);
+  m_paint.Text(148.5, 25, cp932::ToUtf8(GetResultTitle(m_call.kind)));
+}
+
+void RoadSheet::DrawRules() {
+  const double right = SheetRight();
+  const double bottom = Bottom();
+  const double belowEnd = bottom + (m_settlementRow ? 15 : 10);
+  {
+    const draw::Pen previous = m_dc.SelectPen(draw::Pen{draw::PenStyle::Solid, m_call.printing ? 3 : 0});
+    const std::array<draw::Point, 5> frame = {m_paint.ToDevice(14, 45), m_paint.ToDevice(right, 45),
+                                              m_paint.ToDevice(right, bottom), m_paint.ToDevice(14, bottom),
+                                              m_paint.ToDevice(14, 45)};
+    m_dc.Polyline(frame);
+    m_dc.SelectPen(previous);
+  }
+  m_paint.Line(23, 45, right, 45);
+  m_paint.Line(23, bottom, right, bottom);
+  m_paint.Line(14, 74.5, right, 74.5);
+  m_paint.Line(14, 75, right, 75);
+  m_paint.Line(167, 50, ChartLeft(), 50);
+  m_paint.Line(ChartLeft(), 55, ChartLeft() + 40, 55);
+  for (int k = 0; k < m_curves; ++k) {
+    const double from = Left(CurveColumn(k));
+    const double to = Left(CurveColumn(k) + 3);
+    m_paint.Line(from, 68, to, 68);
+    m_paint.Line(from, bottom + 5, to, bottom + 5);
+    m_paint.Line(from, bottom + 10, to, bottom + 10);
+    if (m_settlementRow) m_paint.Line(from, bottom + 15, to, bottom + 15);
+  }
+  for (int column = 1; column <= 18; ++column) {
+    if (column == 12 && !m_fill) continue;
+    m_paint.Line(Left(column), 45, Left(column), bottom);
+  }
+  for (int k = 0; k < m_curves; ++k) {
+    const int c = CurveColumn(k);
+    m_paint.Line(Left(c), 45, Left(c), belowEnd);
+    m_paint.Line(Left(c + 1), 68, Left(c + 1), bottom);
+    m_paint.Line(Left(c + 2), 68, Left(c + 2), belowEnd);
+    m_paint.Line(Left(c + 3), 50, Left(c + 3), belowEnd);
+  }
+  const double chart = ChartLeft();
+  m_paint.Line(chart, 45, chart, bottom);
+  m_paint.Line(chart + 40, 45, chart + 40, bottom);
+  m_paint.Line(chart + 20, 75, chart + 20, bottom);
+  m_paint.Line(right, 45, right, bottom);
+  for (int k = 5; k < m_scale.range; k += 5) {
+    const double y = m_scale.Y(k);
+    m_paint.Line(Left(1) - 1, y, Left(1), y);
+    m_paint.Line(Left(2) - 1, y, Left(2), y);
+    m_paint.Line(Left(28), y, Left(28) + 1, y);
+  }
+  for (double x : {8.0, 16.0, 24.0, 32.0}) m_paint.Line(chart + x, 54, chart + x, 55);
+  for (double x : {10.0, 30.0}) m_paint.Line(chart + x, 75, chart + x, 76);
+}
+
+void RoadSheet::DrawInfoLine() {
+  ScopedFont font(m_dc, m_f3);
+  m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
+  if (m_doc != nullptr) {
+    m_paint.Text(28, 39, Format("件名： %s", cp932::ToUtf8(m_doc->title.View()).c_str()));
+    m_paint.Text(143, 39, Format("ﾎﾞｰﾘﾝｸﾞNo.： %s", cp932::ToUtf8(m_doc->boringNo.View()).c_str()));
+    m_paint.Text(193, 39, Format("地盤標高： %g m", m_doc->GetGroundElevation()));
+    m_paint.Text(238, 39, Format("地下水位：GL-%g m", m_doc->GetGroundwaterDepth()));
+  } else {
+    m_paint.Text(28, 39, "件名：");
+    m_paint.Text(143, 39, "ﾎﾞｰﾘﾝｸﾞNo.：");
+    m_paint.Text(193, 39, "地盤標高：");
+    m_paint.Text(238, 39, "地下水位：");
+  }
+  m_paint.Line(28, 43, 133, 43);
+  m_paint.Line(143, 43, 183, 43);
+  m_paint.Line(193, 43, 233, 43);
+  m_paint.Line(238, 43, 278, 43);
+}
+
+struct HorizontalHeading {
+  int column;
+  const char* main;
+  const char* subscript;
+  double mainOffset;  // main letter's left edge from the column centre
+  double subOffset;   // subscript's left edge from the column centre
+};
+
+constexpr HorizontalHeading kHorizontalHeadings[] = {
+    {5, "γ", "t", -2.5, 0.5},     {6, "γ", "sat", -3.5, -0.5}, {7, "γ′", "", -2.5, 0.5},
+    {10, "σ", "v", -2.5, 0.5},    {11, "σ′", "v", -2.5, 0.5},  {12, "σ ′", "vb", -3.5, 0.0},
+    {13, "Ｆ", "c", -2.5, 0.5},   {14, "Ｐ", "c", -2.5, 0.5},  {15, "Ｉ", "p", -2.5, 0.5},
+    {16, "Ｄ", "50", -3.0, 0.5},  {17, "Ｄ", "10", -3.0, 0.5},
+};
+
+struct VerticalHeading {
+  int column;
+  const char* text;
+  double top;
+};
+
+constexpr VerticalHeading kVerticalHeadings[] = {
+    {0, "標　　高", 50}, {1, "標　　尺", 50}, {2, "柱 状 図", 50},     {3, "地層深度", 50},
+    {4, "層　　厚", 50}, {8, "計算深度", 50}, {9, "Ｎ　　値", 50},     {18, "計算式の種別", 48},
+    {28, "標　　尺", 50},
+};
+
+void RoadSheet::DrawHeadings() {
+  const double chart = ChartLeft();
+  m_dc.SetTextAlign(draw::ta::kCenter | draw::ta::kTop);
+  {
+    ScopedFont font(m_dc, m_f3);
+    m_paint.Text(185.5, 46, GetMotionLabel(m_call.kind, 0));
+    if (m_curves == 2) m_paint.Text(222.5, 46, GetMotionLabel(m_call.kind, 1));
+    if (m_monochrome) {
+      m_paint.Text(chart + 20, 46, "Ｎ値の深度分布　●");
+    } else {
+      m_paint.Text(chart + 20, 46, "Ｎ値の深度分布");
+      const draw::Rgb previous = m_dc.SetTextColor(kBlue);
+      m_paint.Text(chart + 20, 46, "　　　　　　　　　●");
+      m_dc.SetTextColor(previous);
+    }
+  }
+  {
+    ScopedFont font(m_dc, m_f25);
+    const char* n[] = {"10", "20", "30", "40"};
+    for (int i = 0; i < 4; ++i) m_paint.Text(chart + 8 * (i + 1), 51, n[i]);
+    const bool si = m_in.displayUnit == 0;
+    struct Unit {
+      int column;
+      const char* text;
+    };
+    const Unit units[] = {{0, "ｍ"},  {1, "ｍ"},  {3, "ｍ"},  {4, "ｍ"},  {5, si ? "kN/m3" : "tf/m3"},
+                          {6, si ? "kN/m3" : "tf/m3"}, {7, si ? "kN/m3" : "tf/m3"}, {8, "ｍ"},
+                          {10, si ? "kN/m2" : "tf/m2"}, {11, si ? "kN/m2" : "tf/m2"},
+                          {12, si ? "kN/m2" : "tf/m2"}, {13, "％"}, {14, "％"}, {16, "ｍｍ"}, {17, "ｍｍ"}};
+    for (const Unit& unit : units) {
+      if (unit.column == 12 && !m_fill) continue;
+      m_paint.Text(Centre(unit.column), 71, unit.text);
+    }
+    m_paint.Text(chart + 10, 72, "0.5");
+    m_paint.Text(chart + 20, 72, "1.0");
+    m_paint.Text(chart + 30, 72, "1.5");
+    m_paint.Text(Centre(28), 72, "ｍ");
+  }
+  for (int k = 0; k < m_curves; ++k) {
+    const int c = CurveColumn(k);
+    {
+      ScopedFont font(m_dc, m_f4);
+      m_paint.Text(Centre(c), 69, "Ｒ");
+      m_paint.Text(Centre(c + 1), 69, "Ｌ");
+      m_paint.Text(Centre(c + 2), 69, "Ｆ ");
+      m_paint.Text(Centre(c + 3), 69, "Ｄ ");
+    }
+    ScopedFont font(m_dc, m_f25);
+    m_paint.Text(Centre(c + 2), 70.7, "  L");
+    m_paint.Text(Centre(c + 3), 70.7, "  E");
+  }
+  m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
+  for (const HorizontalHeading& heading : kHorizontalHeadings) {
+    if (heading.column == 12 && !m_fill) continue;
+    const double centre = Centre(heading.column);
+    {
+      ScopedFont font(m_dc, m_f4);
+      m_paint.Text(centre + heading.mainOffset, 57, heading.main);
+    }
+    if (*heading.subscript != '\0') {
+      ScopedFont font(m_dc, m_f25);
+      m_paint.Text(centre + heading.subOffset, 58.9, heading.subscript);
+    }
+  }
+  {
+    ScopedFont font(m_dc, m_f4v);
+    const int half = m_dc.GetTextMetrics().height / 2;
+    auto vertical = [&](double x, double y, const char* text) {
+      const draw::Point at = m_paint.ToDevice(x, y);
+      m_dc.TextOut(at.x + half, at.y, text);
+    };
+    for (const VerticalHeading& heading : kVerticalHeadings) {
+      vertical(Centre(heading.column), heading.top, heading.text);
+    }
+    for (int k = 0; k < m_curves; ++k) vertical(Centre(CurveColumn(k) + 3), 52, "低減係数");
+  }
+  if (m_result != nullptr && m_result->allLGiven == 0) {
+    for (int k = 0; k < m_curves; ++k) DrawSeismicBox(k);
+  }
+  {
+    ScopedFont font(m_dc, m_f3);
+    m_paint.Text(chart + 4, 58, "F の深度分布");
+    m_paint.Text(chart + 6, 63, GetMotionLabel(m_call.kind, 0) + " △");
+    if (m_curves == 2) m_paint.Text(chart + 6, 67, GetMotionLabel(m_call.kind, 1) + " ▲");
+  }
+  ScopedFont font(m_dc, m_f25);
+  m_paint.Text(chart + 5.7, 59.2, "L");
+}
+
+void RoadSheet::DrawSeismicBox(int k) {
+  const int curve = k + 1;
+  const double x = Left(CurveColumn(k)) + 6;
+  struct Line {
+    double value;
+    const char* format;
+    double top;
+    const char* subscript;
+    double subX;
+    double subTop;
+  };
+  const Line lines[] = {
+      {GetZoneFactor(m_doc, m_call.kind, curve), "Ｃ   = %.2f", 52, "z", 3.4, 53.9},
+      {GetStdSeismicCoef(m_doc, m_call.kind, curve), "Ｋ   = %.2f", 57, "hg0", 4, 58.3},
+      {GetSeismicCoef(m_doc, m_call.kind, curve), "Ｋ   = %.2f", 63, "hg", 4, 64.3},
+  };
+  m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
+  for (const Line& line : lines) {
+    if (!(line.value > 0)) continue;
+    {
+      ScopedFont font(m_dc, m_f4);
+      m_paint.Text(x, line.top, Format(line.format, line.value));
+    }
+    ScopedFont font(m_dc, m_f25);
+    m_paint.Text(x + line.subX, line.subTop, line.subscript);
+  }
+}
+
+void RoadSheet::DrawDepthLabels() {
+  ScopedFont font(m_dc, m_f25);
+  for (int k = 5; k < m_scale.range; k += 5) {
+    const double y = m_scale.Y(k);
+    if (m_doc != nullptr) {
+      m_paint.TextCentredOnY(Left(1) - 1.3, y, Format("%0.2f", m_doc->GetGroundElevation() - k),
+                             draw::ta::kRight);
+    }
+    m_paint.TextCentredOnY(Left(2) - 1.3, y, Format("%d", k), draw::ta::kRight);
+    m_paint.TextCentredOnY(Left(28) + 1.3, y, Format("%d", k), draw::ta::kLeft);
+  }
+}
+
+void RoadSheet::DrawBelowTableLabels() {
+  const double bottom = Bottom();
+  for (int k = 0; k < m_curves; ++k) {
+    const double centre = Right(CurveColumn(k));  // between the R and L columns
+    m_dc.SetTextAlign(draw::ta::kCenter | draw::ta::kTop);
+    {
+      ScopedFont font(m_dc, m_f3);
+      m_paint.Text(centre, bottom + 1, "Ｐ 　");
+      m_paint.Text(centre, bottom + 6, "Ｃ　　");
+      if (m_settlementRow) m_paint.Text(centre, bottom + 11, "沈下量");
+    }
+    m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
+    ScopedFont font(m_dc, m_f21);
+    m_paint.Text(centre - 0.4, bottom + 2.7, "L");
+    m_paint.Text(centre - 0.4, bottom + 7.2, "NL");
+  }
+}
+
+void RoadSheet::DrawNotes() {
+  const double b = Bottom();
+  int shift = 0;
+  {
+    ScopedFont font(m_dc, m_f4v);
+    shift = m_dc.GetTextMetrics().height / 2;
+  }
+  m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
+  {
+    ScopedFont font(m_dc, m_f25);
+    auto note = [&](double x, double y, const std::string& text) {
+      const draw::Point at = m_paint.ToDevice(x, y);
+      m_dc.TextOut(at.x + shift, at.y, text);
+    };
+    note(140, b + 5, "式の種別");
+    note(140, b + 9, "Ｓ：砂質土");
+    note(140, b + 13, "Ｇ：礫質土");
+    note(63, b + 5, "対象土層条件");
+    note(83, b + 5, "Fc≦35%またはFc＞35%の場合Ip≦15");
+    note(83, b + 9, "D50≦10mmかつD10≦1mm");
+    note(63, b + 15,
+         "地震時せん断応力比の深さ方向の低減係数 " + Format("γd = 1.0 - %gＸ", m_in.depthReductionSlope));
+  }
+  const double chart = ChartLeft();
+  struct Subscript {
+    const char* text;
+    double x;
+  };
+  struct CnlLine {
+    double top;
+    const char* text;
+    Subscript subs[3];
+  };
+  const CnlLine lines[] = {
+      {2, "P  による補正係数C", {{"L", 1.7}, {"NL", 23.2}, {nullptr, 0}}},
+      {6, "P  ≦5    ;C  =０", {{"L", 1.7}, {"NL", 15.4}, {nullptr, 0}}},
+      {10, "5＜P  ≦20;C  =(0.2 P -1) / 3", {{"L", 5.3}, {"L", 27}, {"NL", 15.4}}},
+      {14, "20＜P     ;C  =１", {{"L", 6.4}, {"NL", 15.4}, {nullptr, 0}}},
+  };
+  for (const CnlLine& line : lines) {
+    {
+      ScopedFont font(m_dc, m_f25);
+      m_paint.Text(chart, b + line.top, line.text);
+    }
+    ScopedFont font(m_dc, m_f21);
+    for (const Subscript& sub : line.subs) {
+      if (sub.text != nullptr) m_paint.Text(chart + sub.x, b + line.top + 1, sub.text);
+    }
+  }
+}
+
+void RoadSheet::DrawGroundwaterMark() {
+  const double x = ChartLeft() + 2.5;
+  const double y = m_scale.Y(m_doc->GetGroundwaterDepth());
+  const std::array<draw::Point, 4> triangle = {m_paint.ToDevice(x, y), m_paint.ToDevice(x + 1, y - 2),
+                                               m_paint.ToDevice(x - 1, y - 2), m_paint.ToDevice(x, y)};
+  m_dc.Polyline(triangle);
+  m_paint.Line(x - 2.5, y, x + 2.5, y);
+  m_paint.Line(x - 1.5, y + 0.5, x + 1.5, y + 0.5);
+  m_paint.Line(x - 0.5, y + 1, x + 0.5, y + 1);
+}
+
+template <typename Body>
+void RoadSheet::InRowFont(int top, int y, Body body) {
+  int textHeight = 0;
+  {
+    ScopedFont font(m_dc, m_f25);
+    textHeight = m_dc.GetTextMetrics().height;
+  }
+  const std::optional<int> narrow = NarrowRowFontHeight(y - top, textHeight);
+  ScopedFont font(m_dc, narrow ? MinchoFont(*narrow) : m_f25);
+  body();
+}
+
+void RoadSheet::DrawLayers() {
+  m_dc.SetTextAlign(draw::ta::kCenter | draw::ta::kBottom);
+  const bool si = m_in.displayUnit == 0;
+  int top = m_paint.DeviceY(kTableTop);
+  const double t = m_doc->fillThickness;
+  if (t > 0 && m_doc->fillTopIsSurface != 0) {
+    const bool beyond = t > 20.5;
+    const int y = m_paint.DeviceY(beyond ? Bottom() : m_scale.Y(t));
+    m_paint.LineDevice({m_paint.DeviceX(Left(2)), y}, {m_paint.DeviceX(ChartLeft()), y});
+    PaintSoilCell(m_dc, draw::Rect{m_paint.DeviceX(Left(2)), top, m_paint.DeviceX(Left(3)), y}, 0,
+                    m_call.printing != 0);
+    InRowFont(top, y, [&] {
+      CellText(3, y, Format("%.2f", t));
+      CellText(4, y, Format("%.2f", t));
+      CellText(5, y, UnitWeight(m_doc->fillUnitWeight));
+      CellText(6, y, UnitWeight(m_doc->fillUnitWeight));
+    });
+    top = y;
+    if (beyond) return;
+  }
+  const int count = std::clamp(m_doc->layerCount, 0, kMaxLayers);
+  for (int i = 0; i < count; ++i) {
+    const double z = m_doc->GetLayerBottomDepth(i);
+    if (!(z > 0)) continue;
+    bool last = false;
+    const int y = m_paint.DeviceY(m_cut.Y(m_scale, z, &last));
+    m_paint.LineDevice({m_paint.DeviceX(Left(2)), y}, {m_paint.DeviceX(Left(8)), y});
+    PaintSoilCell(m_dc, draw::Rect{m_paint.DeviceX(Left(2)), top, m_paint.DeviceX(Left(3)), y},
+                   static_cast<unsigned>(m_doc->soilCode[i]), m_call.printing != 0);
+    const double thickness = i == 0 ? m_doc->layerBottom[0] : m_doc->layerBottom[i] - m_doc->layerBottom[i - 1];
+    const double gammaPrime = m_doc->gammaSat[i] - (si ? m_in.conversionFactor : 1.0);
+    InRowFont(top, y, [&] {
+      CellText(3, y, Format("%.2f", z));
+      CellText(4, y, Format("%.2f", thickness));
+      CellText(5, y, UnitWeight(m_doc->gammaT[i]));
+      CellText(6, y, UnitWeight(m_doc->gammaSat[i]));
+      CellText(7, y, UnitWeight(gammaPrime));
+    });
+    top = y;
+    if (last) break;
+  }
+}
+
+void RoadSheet::DrawPoints() {
+  m_dc.SetTextAlign(draw::ta::kCenter | draw::ta::kBottom);
+  int top = m_paint.DeviceY(m_doc->fillTopIsSurface != 0 ? m_scale.Y(m_doc->fillThickness) : kTableTop);
+  const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
+  for (int i = 0; i < count; ++i) {
+    const double z = m_doc->GetCalcDepth(i);
+    if (!(z > 0)) continue;
+    bool last = false;
+    const int y = m_paint.DeviceY(m_cut.Y(m_scale, z, &last));
+    m_paint.LineDevice({m_paint.DeviceX(Left(8)), y}, {m_paint.DeviceX(ChartLeft()), y});
+    DrawPointValues(i, z, top, y);
+    top = y;
+    if (last) break;
+  }
+}
+
+void RoadSheet::DrawPointValues(int i, double z, int top, int y) {
+  const bool si = m_in.displayUnit == 0;
+  const bool notTarget = m_result->notTarget[i] != 0;
+  auto stress = [&](double value) {
+    RoundToDecimals(&value, si ? 2 : 3);
+    return Format(si ? "%6.2f" : "%6.3f", value);
+  };
+  auto optional = [&](int column, double value, const char* format) {
+    if (value >= 0) CellText(column, y, Format(format, value));
+  };
+  InRowFont(top, y, [&] {
+    const draw::Font rowFont = m_dc.CurrentFont();
+    CellText(8, y, Format("%.2f", z));
+    CellText(9, y, Format("%g", m_doc->nValue[i]));
+    CellText(10, y, stress(m_in.stress->GetTotalStress(i)));
+    CellText(11, y, stress(m_in.stress->GetEffectiveStress(i)));
+    if (m_fill) CellText(12, y, stress(m_in.stress->sigmaVe[i]));
+    optional(13, m_doc->fc[i], "%.1f");
+    optional(14, m_doc->clay[i], "%.1f");
+    optional(15, m_doc->ip[i], "%.1f");
+    optional(16, m_doc->d50[i], "%.3f");
+    optional(17, m_doc->d10[i], "%.3f");
+    CellText(18, y, notTarget ? "－" : (m_doc->formulaKind[i] == 0 ? "Ｓ" : "Ｇ"));
+    for (int k = 0; k < m_curves; ++k) {
+      const int c = CurveColumn(k);
+      const int curve = k + 1;
+      if (!HasLevel(k)) continue;
+      if (notTarget) {
+        CellText(c, y, "****");
+        CellText(c + 1, y, "****");
+        CellText(c + 2, y, "****");
+      } else {
+        double r = m_result->GetR(m_call.kind, curve, i);
+        double l = m_result->GetL(m_call.kind, curve, i);
+        double fl = m_result->GetFL(m_call.kind, curve, i);
+        RoundToDecimals(&r, 3);
+        RoundToDecimals(&l, 3);
+        RoundToDecimals(&fl, 3);
+        CellText(c, y, Format(m_result->rlGiven[i] != 0 ? "[%.3f]" : "%.3f", r));
+        CellText(c + 1, y, Format(m_result->lGiven[i] != 0 ? "[%.3f]" : "%.3f", l));
+        if (fl <= 1) {
+          if (m_call.printing == 0) {
+            const draw::Brush previous = m_dc.SelectBrush(draw::SolidBrush(kGrey));
+            m_dc.Rectangle(m_paint.DeviceX(Left(c + 2)), top, m_paint.DeviceX(Left(c + 3)) + 1, y);
+            m_dc.SelectBrush(previous);
+          }
+          m_dc.SelectFont(m_f3b);
+          CellText(c + 2, y, Format("%.3f", fl));
+          m_dc.SelectFont(rowFont);
+        } else {
+          CellText(c + 2, y, Format("%.3f", fl));
+        }
+      }
+      std::string de;
+      if (m_cut.wholeDepth == 0 && z > 20) {
+        de = "*";
+      } else if (notTarget) {
+        de = "1";
+      } else {
+        de = DeLabel(m_result->GetDE(m_call.kind, curve, i));
+      }
+      CellText(c + 3, y, de);
+    }
+  });
+}
+
+void RoadSheet::DrawNDistribution() {
+  const draw::Pen pen = m_monochrome ? draw::BlackPen() : draw::Pen{draw::PenStyle::Solid, 1, kBlue};
+  const draw::Brush brush = m_monochrome ? draw::BlackBrush() : draw::SolidBrush(kBlue);
+  const draw::Pen previousPen = m_dc.SelectPen(pen);
+  const draw::Brush previousBrush = m_dc.SelectBrush(brush);
+  const double chart = ChartLeft();
+  std::optional<draw::Point> previous;
+  const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
+  for (int i = 0; i < count; ++i) {
+    const double z = m_doc->GetCalcDepth(i);
+    if (!(z > 0)) continue;
+    const bool last = z > m_scale.range;
+    const draw::Point at =
+        m_paint.ToDevice(PlotX(m_doc->nValue[i], 0.8, chart, chart + 40), last ? Bottom() : m_scale.Y(z));
+    m_dc.Ellipse(at.x - m_r, at.y - m_r, at.x + m_r, at.y + m_r);
+    if (previous) m_paint.LineDevice(*previous, at);
+    previous = at;
+    if (last) break;
+  }
+  m_dc.SelectBrush(previousBrush);
+  m_dc.SelectPen(previousPen);
+}
+
+void RoadSheet::DrawFLDistribution(int k) {
+  const int curve = k + 1;
+  const bool filled = k == 1;
+  const double chart = ChartLeft();
+  const draw::Pen previousPen = m_dc.SelectPen(draw::BlackPen());
+  const draw::Brush previousBrush = m_dc.SelectBrush(filled ? draw::BlackBrush() : draw::WhiteBrush());
+  auto triangle = [&](draw::Point p) {
+    const std::array<draw::Point, 3> corners = {draw::Point{p.x - m_r, p.y + m_r},
+                                                draw::Point{p.x + m_r, p.y + m_r}, draw::Point{p.x, p.y - m_r}};
+    m_dc.Polygon(corners);
+  };
+  std::optional<draw::Point> previous;
+  const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
+  for (int i = 0; i < count; ++i) {
+    const double z = m_doc->GetCalcDepth(i);
+    if (!(z > 0)) continue;
+    if (m_cut.wholeDepth == 0 && z > 20) break;
+    const double fl = m_result->GetFL(m_call.kind, curve, i);
+    const draw::Point at = m_paint.ToDevice(PlotX(fl, 20, chart, chart + 40), m_scale.Y(z));
+    if (filled) {
+      triangle(at);
+      if (previous) m_paint.LineDevice(*previous, at);
+    } else {
+      // Line first, then both markers again, so that the line never crosses a white marker.
+      if (previous) {
+        m_paint.LineDevice(*previous, at);
+        triangle(*previous);
+      }
+      triangle(at);
+    }
+    previous = at;
+  }
+  m_dc.SelectBrush(previousBrush);
+  m_dc.SelectPen(previousPen);
+}
+
+void RoadSheet::DrawValuesBelow() {
+  ScopedFont font(m_dc, m_f25);
+  m_dc.SetTextAlign(draw::ta::kCenter | draw::ta::kBottom);
+  const double b = Bottom();
+  for (int k = 0; k < m_curves; ++k) {
+    if (!HasLevel(k)) continue;
+    const int curve = k + 1;
+    const double x = Centre(CurveColumn(k) + 2);
+    double pl = m_result->GetPL(m_call.kind, curve);
+    double cnl = CnlFromPl(pl);
+    RoundToDecimals(&pl, 2);
+    RoundToDecimals(&cnl, 2);
+    m_paint.Text(x, b + 5, Format("%.2f", pl));
+    m_paint.Text(x, b + 10, Format("%.2f", cnl));
+    if (m_settlementRow) {
+      double settlement = m_result->GetSettlement(m_call.kind, curve);
+      RoundToDecimals(&settlement, 2);
+      m_paint.Text(x, b + 15, Format("%.2f %c", settlement, 'm'));
+    }
+  }
+}
+
+}  // namespace
+
+int RoadCurveCount(FigureKind kind) {
+  switch (kind) {
+    case figure::kRoadH14Level2:
+    case figure::kRoadH24Level2:
+    case figure::kGasBoth:
+    case figure::kRoadH29Level2:
+    case figure::kPlantBoth:
+      return 2;
+    case figure::kRoadH24Level1:
+    case figure::kGasLevel1:
+    case figure::kGasLevel2:
+    case figure::kRoadH29Level1:
+    case figure::kPlantLevel1:
+    case figure::kPlantLevel2:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+std::string GetMotionLabel(FigureKind kind, int curveIndex) {
+  switch (kind) {
+    case figure::kRoadH14Level2:
+    case figure::kRoadH24Level2:
+    case figure::kRoadH29Level2:
+      return curveIndex == 0 ? "タイプ1地震動" : curveIndex == 1 ? "タイプ2地震動" : "";
+    case figure::kRoadH24Level1:
+    case figure::kGasLevel1:
+    case figure::kRoadH29Level1:
+    case figure::kPlantLevel1:
+      return curveIndex == 0 ? "レベル1地震動" : "";
+    case figure::kGasBoth:
+    case figure::kPlantBoth:
+      return curveIndex == 0 ? "レベル1地震動" : curveIndex == 1 ? "レベル2地震動" : "";
+    case figure::kGasLevel2:
+    case figure::kPlantLevel2:
+      return curveIndex == 0 ? "レベル2地震動" : "";
+    default:
+      return "";
+  }
+}
+
+void DrawRoadGraph(const FigureCall& call, const FigureInputs& inputs, const RoadResultTable* result,
+                   int wholeDepth) {
+  if (RoadCurveCount(call.kind) == 0) return;  // not a road-family kind: nothing of this sheet applies
+  RoadSheet sheet(call, inputs, result, wholeDepth);
+  sheet.Draw();
+}
+
+}  // namespace figures

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include "views/figures/sheetpainter.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include "views/canvas/convertcoord.h"
+
+namespace figures {
+
+draw::Font MinchoFont(int height, int weight, bool vertical) {
+  draw::Font font;
+  font.face = vertical ? "@ＭＳ 明朝" : "ＭＳ 明朝";
+  font.height = std::max(1, height);
+  font.weight = weight;
+  font.escapement = vertical ? 2700 : 0;
+  return font;
+}
+
+std::string Format(const char* format, ...) {
+  char buffer[512];
+  va_list args;
+  va_start(args, format);
+  const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  if (length < 0) return {};
+  return std::string(buffer, std::min<std::size_t>(static_cast<std::size_t>(length), sizeof buffer - 1));
+}
+
+SheetPainter::SheetPainter(draw::Dc& dc, CConvertCoord& coord, const draw::Rect& deviceRect)
+    : m_dc(dc), m_coord(coord) {
+  SetDeviceRect(m_coord, deviceRect);
+}
+
+draw::Point SheetPainter::ToDevice(double x, double y) const { return ::ToDevice(m_coord, x, y); }
+
+double SheetPainter::PaperY(int deviceY) const {
+  double device[2] = {0.0, static_cast<double>(deviceY)};
+  double paper[2] = {0.0, 0.0};
+  m_coord.Convert(DeviceToWorld, paper, device, nullptr);
+  return paper[1];
+}
+
+int SheetPainter::Length(double mm) const { return DeviceLength(m_coord, mm); }
+
+void SheetPainter::Line(double x1, double y1, double x2, double y2) {
+  LineDevice(ToDevice(x1, y1), ToDevice(x2, y2));
+}
+
+void SheetPainter::LineDevice(draw::Point from, draw::Point to) {
+  m_dc.MoveTo(from.x, from.y);
+  m_dc.LineTo(to.x, to.y);
+}
+
+void SheetPainter::Text(double x, double y, std::string_view utf8) {
+  const draw::Point at = ToDevice(x, y);
+  m_dc.TextOut(at.x, at.y, utf8);
+}
+
+void SheetPainter::TextCentredOnY(double x, double y, std::string_view utf8, unsigned horizontalAlign) {
+  const unsigned previous = m_dc.SetTextAlign(horizontalAlign | draw::ta::kTop);
+  const draw::Point at = ToDevice(x, y);
+  m_dc.TextOut(at.x, at.y - m_dc.GetTextMetrics().height / 2, utf8);
+  m_dc.SetTextAlign(previous);
+}
+
+}  // namespace figures

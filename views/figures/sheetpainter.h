@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// Drawing in paper millimetres on a device context through the figure window's mapping: every
+// figure lays its sheet out in millimetres (origin at the sheet's top-left corner, y downward) and
+// hands each point to this painter, which maps it with the window's CConvertCoord and truncates the
+// device coordinates toward zero.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/drawing/dc.h"
+
+class CConvertCoord;
+
+namespace figures {
+
+// "ＭＳ 明朝" of a height in device units (at least 1: height 0 would mean the device's default size);
+// vertical = "@ＭＳ 明朝" with escapement 2700 (text running downward, characters upright).
+draw::Font MinchoFont(int height, int weight = 400, bool vertical = false);
+
+// printf into a std::string (UTF-8 formats and arguments).
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+class SheetPainter {
+ public:
+  // Sets the device rectangle of `coord` (its paper frame stays as the owner set it).
+  SheetPainter(draw::Dc& dc, CConvertCoord& coord, const draw::Rect& deviceRect);
+
+  draw::Dc& Dc() { return m_dc; }
+
+  // Paper millimetres -> device units (truncated toward zero).
+  draw::Point ToDevice(double x, double y) const;
+  int DeviceX(double x) const { return ToDevice(x, 0).x; }
+  int DeviceY(double y) const { return ToDevice(0, y).y; }
+  // Device y -> paper millimetres.
+  double PaperY(int deviceY) const;
+  // Device length of a paper length measured along x: the device origin mapped back to paper, the
+  // length added, mapped forward again, truncated. Used for font heights and mark sizes.
+  int Length(double mm) const;
+
+  void Line(double x1, double y1, double x2, double y2);
+  void LineDevice(draw::Point from, draw::Point to);
+  // Text at a paper point with the device context's current alignment and font.
+  void Text(double x, double y, std::string_view utf8);
+  // Text whose cell is centred vertically on the paper y (alignment: the given horizontal flag).
+  void TextCentredOnY(double x, double y, std::string_view utf8, unsigned horizontalAlign);
+
+ private:
+  draw::Dc& m_dc;
+  CConvertCoord& m_coord;
+};
+
+// Selects a font for its lifetime and puts the previous one back.
+class ScopedFont {
+ public:
+  ScopedFont(draw::Dc& dc, const draw::Font& font) : m_dc(dc), m_previous(dc.SelectFont(font)) {}
+  ~ScopedFont() { m_dc.SelectFont(m_previous); }
+  ScopedFont(const ScopedFont&) = delete;
+  ScopedFont& operator=(const ScopedFont&) = delete;
+
+ private:
+  draw::Dc& m_dc;
+  draw::Font m_previous;
+};
+
+}  // namespace figures
