@@ -51,14 +51,14 @@ int CCaliculate::RunCalculation() {
     int wholeDepth;
   };
   const RoadRun runs[] = {
-      {calcmode::kRoadH8, store.roadH8, -1, h14.khg[1], h14.khg[2], kRoadH8, 0},
-      {calcmode::kRoadH14, store.roadH14, -1, h14.khg[1], h14.khg[2], kRoadH14, doc->wholeDepth},
-      {calcmode::kRoadH24, store.roadH24, h24.khg[0], h24.khg[1], h24.khg[2], kRoadH24,
+      {calcmode::kRoadH8, store.roadH8, -1, h14.khg[1], h14.khg[2], kRoadFamilyH8, 0},
+      {calcmode::kRoadH14, store.roadH14, -1, h14.khg[1], h14.khg[2], kRoadFamilyH14, doc->wholeDepth},
+      {calcmode::kRoadH24, store.roadH24, h24.khg[0], h24.khg[1], h24.khg[2], kRoadFamilyH24,
        doc->wholeDepth},
-      {calcmode::kRoadH29, store.roadH29, h24.khg[0], h24.khg[1], h24.khg[2], kRoadH29,
+      {calcmode::kRoadH29, store.roadH29, h24.khg[0], h24.khg[1], h24.khg[2], kRoadFamilyH29,
        doc->wholeDepth},
-      {calcmode::kGas, store.gas, doc->gasL1.kh, -1, doc->gasL2.kh, kHighPressureGas, 0},
-      {calcmode::kPlant, store.plant, doc->plantL1.kh, -1, doc->plantL2.kh, kManufacturingPlant, 0},
+      {calcmode::kGas, store.gas, doc->gasL1.kh, -1, doc->gasL2.kh, kRoadFamilyGas, 0},
+      {calcmode::kPlant, store.plant, doc->plantL1.kh, -1, doc->plantL2.kh, kRoadFamilyPlant, 0},
   };
   for (const RoadRun& run : runs) {
     if (!(mask & run.bit) || !run.table) continue;

@@ -18,7 +18,7 @@ int CCaliculate::CheckTargetFlags(const int* givenFlags, const int* notTargetFla
 
 int CCaliculate::CalcRoadFL(RoadResultTable* table, double kh1, double kh2, double kh3,
                             int standard, int wholeDepth) {
-  if (standard < kRoadH8 || standard > kManufacturingPlant) return 0;
+  if (standard < kRoadFamilyH8 || standard > kRoadFamilyPlant) return 0;
   const BoringRecord& doc = *g_Document;
   const StressTable& st = *g_ResultStore.stress;
   const double kh[3] = {kh1, kh2, kh3};
@@ -37,7 +37,7 @@ int CCaliculate::CalcRoadFL(RoadResultTable* table, double kh1, double kh2, doub
                            (wholeDepth == 0 && zr > g_JudgeDepthLimit) ||
                            doc.GetGroundwaterDepth() > 10.0 ||
                            (doc.fc[i] > 35.0 && doc.ip[i] > 15.0) || d50 > 10.0 ||
-                           doc.d10[i] > 1.0 || (standard == kHighPressureGas && doc.clay[i] > 20.0) ||
+                           doc.d10[i] > 1.0 || (standard == kRoadFamilyGas && doc.clay[i] > 20.0) ||
                            effective <= 0.0 || zr < 0.0;
     const double rd = 1.0 - g_GammaDSlope * zr;
     if (effective > 0.0) {
@@ -68,7 +68,7 @@ int CCaliculate::CalcRoadFL(RoadResultTable* table, double kh1, double kh2, doub
     double na;
     if (roadfl::IsGravel(standard, doc.formulaKind[i], doc.d50[i])) {
       na = roadfl::GravelCorrectedN(n1, doc.d50[i]);
-    } else if (standard == kRoadH29) {
+    } else if (standard == kRoadFamilyH29) {
       const double cfc = roadfl::H29FinesFactor(doc.fc[i]);
       na = roadfl::H29CorrectedN(n1, cfc);
       table->c1[i] = cfc;

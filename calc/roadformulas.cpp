@@ -7,7 +7,7 @@ namespace roadfl {
 
 double NormalisedN(double n, double sigmaEff, int standard, int displayUnit) {
   if (displayUnit != 0) return 1.7 * n / (sigmaEff / 10.0 + 0.7);
-  if (standard == kHighPressureGas) return 1.7 * n / (sigmaEff / 98.0 + 0.7);
+  if (standard == kRoadFamilyGas) return 1.7 * n / (sigmaEff / 98.0 + 0.7);
   return 170.0 * n / (sigmaEff + 70.0);
 }
 
@@ -33,7 +33,7 @@ double GravelCorrectedN(double n1, double d50) {
 bool IsGravel(int standard, int formulaKind, double d50) {
   if (d50 >= 2.0) return true;
   // Without a measured D50 the gravel formula has nothing to work with; such a test is sand.
-  return standard != kRoadH29 && formulaKind == 1 && d50 > 0.0;
+  return standard != kRoadFamilyH29 && formulaKind == 1 && d50 > 0.0;
 }
 
 double RoadRL(double na) {
@@ -48,7 +48,7 @@ double H29RL(double na) {
 }
 
 double StrengthRatioRL(int standard, double na) {
-  return standard == kRoadH29 ? H29RL(na) : RoadRL(na);
+  return standard == kRoadFamilyH29 ? H29RL(na) : RoadRL(na);
 }
 
 double TypeIICorrection(double rl) {

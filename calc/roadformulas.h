@@ -6,12 +6,12 @@
 
 // Selects the coefficient tables of the road-type FL routine.
 enum RoadFamilyStandard : int {
-  kRoadH8 = 0,
-  kRoadH14 = 1,
-  kRoadH24 = 2,
-  kRoadH29 = 3,
-  kHighPressureGas = 4,
-  kManufacturingPlant = 5,
+  kRoadFamilyH8 = 0,
+  kRoadFamilyH14 = 1,
+  kRoadFamilyH24 = 2,
+  kRoadFamilyH29 = 3,
+  kRoadFamilyGas = 4,
+  kRoadFamilyPlant = 5,
 };
 
 namespace roadfl {

@@ -17,10 +17,10 @@ namespace {
 constexpr double kTol = 5e-5;
 
 TEST(RoadFormulas, NormalisedNBySystemAndStandard) {
-  EXPECT_NEAR(roadfl::NormalisedN(10, 100, kRoadH24, 0), 10.0, 1e-12);
-  EXPECT_NEAR(roadfl::NormalisedN(10, 98, kHighPressureGas, 0), 10.0, 1e-12);  // 1.7·10/(1+0.7)
-  EXPECT_NEAR(roadfl::NormalisedN(10, 10, kRoadH29, 1), 10.0, 1e-12);          // CGS tf/m2
-  EXPECT_NEAR(roadfl::NormalisedN(10, 109.52, kRoadH24, 0), 9.4697, kTol);
+  EXPECT_NEAR(roadfl::NormalisedN(10, 100, kRoadFamilyH24, 0), 10.0, 1e-12);
+  EXPECT_NEAR(roadfl::NormalisedN(10, 98, kRoadFamilyGas, 0), 10.0, 1e-12);  // 1.7·10/(1+0.7)
+  EXPECT_NEAR(roadfl::NormalisedN(10, 10, kRoadFamilyH29, 1), 10.0, 1e-12);          // CGS tf/m2
+  EXPECT_NEAR(roadfl::NormalisedN(10, 109.52, kRoadFamilyH24, 0), 9.4697, kTol);
 }
 
 TEST(RoadFormulas, FinesCoefficientsAtBoundaries) {
@@ -56,11 +56,11 @@ TEST(RoadFormulas, StrengthCurves) {
 
 TEST(RoadFormulas, GravelRules) {
   EXPECT_NEAR(roadfl::GravelCorrectedN(10, 0.5), 12.1674, kTol);  // uses log10(0.25)
-  EXPECT_TRUE(roadfl::IsGravel(kRoadH24, 1, 0.5));
-  EXPECT_FALSE(roadfl::IsGravel(kRoadH29, 1, 0.5));  // H29: by D50 only
-  EXPECT_TRUE(roadfl::IsGravel(kRoadH29, 0, 2.0));
-  EXPECT_FALSE(roadfl::IsGravel(kRoadH24, 1, 0.0));  // no D50 measured: no grain-size formula
-  EXPECT_FALSE(roadfl::IsGravel(kRoadH24, 1, -1.0));
+  EXPECT_TRUE(roadfl::IsGravel(kRoadFamilyH24, 1, 0.5));
+  EXPECT_FALSE(roadfl::IsGravel(kRoadFamilyH29, 1, 0.5));  // H29: by D50 only
+  EXPECT_TRUE(roadfl::IsGravel(kRoadFamilyH29, 0, 2.0));
+  EXPECT_FALSE(roadfl::IsGravel(kRoadFamilyH24, 1, 0.0));  // no D50 measured: no grain-size formula
+  EXPECT_FALSE(roadfl::IsGravel(kRoadFamilyH24, 1, -1.0));
 }
 
 TEST(RoadFormulas, TypeIICorrection) {
