@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+#include "document/import/convertedproject.h"
+
+#include <algorithm>
+
+#include "document/boringrecord.h"
+#include "document/import/importsettings.h"
+#include "document/import/referencetables.h"
+#include "document/textfile.h"
+#include "platform/cnumber.h"
+#include "platform/cp932text.h"
+
+namespace {
+
+constexpr double kJudgementDepth = 20.0;
+
+double MidDepth(const ImportSptNode& t) { return t.top + (t.bottom - t.top) / 2.0; }
+
+// Asks the reference-table question when the tables are still wanted and it was not asked yet.
+bool UseReferenceTables() {
+  if (g_UseRefTables == 1 && g_AskUseRefTables == 1) {
+    if (GetImportPrompts().askUseReferenceTable) GetImportPrompts().askUseReferenceTable();
+    g_AskUseRefTables = 0;
+  }
+  return g_UseRefTables == 1;
+}
+
+class Writer {
+ public:
+  void Heading(const char* utf8) { Line("\"" + cp932::FromUtf8(utf8) + "\""); }
+  void Line(const std::string& cp932Text) {
+    m_text += cp932Text;
+    m_text += "\r\n";
+  }
+  std::string& text() { return m_text; }
+
+ private:
+  std::string m_text;
+};
+
+std::string LayerLine(const BoreholeImportRecord& record, const ImportLayerNode& layer, double previousBottom) {
+  double sum = 0.0;
+  int count = 0;
+  for (const ImportLabTestNode& s : record.labTestList) {
+    // A density that was not measured (-1) never enters the mean.
+    if (s.sampleTop >= previousBottom && s.sampleBottom <= layer.bottom && s.wetDensity > 0.0) {
+      sum += s.wetDensity;
+      ++count;
+    }
+  }
+  double gammaT = 0.0;
+  double gammaSat = 0.0;
+  int flag = 0;
+  const SoilParamNode* reference = ReferenceRecordForCode(layer.soilCode);
+  if (count > 0) {
+    double gamma = sum / count;
+    if (g_Document->unitSystem == 0) gamma *= g_ConvertRate;
+    gammaT = gammaSat = gamma;
+    flag = reference ? reference->flag : 0;
+  } else if (UseReferenceTables() && reference) {
+    gammaT = reference->gammaT;
+    gammaSat = reference->gammaSat;
+    flag = reference->flag;
+  }
+  if (record.cg <= 1.0 && !layer.geologyUnit.empty() && (layer.geologyUnit[0] == 'D' || layer.geologyUnit[0] == 'T'))
+    flag = 1;
+  return cnum::Format("%g,%g,%g,%i,%i,", layer.bottom, gammaT, gammaSat, flag, layer.soilCode) + "\"" +
+         layer.soilName + "\"";
+}
+
+void TestLines(const BoreholeImportRecord& record, const ImportSptNode& test, bool extraTest, Writer& out) {
+  double m = MidDepth(test);
+  const ImportLabTestNode* sample = nullptr;
+  for (const ImportLabTestNode& s : record.labTestList) {
+    if (s.sampleTop <= m && m <= s.sampleBottom) {
+      sample = &s;
+      break;
+    }
+  }
+  double d50 = 0.0, silt = 0.0, clay = 0.0, d10 = 0.0, ip = 0.0;
+  if (sample) {
+    const SoilParamNode* ref = FindReferenceRecord(record, test);
+    auto orRef = [&](double value, double SoilParamNode::*field) {
+      return value >= 0.0 ? value : (ref ? ref->*field : 0.0);
+    };
+    d50 = orRef(sample->d50, &SoilParamNode::d50);
+    if (sample->silt >= 0.0) {
+      silt = sample->silt;
+    } else if (!extraTest && sample->clay < 0.0 && (sample->gravel >= 0.0 || sample->sand >= 0.0)) {
+      silt = 100.0 - std::max(sample->gravel, 0.0) - std::max(sample->sand, 0.0);
+    } else {
+      silt = ref ? ref->fc : 0.0;
+    }
+    clay = sample->clay >= 0.0 ? sample->clay : 0.0;
+    d10 = orRef(sample->d10, &SoilParamNode::d10);
+    ip = orRef(sample->ip, &SoilParamNode::ip);
+  } else if (UseReferenceTables()) {
+    const ImportLayerNode* layer = LayerAtDepth(record, m);
+    if (const SoilParamNode* ref = layer ? ReferenceRecordForCode(layer->soilCode) : nullptr) {
+      d50 = ref->d50;
+      d10 = ref->d10;
+      ip = ref->ip;
+      silt = ref->fc;
+    }
+  }
+  out.Line(cnum::Format("%g,%i,%i", test.top, test.blows, test.penetration));
+  out.Line(cnum::Format("%g,1,%g,%g,%g", d50, silt, clay, ip));
+  out.Line(cnum::Format("0,0,%g", d10));
+}
+
+}  // namespace
+
+std::string FormatConvertedProject(const BoreholeImportRecord& record) {
+  if (!g_Document) return {};
+  const BoringRecord& doc = *g_Document;
+  const bool zentrix = ReadZentrixMode() == 1;
+
+  // The borehole down to 20 m, and the first layer and test below.
+  std::vector<const ImportLayerNode*> layers;
+  for (const ImportLayerNode& layer : record.layerList) {
+    layers.push_back(&layer);
+    if (layer.bottom > kJudgementDepth) break;
+  }
+  std::vector<const ImportSptNode*> tests;
+  for (const ImportSptNode& test : record.sptList) {
+    tests.push_back(&test);
+    if (MidDepth(test) > kJudgementDepth) break;
+  }
+
+  Writer out;
+  if (g_DisplayUnit == 0) out.Line("(UNIT=SI)");
+  out.Line("\"" + record.surveyName + "\"");
+  out.Line("\"" + record.boringName + "\"");
+  out.Line("\"" + cp932::FromUtf8(zentrix ? "建2001 " : "道24L1 道24L2 ") + "\"");
+  out.Heading("補正係数");
+  out.Line(cnum::Format("1,1.2,1.1,%g,%g,%g,0.2,%g,1", record.cz, record.cg, record.ci, 0.0));
+  out.Heading("道路橋係数(H08)");
+  out.Line(cnum::Format("%d,%d,%g,%g,%g,%g", doc.roadH14.direct, doc.roadH14.groundType, doc.roadH14.cz,
+                        doc.roadH14.khg[0], doc.roadH14.khg[1], doc.roadH14.khg[2]));
+  out.Heading("道路橋係数(H24)");
+  out.Line(cnum::Format("%d,%d,%d,%g,%g,%g", doc.roadH24.direct, doc.roadH24.groundType, doc.roadH24.area,
+                        doc.roadH24.khg[0], doc.roadH24.khg[1], doc.roadH24.khg[2]));
+  out.Heading("高圧ガス係数");
+  out.Line(cnum::Format("%d,%d,%d,%d,%g", doc.gasL1.direct, doc.gasL1.beta1, doc.gasL1.beta2, doc.gasL1.beta3,
+                        doc.gasL1.kh));
+  out.Line(cnum::Format("%d,%d,%d,%d,%g", doc.gasL2.direct, doc.gasL2.beta1, doc.gasL2.beta2, doc.gasL2.beta3,
+                        doc.gasL2.kh));
+  out.Heading("上載盛土");
+  out.Line(cnum::Format("%g,%g,%d", doc.fillThickness, doc.fillUnitWeight, doc.fillTopIsSurface));
+  out.Heading("Ｍ，αmax，αB,αmaxKa");
+  out.Line(zentrix ? "7.5,200,170,0" : "8,200,170,0");
+  out.Heading("標高、地下水位");
+  out.Line(cnum::Format("%g,%g", record.elevation, record.waterLevel));
+  out.Heading("基盤深度");
+  out.Line("0");
+  out.Heading("地層数、貫入試験数");
+  out.Line(cnum::Format("%i,%i", static_cast<int>(layers.size()), static_cast<int>(tests.size())));
+  out.Heading("地層データ");
+  double previousBottom = 0.0;
+  for (const ImportLayerNode* layer : layers) {
+    out.Line(LayerLine(record, *layer, previousBottom));
+    previousBottom = layer->bottom;
+  }
+  out.Heading("Ｎ値データ");
+  for (const ImportSptNode* test : tests) TestLines(record, *test, MidDepth(*test) > kJudgementDepth, out);
+  return std::move(out.text());
+}
+
+bool WriteConvertedProject(const BoreholeImportRecord& record, const std::string& path) {
+  if (!g_Document) return false;
+  return ReplaceFileContents(path, FormatConvertedProject(record));
+}

@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: MIT
+// The converted project file, the conversion steps around it, the real boreholes converted, opened
+// and calculated, and the results CSV of a linked start.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "calc/caliculate.h"
+#include "document/asciidb.h"
+#include "document/boringrecord.h"
+#include "document/calcmode.h"
+#include "document/import/boreholeconversion.h"
+#include "document/import/convertedproject.h"
+#include "document/import/referencetables.h"
+#include "document/import/resultcsv.h"
+#include "document/newdocument.h"
+#include "document/results.h"
+#include "importtestutil.h"
+#include "platform/inifile.h"
+#include "platform/messagebox.h"
+
+using importtest::ImportTest;
+using importtest::ReadBytes;
+using importtest::Sjis;
+using importtest::WriteCp932;
+
+namespace {
+
+constexpr double kTol = 1e-6;
+
+class ConversionTest : public ImportTest {
+ protected:
+  void SetUp() override {
+    ImportTest::SetUp();
+    FreeSoilParamList();
+    g_SoilClassRanges.clear();
+    g_DisplayUnit = 0;
+    g_ConvertRate = 9.81;
+  }
+  void TearDown() override {
+    FreeSoilParamList();
+    g_SoilClassRanges.clear();
+    FreeResultStore();
+    FreeDocument();
+    g_DisplayUnit = 0;
+    ImportTest::TearDown();
+  }
+
+  // Reference tables: sand by its range, everything else (unknown names included) by a catch-all.
+  void WriteReferenceTables() {
+    WriteCp932(Path("VrnPrm2SI.Tbl"), "(DATATYPE=2)\r\n\"S\" \"砂\" 18 19 12 4 -1 0.3 0.05 0\r\n"
+                                      "\"C\" \"粘土\" 16 17 80 40 30 0.01 0.001 1\r\n");
+    WriteCp932(Path("VrnPrm2.Tbl"), "\"S\" \"砂\" 1.8 1.9 0.3 12 0 0.05 -1\r\n");
+    WriteCp932(Path("VrnPrm1.Mtl"), "3\r\n\"S\" 300 399\r\n\"C\" 500 699\r\n\"S\" -1 99999\r\n");
+  }
+};
+
+// A hand-built borehole covering the selection by depth and the value rules.
+BoreholeImportRecord HandBuilt() {
+  BoreholeImportRecord r;
+  r.surveyName = Sjis("調査");
+  r.boringName = "B-1";
+  r.elevation = 3.5;
+  r.waterLevel = 1.2;
+  r.cz = 1.0;
+  r.cg = 1.0;
+  r.ci = 1.1;
+  r.layerList = {{5, 300, Sjis("砂"), ""},
+                 {12, 600, Sjis("粘土"), "D1"},
+                 {18, 300, Sjis("砂"), ""},
+                 {25, 300, Sjis("砂"), ""},
+                 {30, 300, Sjis("砂"), ""}};
+  r.sptList = {{19.15, 19.45, 10, 30}, {19.85, 20.15, 11, 30}, {21.15, 21.45, 12, 30}, {22.15, 22.45, 13, 30}};
+  ImportLabTestNode a, b, grain;
+  a.sampleTop = 1;
+  a.sampleBottom = 2;
+  a.wetDensity = 1.8;
+  b.sampleTop = 3;
+  b.sampleBottom = 4;
+  b.wetDensity = 1.9;
+  grain.sampleTop = 19;
+  grain.sampleBottom = 20.5;
+  grain.gravel = 10;
+  grain.sand = 60;
+  grain.d50 = 0.2;
+  r.labTestList = {a, b, grain};
+  return r;
+}
+
+TEST_F(ConversionTest, ConvertedFileInTheOlderLayout) {
+  WriteReferenceTables();
+  g_DisplayUnit = 1;  // CGS
+  ASSERT_EQ(ReadReferenceTables(), 1);
+  InitNewDocument();
+  g_Document->unitSystem = 1;
+  int asked = 0;
+  SetImportPrompts({{}, [&] { ++asked; }});
+  BoreholeImportRecord r = HandBuilt();
+  std::string expected = Sjis(
+      "\"調査\"\r\n\"B-1\"\r\n\"道24L1 道24L2 \"\r\n"
+      "\"補正係数\"\r\n1,1.2,1.1,1,1,1.1,0.2,0,1\r\n"
+      "\"道路橋係数(H08)\"\r\n0,2,1,0.24,0.4,0.6\r\n"
+      "\"道路橋係数(H24)\"\r\n0,2,0,0.18,0.48,0.6\r\n"
+      "\"高圧ガス係数\"\r\n0,0,0,0,0.21\r\n0,0,0,0,0.42\r\n"
+      "\"上載盛土\"\r\n0,18,1\r\n"
+      "\"Ｍ，αmax，αB,αmaxKa\"\r\n8,200,170,0\r\n"
+      "\"標高、地下水位\"\r\n3.5,1.2\r\n"
+      "\"基盤深度\"\r\n0\r\n"
+      "\"地層数、貫入試験数\"\r\n4,3\r\n"
+      "\"地層データ\"\r\n"
+      "5,1.85,1.85,0,300,\"砂\"\r\n"     // mean of the two samples
+      "12,0,0,1,600,\"粘土\"\r\n"        // no table record for 600 in CGS; D unit with CG 1.0
+      "18,1.8,1.9,0,300,\"砂\"\r\n"      // from the table
+      "25,1.8,1.9,0,300,\"砂\"\r\n"      // the first layer below 20 m
+      "\"Ｎ値データ\"\r\n"
+      "19.15,10,30\r\n0.2,1,30,0,-1\r\n0,0,0.05\r\n"    // silt from gravel and sand
+      "19.85,11,30\r\n0.2,1,30,0,-1\r\n0,0,0.05\r\n"    // mid-depth 20.0 still counts
+      "21.15,12,30\r\n0.3,1,12,0,-1\r\n0,0,0.05\r\n");  // the first test below 20 m, from the table
+  EXPECT_EQ(FormatConvertedProject(r), expected);
+  EXPECT_EQ(asked, 1);  // asked once, at the first value from the table
+
+  // SI: densities times the conversion factor; with clay given, silt comes from the table.
+  g_DisplayUnit = 0;
+  g_Document->unitSystem = 0;
+  FreeSoilParamList();
+  ASSERT_EQ(ReadReferenceTables(), 1);
+  r.labTestList[2].clay = 15;
+  g_AskUseRefTables = 1;
+  std::string si = FormatConvertedProject(r);
+  EXPECT_EQ(si.rfind("(UNIT=SI)\r\n", 0), 0u);
+  EXPECT_NE(si.find("5,18.1485,18.1485,0,300,"), std::string::npos);
+  EXPECT_NE(si.find("19.15,10,30\r\n0.2,1,12,15,-1\r\n"), std::string::npos) << si;
+
+  // The question answered with the box cleared: nothing from the table.
+  g_AskUseRefTables = 1;
+  SetImportPrompts({{}, [] { g_UseRefTables = 0; }});
+  std::string none = FormatConvertedProject(r);
+  EXPECT_NE(none.find("18,0,0,0,300,"), std::string::npos);
+  EXPECT_NE(none.find("21.15,12,30\r\n0,1,0,0,0\r\n0,0,0\r\n"), std::string::npos) << none;
+
+  // [ZENTRIX] MODE 1 selects the building 2001 line and M 7.5.
+  ini::WriteString("ZENTRIX", "MODE", "1", GetImportSettings().iniPath);
+  std::string zentrix = FormatConvertedProject(r);
+  EXPECT_NE(zentrix.find(Sjis("\"建2001 \"\r\n")), std::string::npos);
+  EXPECT_NE(zentrix.find("7.5,200,170,0\r\n"), std::string::npos);
+}
+
+TEST_F(ConversionTest, ConversionChecksAndTheExistingProjectFile) {
+  WriteReferenceTables();
+  MessageBoxHook hook([](const MessageBoxRequest&) { return mb::kIdNo; });
+  // No test at all.
+  WriteCp932(Path("empty.xml"), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><ボーリング情報 DTD_version=\"3.00\"/>");
+  EXPECT_FALSE(ConvertBorehole(Path("empty.xml"), BoreholeSource::kChosenFile, {}).converted);
+  ASSERT_EQ(hook.boxes().size(), 1u);
+  EXPECT_EQ(hook.boxes()[0].text, "警告：標準貫入試験データが全く有りません！");
+  // The first test's middle below 20 m.
+  std::string deep =
+      "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><ボーリング情報 DTD_version=\"3.00\"><コア情報>"
+      "<標準貫入試験><標準貫入試験_開始深度>19.6</標準貫入試験_開始深度><標準貫入試験_合計打撃回数>9</標準貫入試験_合計打撃回数>"
+      "<標準貫入試験_合計貫入量>100</標準貫入試験_合計貫入量></標準貫入試験></コア情報></ボーリング情報>";
+  WriteCp932(Path("deep.xml"), deep);
+  hook.clear();
+  EXPECT_FALSE(ConvertBorehole(Path("deep.xml"), BoreholeSource::kChosenFile, {}).converted);
+  ASSERT_EQ(hook.boxes().size(), 1u);
+  EXPECT_EQ(hook.boxes()[0].text, "警告：２０メートル以内に貫入試験データがありません！");
+
+  // No groundwater record: asked for (dialog 118); cancelled, the borehole is refused.
+  std::string shallow = deep;
+  shallow.replace(shallow.find("19.6"), 4, "19.5");  // middle exactly 20.0 m
+  WriteCp932(Path("shallow.xml"), shallow);
+  int asked = 0;
+  SetImportPrompts({[&] { ++asked; }, {}});
+  hook.clear();
+  EXPECT_FALSE(ConvertBorehole(Path("shallow.xml"), BoreholeSource::kChosenFile, {}).converted);
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(hook.boxes().size(), 1u);
+  EXPECT_EQ(hook.boxes()[0].text, "警告：ボーリングデータは液状化判定の対象ではありません！");
+
+  // An existing project file is replaced only when the user agrees.
+  SetImportPrompts({[] {
+                      g_AssumedWaterLevel = 2.0;
+                      g_AssumedWaterLevelSet = 1;
+                    },
+                    {}});
+  importtest::WriteBytes(Path("shallow.DAT"), "my work");
+  hook.clear();
+  ConversionOutcome refused = ConvertBorehole(Path("shallow.xml"), BoreholeSource::kChosenFile, {});
+  EXPECT_FALSE(refused.converted);
+  ASSERT_EQ(hook.boxes().size(), 1u);
+  EXPECT_EQ(hook.boxes()[0].text, "既存ファイル[" + Path("shallow.DAT") + "]に上書きして良いですか？");
+  EXPECT_EQ(ReadBytes(Path("shallow.DAT")), "my work");
+  hook.answerWith(mb::kIdYes);
+  ConversionOutcome done = ConvertBorehole(Path("shallow.xml"), BoreholeSource::kChosenFile, {});
+  ASSERT_TRUE(done.converted);
+  EXPECT_EQ(done.dataPath, Path("shallow.DAT"));
+  EXPECT_EQ(done.dataName, "shallow.DAT");
+  EXPECT_NE(ReadBytes(Path("shallow.DAT")).find(Sjis("\"標高、地下水位\"\r\n0,2\r\n")), std::string::npos);
+  EXPECT_EQ(g_AssumedWaterLevelSet, 0);  // the next conversion asks again
+}
+
+// Converts, opens and calculates (road H29 and building 2001) one borehole; returns the document.
+void ConvertOpenAndCalculate(const std::string& path, BoreholeSource source) {
+  CAsciiDB db;
+  {
+    MessageBoxHook hook;
+    ConversionOutcome outcome = ConvertBorehole(path, source, LookupIn(db));
+    ASSERT_TRUE(outcome.converted) << path;
+    EXPECT_TRUE(hook.boxes().empty()) << path << ": " << (hook.boxes().empty() ? "" : hook.boxes()[0].text);
+    InitNewDocument();
+    ASSERT_EQ(db.ReadProjectFile(outcome.dataPath), 1);
+  }
+  ASSERT_EQ(g_Document->unitSystem, g_DisplayUnit);
+  db.ApplyPostLoadFixups();
+  CalcModeMask = calcmode::kRoadH29 | calcmode::kBuild2001;
+  RoadH29LevelFlags = calcmode::kLevel1 | calcmode::kLevel2;
+  db.NormaliseBeforeSave();
+  AllocResultStore();
+  CCaliculate calc(&db);
+  MessageBoxHook hook;
+  EXPECT_EQ(calc.CheckCalcParameters(), 1);
+  EXPECT_EQ(calc.RunCalculation(), 1) << path;
+  EXPECT_TRUE(hook.boxes().empty()) << path << ": " << (hook.boxes().empty() ? "" : hook.boxes()[0].text);
+}
+
+struct RealCase {
+  const char* file;
+  double firstBottom;
+  const char* firstName;
+  double firstN;
+  double firstPenetration;  // cm
+  double water;
+};
+
+TEST_F(ConversionTest, RealBoreholesConvertOpenAndCalculate) {
+  WriteReferenceTables();
+  SetImportPrompts({[] {
+                      g_AssumedWaterLevel = 1.0;
+                      g_AssumedWaterLevelSet = 1;
+                    },
+                    {}});
+  const RealCase cases[] = {
+      {"sjis_v400_shiga.xml", 3.70, "盛土(砂礫)", 4, 30, 4.80},
+      {"published_v300_fukui.xml", 2.70, "盛土（砂混りシルト）・砂混りシルト互層", 8, 30, 6.70},
+      {"sjis_v210_knet.xml", 0.07, "表土", 7, 30, 1.0},  // no record: the level entered
+      {"sjis_v300_cbrdb.xml", 0.30, "表土", 34, 30, 0.80},
+  };
+  for (const RealCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::string copy = Path(c.file);
+    std::filesystem::copy_file(importtest::FixturePath(c.file), copy, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(Path(std::filesystem::path(c.file).stem().string() + ".DAT"));
+    ConvertOpenAndCalculate(copy, BoreholeSource::kChosenFile);
+    ASSERT_TRUE(g_Document);
+    EXPECT_NEAR(g_Document->layerBottom[0], c.firstBottom, kTol);
+    EXPECT_EQ(g_Document->layerName[0].Str(), Sjis(c.firstName));
+    EXPECT_NEAR(g_Document->nValue[0], c.firstN, kTol);
+    EXPECT_NEAR(g_Document->penetration[0], c.firstPenetration, kTol);
+    EXPECT_NEAR(g_Document->groundwaterDepth, c.water, kTol);
+    EXPECT_GT(g_Document->gammaT[0], 0.0);
+    ASSERT_TRUE(g_ResultStore.build);
+    EXPECT_GT(g_ResultStore.build->FL[0], 0.0);
+  }
+}
+
+TEST_F(ConversionTest, EveryPublishedBoreholeConverts) {
+  std::string shared = std::string(VRN_SHARED_DIR) + "/data/boreholes";
+  if (!std::filesystem::exists(shared)) GTEST_SKIP() << "no shared borehole collection beside the clone";
+  WriteReferenceTables();
+  SetImportPrompts({[] {
+                      g_AssumedWaterLevel = 1.0;
+                      g_AssumedWaterLevelSet = 1;
+                    },
+                    {}});
+  int converted = 0;
+  for (const char* folder : {"as-published", "shift_jis"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(shared + "/" + folder)) {
+      SCOPED_TRACE(entry.path().string());
+      std::string copy = Path(std::string(folder) + "-" + entry.path().filename().string());
+      std::filesystem::copy_file(entry.path(), copy);
+      ConvertOpenAndCalculate(copy, BoreholeSource::kChosenFile);
+      ++converted;
+    }
+  }
+  EXPECT_EQ(converted, 20);
+}
+
+TEST_F(ConversionTest, LinkedImportTakesTheSoilTestsBesideTheBorehole) {
+  WriteReferenceTables();
+  std::filesystem::copy_file(importtest::FixturePath("sjis_v400_shiga.xml"), Path("B-1.XML"));
+  WriteCp932(Path("B-1_st.xml"),
+             "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<SOILTESTLIST DTD_version=\"2.00\">"
+             "<試験情報><試料情報><上端深度>0.5</上端深度><下端深度>3.0</下端深度></試料情報>"
+             "<一般><湿潤密度>1.5</湿潤密度></一般></試験情報></SOILTESTLIST>\n");
+  MessageBoxHook hook;
+  ConversionOutcome outcome = ConvertBorehole(Path("B-1.XML"), BoreholeSource::kLinked, {}, "B-1.XML");
+  ASSERT_TRUE(outcome.converted);
+  EXPECT_TRUE(hook.boxes().empty());
+  EXPECT_EQ(outcome.dataPath, Path("B-1.DAT"));
+  EXPECT_EQ(outcome.dataName, "B-1.DAT");
+  EXPECT_EQ(g_BoreholeImport->labTestList.size(), 1u);
+  // SI document: 1.5 t/m3 times 9.81 for the first layer.
+  EXPECT_NE(ReadBytes(Path("B-1.DAT")).find("3.7,14.715,14.715,"), std::string::npos);
+  // The borehole conversion command does not look for the soil-test file.
+  std::filesystem::remove(Path("B-1.DAT"));
+  ASSERT_TRUE(ConvertBorehole(Path("B-1.XML"), BoreholeSource::kChosenFile, {}).converted);
+  EXPECT_TRUE(g_BoreholeImport->labTestList.empty());
+}
+
+TEST_F(ConversionTest, ResultsCsvOfALinkedStart) {
+  InitNewDocument();
+  BoringRecord& d = *g_Document;
+  const double depths[] = {18.3, 19.3, 20.3, 21.3, 22.3};
+  d.testCount = 5;
+  for (int i = 0; i < 5; ++i) {
+    d.calcDepth[i] = depths[i];
+    d.nValue[i] = 10 + i;
+    d.silt[i] = 20;
+    d.clay[i] = 5;
+    d.ip[i] = i == 1 ? -1 : 12;
+  }
+  CalcModeMask = calcmode::kBuild2001;
+  AllocResultStore();
+  ASSERT_TRUE(g_ResultStore.build && g_ResultStore.stress);
+  BuildResult& b = *g_ResultStore.build;
+  for (int i = 0; i < 5; ++i) {
+    g_ResultStore.stress->sigmaV[i] = 300 + i;
+    g_ResultStore.stress->sigmaVe[i] = 200 + i;
+    b.Na[i] = 15;
+    b.R[i] = 0.25;
+    b.L[i] = 0.2;
+    b.FL[i] = 1.25;
+  }
+  b.notApplicable[0] = 1;
+  std::filesystem::create_directories(Path("QDRS.v2"));
+  std::string path = Path("QDRS.v2/B-001");  // no extension; the folder's dot does not count
+  WriteResultCsv(b, path);
+  EXPECT_EQ(path, Path("QDRS.v2/B-001.csv"));
+  std::string expected = Sjis("深度,Ｎ値,σv,σv',シルト分,粘土分,Ｉｐ,Ｎa,Ｒ,Ｌ,ＦＬ\r\n") +
+                         "18.30,10.00,300.00,200.00, 20.0,  5.0, 12.0, 15.0,*,*,*\r\n"
+                         "19.30,11.00,301.00,201.00, 20.0,  5.0,, 15.0,0.250,0.200,1.250\r\n"
+                         "20.30,12.00,302.00,202.00, 20.0,  5.0, 12.0, 15.0,*,*,*\r\n"
+                         "21.30,13.00,303.00,203.00, 20.0,  5.0, 12.0, 15.0,*,*,*\r\n";
+  EXPECT_EQ(ReadBytes(path), expected);
+  std::string xmlPath = Path("B-001.xml");
+  WriteResultCsv(b, xmlPath);
+  EXPECT_EQ(xmlPath, Path("B-001.csv"));
+  EXPECT_TRUE(std::filesystem::exists(xmlPath));
+}
+
+}  // namespace
