@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// The print job of the figure window and the result list window. It presets orientation and paper by
+// what is shown, lets the user confirm or change the printer in the print dialog (a PDF file is a
+// printer like any other), measures it (g_PrinterMetrics), and draws the page or pages with the same
+// routines as the screen. Figures print at true scale: paper millimetre 0, 0 is the top-left corner
+// of the sheet and one paper millimetre is one millimetre on the page (times the [PRINTER_ADJUST]
+// ratios). List sheets map their 210 x 297 mm page onto the whole page themselves.
+//
+// The job renders all its pages in one go with the printed window disabled; nothing else runs
+// meanwhile. Failures are shown in a message box captioned "WARNING!" and nothing is left half done.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "document/figurekind.h"
+#include "platform/drawing/dc.h"
+
+class QPrinter;
+class QWidget;
+
+// What the print job needs of the result list window, which implements it.
+class ListPrintSource {
+ public:
+  virtual ~ListPrintSource() = default;
+  // The FigureKind of the list shown.
+  virtual FigureKind ListKind() const = 0;
+  // Draws the list painter of the kind on the printer (printing 1) into the device rectangle:
+  // judgePage 1 (layer data) or 2 (results) for the judgement sheets, 0 for every other list.
+  virtual void DrawListPage(draw::Dc& dc, const draw::Rect& printable, int judgePage) = 0;
+};
+
+// Preset of the print dialog: orientation 1 portrait / 2 landscape, paper 8 A3 / 9 A4. An empty
+// field is left as the printer has it.
+struct PrinterDevMode {
+  std::optional<int> orientation;
+  std::optional<int> paperSize;
+};
+constexpr int kOrientationPortrait = 1;
+constexpr int kOrientationLandscape = 2;
+constexpr int kPaperA3 = 8;
+constexpr int kPaperA4 = 9;
+
+// The preset for view (kind is always the figure window's): the figure window portrait for kinds 4,
+// 5, 6, 7, 9, 11 and 20, else landscape, A3 for kind 12 with the A3 flag, else A4; the list window
+// A4 portrait; any other window nothing. Throws std::runtime_error("FAIL TO GET DEFAULT PRINTER
+// INFO") when the printer settings cannot be read.
+PrinterDevMode MakePrinterDevMode(QWidget* view, FigureKind kind);
+
+// Prints what view (the figure window or a ListPrintSource widget) shows. Returns when the job is
+// done, cancelled or has failed.
+void PrintView(QWidget* view);
+
+// The pages of a job; the device rectangle is 0, 0, printable width, printable height. The first
+// returns true when a second page follows (the judgement-sheet lists), the second never does.
+bool RenderFirstPrintPage(QWidget* view, draw::Dc& dc);
+bool RenderNextPrintPage(QWidget* view, draw::Dc& dc);
+
+// True for the list kinds that print as two pages (every list but 1, 3, 14-19, 21, 22, 24-26).
+bool IsTwoPageList(FigureKind kind);
+
+// Stands in for the print dialog: called with the preset printer, returns true to print (tests
+// point the printer at a PDF file). An empty hook restores the dialog.
+using PrintDialogHook = std::function<bool(QPrinter& printer)>;
+void SetPrintDialogHook(PrintDialogHook hook);
+
+// Capabilities of a printer as the figures see them: its resolution and page in printer dots, 3
+// planes for a colour printer and 1 plane of 2 colours for a grey-scale one.
+draw::DeviceCaps PrinterCaps(QPrinter& printer);
