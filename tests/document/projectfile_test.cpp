@@ -1,0 +1,395 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "document/asciidb.h"
+#include "document/boringrecord.h"
+#include "document/calcmode.h"
+#include "document/filedb.h"
+#include "document/newdocument.h"
+#include "platform/cp932text.h"
+#include "platform/messagebox.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string J(const char* utf8) { return cp932::FromUtf8(utf8); }
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+// A project file from UTF-8 lines, cp932 with CR LF.
+std::string FileOf(const std::vector<std::string>& utf8Lines, bool lastLineEnd = true) {
+  std::string bytes;
+  for (std::size_t i = 0; i < utf8Lines.size(); ++i) {
+    bytes += cp932::FromUtf8(utf8Lines[i]);
+    if (lastLineEnd || i + 1 < utf8Lines.size()) bytes += "\r\n";
+  }
+  return bytes;
+}
+
+class ProjectFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = fs::temp_directory_path() / ("vrn_projectfile_" + std::to_string(::getpid()) + "_" +
+                                         testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    g_ConvertRate = 9.81;
+    InitNewDocument();
+  }
+  void TearDown() override {
+    FreeDocument();
+    fs::remove_all(m_dir);
+  }
+
+  // Reads a file made of the given lines into a fresh document.
+  int ReadLines(const std::vector<std::string>& utf8Lines, bool lastLineEnd = true) {
+    const fs::path path = m_dir / "in.dat";
+    WriteBytes(path, FileOf(utf8Lines, lastLineEnd));
+    InitNewDocument();
+    return m_db.ReadProjectFile(path.string());
+  }
+
+  // The header lines every test file starts with, then `sections`.
+  static std::vector<std::string> WithHeader(std::vector<std::string> sections) {
+    std::vector<std::string> lines{"(UNIT=SI)", "\"t\"", "\"b\"", "\"\"", ""};
+    lines.insert(lines.end(), sections.begin(), sections.end());
+    return lines;
+  }
+
+  BoringRecord& doc() { return *g_Document; }
+
+  fs::path m_dir;
+  CAsciiDB m_db;
+};
+
+const char* const kSamples[] = {"sand_si.dat", "sand_cgs.dat", "fill_gravel.dat"};
+
+TEST_F(ProjectFileTest, EverySampleReadsAndWritesBackByteForByte) {
+  CFileDB(m_db, VRN_SOURCE_DIR "/samples", "SoilClass.Tbl").ReadSoilClassTable();
+  ASSERT_FALSE(m_db.SoilClasses().empty());
+  for (const char* name : kSamples) {
+    SCOPED_TRACE(name);
+    const fs::path sample = fs::path(VRN_SOURCE_DIR) / "samples" / name;
+    InitNewDocument();
+    ASSERT_EQ(m_db.ReadProjectFile(sample.string()), 1);
+    // Saving normalises first; the samples are already in order and their codes match the table.
+    m_db.NormaliseBeforeSave();
+    const fs::path out = m_dir / name;
+    ASSERT_EQ(m_db.WriteProjectFile(out.string()), 1);
+    EXPECT_EQ(ReadBytes(out), ReadBytes(sample));
+  }
+}
+
+TEST_F(ProjectFileTest, SampleContents) {
+  ASSERT_EQ(m_db.ReadProjectFile(VRN_SOURCE_DIR "/samples/sand_si.dat"), 1);
+  EXPECT_EQ(doc().unitSystem, 0);
+  EXPECT_EQ(cp932::ToUtf8(doc().title.View()), "湾岸地区液状化検討業務");
+  EXPECT_EQ(doc().layerCount, 5);
+  EXPECT_EQ(doc().testCount, 15);
+  EXPECT_NEAR(doc().calcDepth[0], 1.30, 1e-12);
+  EXPECT_NEAR(doc().fc[7], 45.0, 1e-12);
+  EXPECT_EQ(doc().soilCode[2], 10500);
+  EXPECT_NE(CalcModeMask & 0x4000, 0u);
+
+  InitNewDocument();
+  ASSERT_EQ(m_db.ReadProjectFile(VRN_SOURCE_DIR "/samples/sand_cgs.dat"), 1);
+  EXPECT_EQ(doc().unitSystem, 1);  // no unit line
+  EXPECT_NEAR(doc().gammaT[1], 1.835, 1e-12);
+
+  InitNewDocument();
+  ASSERT_EQ(m_db.ReadProjectFile(VRN_SOURCE_DIR "/samples/fill_gravel.dat"), 1);
+  EXPECT_EQ(doc().fillLayer[0], 1);
+  EXPECT_EQ(doc().nonLiquefiable[3], 1);
+  EXPECT_NEAR(doc().groundwaterDepth, 2.8, 1e-12);
+  EXPECT_EQ(doc().formulaKind[3], 1);  // gravel
+}
+
+TEST_F(ProjectFileTest, UnitLineDecidesTheUnitSystem) {
+  ASSERT_EQ(ReadLines({"\"title only\"", "\"B-2\"", "\"港湾 \""}), 1);
+  EXPECT_EQ(doc().unitSystem, 1);
+  EXPECT_EQ(doc().title.Str(), "title only");
+  EXPECT_EQ(doc().boringNo.Str(), "B-2");
+  EXPECT_EQ(CalcModeMask, 0x20u);
+  ASSERT_EQ(ReadLines({"(UNIT=CGS)", "\"x\""}), 1);
+  EXPECT_EQ(doc().unitSystem, 1);
+  EXPECT_EQ(doc().title.Str(), "x");
+
+  doc().unitSystem = 1;
+  const fs::path out = m_dir / "cgs.dat";
+  ASSERT_EQ(m_db.WriteProjectFile(out.string()), 1);
+  EXPECT_EQ(ReadBytes(out).rfind("\"x\"\r\n", 0), 0u);  // no unit line
+  doc().unitSystem = 0;
+  ASSERT_EQ(m_db.WriteProjectFile(out.string()), 1);
+  EXPECT_EQ(ReadBytes(out).rfind("(UNIT=SI)\r\n\"x\"\r\n", 0), 0u);
+}
+
+struct LayerCase {
+  const char* line;
+  double bottom, gammaT, gammaSat;
+  int nonLiquefiable, code;
+  const char* name;
+  int fill;
+};
+
+TEST_F(ProjectFileTest, LayerLines) {
+  const LayerCase cases[] = {
+      {"2.50,18,19,0,12345,\"砂\",1", 2.5, 18, 19, 0, 12345, "砂", 1},
+      {"2.50,,18,,19,,0,,12345,\"砂\",1", 2.5, 18, 19, 0, 12345, "砂", 1},
+      {"3.00,17,18,1,500,\"\",1", 3.0, 17, 18, 1, 500, "", 1},
+      {"4.00,17,18", 4.0, 17, 18, 0, 3, "", 0},
+      {"5.00,17,18,0,300,\"シルト混じり砂", 5.0, 17, 18, 0, 300, "シルト混じり砂", 0},
+  };
+  for (const LayerCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    ASSERT_EQ(ReadLines(WithHeader({"\"地層数、貫入試験数\"", "1,0", "\"地層データ\"", c.line})), 1);
+    EXPECT_EQ(doc().layerCount, 1);
+    EXPECT_DOUBLE_EQ(doc().layerBottom[0], c.bottom);
+    EXPECT_DOUBLE_EQ(doc().gammaT[0], c.gammaT);
+    EXPECT_DOUBLE_EQ(doc().gammaSat[0], c.gammaSat);
+    EXPECT_EQ(doc().nonLiquefiable[0], c.nonLiquefiable);
+    EXPECT_EQ(doc().soilCode[0], c.code);
+    EXPECT_EQ(cp932::ToUtf8(doc().layerName[0].View()), c.name);
+    EXPECT_EQ(doc().fillLayer[0], c.fill);
+  }
+}
+
+TEST_F(ProjectFileTest, TestLinesAndNotGivenValues) {
+  ASSERT_EQ(ReadLines(WithHeader({"\"地層数、貫入試験数\"", "0,3", "\"Ｎ値データ2\"",
+                                   "2.15,12,30", "2.5,3,10,5,,", "0,0",
+                                   "3.15,8,30", "0.2,0,10,5,12", "1.5,20,,,0,,,",
+                                   "4.15,9,25", "0.3,1,10,5,12", "0,0,0.01,15,0,0.3,0.25,4"}),
+                      false),
+            1);
+  // Test 0: d50 2.5 makes gravel; grading 3 becomes 1; an empty Ip is not given; the short third
+  // line leaves the optional values of a new document.
+  EXPECT_NEAR(doc().calcDepth[0], 2.3, 1e-12);
+  EXPECT_EQ(doc().formulaKind[0], 1);
+  EXPECT_EQ(doc().gradingClass[0], 1);
+  EXPECT_EQ(doc().ip[0], -1);
+  EXPECT_EQ(doc().d10[0], 0);
+  EXPECT_EQ(doc().fc[0], 0);
+  EXPECT_EQ(doc().rlGiven[0], -1);
+  EXPECT_EQ(doc().lGiven[0], -1);
+  EXPECT_EQ(doc().nef[0], -1);
+  // Test 1: empty fields between commas are not given.
+  EXPECT_EQ(doc().reservedValue[1], 1.5);
+  EXPECT_EQ(doc().tauMax[1], 20);
+  EXPECT_EQ(doc().d10[1], -1);
+  EXPECT_EQ(doc().fc[1], -1);
+  EXPECT_EQ(doc().formulaKind[1], 0);
+  EXPECT_EQ(doc().rlGiven[1], -1);
+  EXPECT_EQ(doc().nef[1], -1);
+  // Test 2: every value, the last one on a line without a line end.
+  EXPECT_NEAR(doc().calcDepth[2], 4.275, 1e-12);
+  EXPECT_EQ(doc().d10[2], 0.01);
+  EXPECT_EQ(doc().rlGiven[2], 0.3);
+  EXPECT_EQ(doc().lGiven[2], 0.25);
+  EXPECT_EQ(doc().nef[2], 4);
+}
+
+TEST_F(ProjectFileTest, SmallSections) {
+  ASSERT_EQ(ReadLines(WithHeader({"\"FC設定\"", "-1", "\"補正係数\"", "0.8,1.2,1.1,1.1,1.2,1,0,0.25,0",
+                                   "0,0", "\"標高、地下水位\"", "5.5,-2", "\"地層数、貫入試験数\"", "150,250",
+                                   "\"その他の係数\"", "1", "\"上載盛土\"", "1.5,17.5,0",
+                                   "\"Ｍ，αmax，αB, αmaxKa, αB(港湾)\"", "7.5,250,180,160,175,0",
+                                   "\"基盤深度\"", "x"})),
+            1);
+  EXPECT_EQ(doc().fcSetting, 1);
+  EXPECT_NEAR(g_StandardParams.ks, 0.16, 1e-12);      // 0.8·1.2·1.1·0.15 = 0.1584
+  EXPECT_NEAR(g_StandardParams.fireKs, 0.2, 1e-12);   // 1.1·1.2·1·0.15 = 0.198
+  EXPECT_EQ(g_StandardParams.fireKsDirect, 0.25);
+  EXPECT_EQ(g_StandardParams.fireRegion, 0);
+  EXPECT_EQ(doc().groundElevation, 5.5);
+  EXPECT_EQ(doc().groundwaterDepth, 0);
+  EXPECT_EQ(doc().layerCount, 100);
+  EXPECT_EQ(doc().testCount, 100);
+  EXPECT_EQ(doc().wholeDepth, 1);
+  EXPECT_EQ(doc().fillThickness, 1.5);
+  EXPECT_EQ(doc().fillUnitWeight, 17.5);
+  EXPECT_EQ(doc().fillTopIsSurface, 0);
+  EXPECT_EQ(g_StandardParams.alphaMax, 250);
+  EXPECT_EQ(g_PortAlphaB, 175);
+  EXPECT_EQ(g_MLineOption, 0);
+  EXPECT_EQ(doc().baseDepth, 0);
+}
+
+TEST_F(ProjectFileTest, DepthReductionSlope) {
+  struct Case {
+    const char* line;
+    double slope;
+    int choice;
+  };
+  const Case cases[] = {{"0.015", 0.015, 0}, {"0.017", 0.017, 1}, {"0.02", 0.027, 2},
+                        {"0.027", 0.027, 2}, {"0.05", 0.015, 0},  {"", 0.015, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ASSERT_EQ(ReadLines(WithHeader({"\"低減係数\"", c.line})), 1);
+    EXPECT_DOUBLE_EQ(g_GammaDSlope, c.slope);
+    EXPECT_EQ(g_GammaDSlopeChoice, c.choice);
+  }
+}
+
+TEST_F(ProjectFileTest, OlderSections) {
+  ASSERT_EQ(ReadLines(WithHeader({"\"地盤種別\"", "1", "\"Ｍ，αmax，αB,αmaxKa\"", "7.5,200,170,0",
+                                   "\"道路橋新基準係数\"", "0,0.9,0,0", "0,0.85,0,0.55", "0,0.8,0,0",
+                                   "0,0.9,0,0", "0,0.85,0,0.00005", "0,0.8,0,0.9",
+                                   "\"地層数、貫入試験数\"", "0,1", "\"Ｎ値データ\"", "2.15,12,30", "0.2,0,10,5,12",
+                                   "0,2,0.01,15,0,-1,-1,-1"})),
+            1);
+  EXPECT_EQ(doc().roadH14.groundType, 1);
+  EXPECT_EQ(doc().roadH24.groundType, 1);
+  EXPECT_EQ(g_AlphaMaxKa, 0);
+  // Only the line of ground type Ⅱ counts in each block; a coefficient below 0.0001 is no entry.
+  EXPECT_EQ(doc().roadH14.cz, 0.85);
+  EXPECT_EQ(doc().roadH14.khg[1], 0.55);
+  EXPECT_NEAR(doc().roadH14.khg[2], 0.60, 1e-12);
+  EXPECT_EQ(doc().roadH14.direct, 1);
+  EXPECT_EQ(doc().roadH24.area, 2);  // Cz 0.85 < 0.86
+  EXPECT_EQ(doc().roadH24.direct, 0);
+  // The older test section held τmax in tf/m², also in SI files.
+  EXPECT_NEAR(doc().tauMax[0], 19.62, 1e-12);
+}
+
+TEST_F(ProjectFileTest, WriteThenReadKeepsEveryStoredField) {
+  BoringRecord& d = doc();
+  d.unitSystem = 0;
+  d.title.Assign(J("試験「件名」"));
+  d.boringNo.Assign("No.7");
+  d.naturalFrequency = 1.75;
+  d.waveKind = 1;
+  d.roadH24.area = 3;
+  d.gasL2.beta3 = 2;
+  d.gasL2.kh = 0.336;
+  d.plantL1.kh = 0.45;
+  d.fillThickness = -0.5;
+  d.layerCount = 2;
+  d.layerBottom[0] = 1.234;
+  d.gammaT[0] = 17.6543219;
+  d.soilCode[0] = 10500;
+  d.layerName[0].Assign(J("砂質シルト"));
+  d.layerBottom[1] = 5.5;
+  d.testCount = 1;
+  d.sptStart[0] = 1.15;
+  d.nValue[0] = 7;
+  d.penetration[0] = 30;
+  d.tauMax[0] = 12.5;
+  d.reservedValue[0] = 3.25;
+  d.fcSetting = 2;
+  g_StandardParams.ksDirect = 0.21;
+  g_GammaDSlope = 0.017;
+  CalcModeMask = 0x800 | 0x40;
+  RoadH24LevelFlags = 1;
+
+  const fs::path out = m_dir / "all.dat";
+  ASSERT_EQ(m_db.WriteProjectFile(out.string()), 1);
+  InitNewDocument();
+  ASSERT_EQ(m_db.ReadProjectFile(out.string()), 1);
+  EXPECT_EQ(cp932::ToUtf8(doc().title.View()), "試験「件名」");
+  EXPECT_EQ(doc().boringNo.Str(), "No.7");
+  EXPECT_EQ(doc().naturalFrequency, 1.75);
+  EXPECT_EQ(doc().waveKind, 1);
+  EXPECT_EQ(doc().roadH24.area, 3);
+  EXPECT_EQ(doc().gasL2.beta3, 2);
+  EXPECT_EQ(doc().gasL2.kh, 0.336);
+  EXPECT_EQ(doc().plantL1.kh, 0.3);  // not stored: back to its default
+  EXPECT_EQ(doc().fillThickness, -0.5);
+  EXPECT_DOUBLE_EQ(doc().layerBottom[0], 1.23);  // 2 decimals
+  EXPECT_DOUBLE_EQ(doc().gammaT[0], 17.6543);    // 6 significant digits
+  EXPECT_EQ(doc().soilCode[0], 10500);
+  EXPECT_EQ(cp932::ToUtf8(doc().layerName[0].View()), "砂質シルト");
+  EXPECT_NEAR(doc().calcDepth[0], 1.3, 1e-12);
+  EXPECT_EQ(doc().tauMax[0], 12.5);  // the current section keeps τmax as it is
+  EXPECT_EQ(doc().reservedValue[0], 3.25);
+  EXPECT_EQ(doc().fcSetting, 2);
+  EXPECT_EQ(g_StandardParams.ksDirect, 0.21);
+  EXPECT_EQ(g_GammaDSlopeChoice, 1);
+  EXPECT_EQ(CalcModeMask, 0x840u);
+  EXPECT_EQ(RoadH24LevelFlags, 1);
+}
+
+TEST_F(ProjectFileTest, QuotesAndLineBreaksCannotBreakTheFile) {
+  doc().title.Assign("A\"B\r\nC");
+  doc().layerCount = 2;
+  doc().layerName[0].Assign("x\"1");
+  doc().fillLayer[0] = 0;
+  doc().layerName[1].Assign("ok");
+  doc().fillLayer[1] = 1;
+  const fs::path out = m_dir / "q.dat";
+  ASSERT_EQ(m_db.WriteProjectFile(out.string()), 1);
+  InitNewDocument();
+  ASSERT_EQ(m_db.ReadProjectFile(out.string()), 1);
+  EXPECT_EQ(doc().title.Str(), "A'B  C");
+  EXPECT_EQ(doc().layerCount, 2);
+  EXPECT_EQ(doc().layerName[0].Str(), "x'1");
+  EXPECT_EQ(doc().fillLayer[0], 0);
+  EXPECT_EQ(doc().fillLayer[1], 1);
+}
+
+TEST_F(ProjectFileTest, AFailedSaveKeepsThePreviousFileAndSaysSo) {
+  MessageBoxHook hook;
+  // The target is a folder holding a file: the new file cannot replace it.
+  const fs::path target = m_dir / "busy.dat";
+  fs::create_directories(target);
+  WriteBytes(target / "keep", "previous");
+  EXPECT_EQ(m_db.WriteProjectFile(target.string()), 0);
+  EXPECT_EQ(ReadBytes(target / "keep"), "previous");
+  ASSERT_EQ(hook.boxes().size(), 1u);
+  EXPECT_EQ(hook.boxes()[0].text, "ファイルを保存できませんでした");
+  EXPECT_EQ(hook.boxes()[0].caption, "警告");
+  EXPECT_EQ(hook.boxes()[0].flags & mb::kIconMask, mb::kIconStop);
+  // Nothing is left beside it.
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(m_dir)) ++entries;
+  EXPECT_EQ(entries, 1u);
+
+  EXPECT_EQ(m_db.WriteProjectFile((m_dir / "missing" / "x.dat").string()), 0);
+  EXPECT_EQ(hook.boxes().size(), 2u);
+
+  // An existing file is replaced whole.
+  const fs::path file = m_dir / "old.dat";
+  WriteBytes(file, std::string(100000, '\x01'));
+  ASSERT_EQ(m_db.WriteProjectFile(file.string()), 1);
+  EXPECT_EQ(ReadBytes(file).find('\x01'), std::string::npos);
+}
+
+TEST_F(ProjectFileTest, NothingToReadOrNoDocument) {
+  doc().layerCount = 3;
+  EXPECT_EQ(m_db.ReadProjectFile((m_dir / "none.dat").string()), 0);
+  EXPECT_EQ(doc().layerCount, 3);
+
+  FreeDocument();
+  MessageBoxHook hook;
+  EXPECT_EQ(m_db.ReadProjectFile(VRN_SOURCE_DIR "/samples/sand_si.dat"), 0);
+  EXPECT_EQ(m_db.WriteProjectFile((m_dir / "x.dat").string()), 0);
+  EXPECT_EQ(hook.boxes().size(), 1u);
+  EXPECT_FALSE(fs::exists(m_dir / "x.dat"));
+}
+
+TEST(SectionIdFromHeading, HeadingsAndOthers) {
+  EXPECT_EQ(CAsciiDB::SectionIdFromHeading(J("\"補正係数\"")), kSectionCoefficients);
+  EXPECT_EQ(CAsciiDB::SectionIdFromHeading(J("\"Ｍ，αmax，αB,αmaxKa\"")), kSectionMLine);
+  EXPECT_EQ(CAsciiDB::SectionIdFromHeading(J("\"Ｍ，αmax，αB, αmaxKa, αB(港湾)\"")), kSectionMLine);
+  EXPECT_EQ(CAsciiDB::SectionIdFromHeading(J("\"Ｎ値データ2\"")), kSectionTests);
+  EXPECT_EQ(CAsciiDB::SectionIdFromHeading(J("\"Ｎ値データ\"")), kSectionTestsOld);
+  EXPECT_EQ(CAsciiDB::SectionIdFromHeading(J("\"その他の係数\"")), kSectionOther);
+  EXPECT_EQ(CAsciiDB::SectionIdFromHeading(J("\"補正係数")), kSectionNone);
+  EXPECT_EQ(CAsciiDB::SectionIdFromHeading(J("0,0")), kSectionNone);
+  EXPECT_EQ(CAsciiDB::SectionIdFromHeading("\"" + std::string(130, 'a') + "\""), kSectionNone);
+}
+
+}  // namespace
