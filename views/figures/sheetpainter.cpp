@@ -2,8 +2,6 @@
 #include "views/figures/sheetpainter.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 
 #include "views/canvas/convertcoord.h"
 
@@ -16,16 +14,6 @@ draw::Font MinchoFont(int height, int weight, bool vertical) {
   font.weight = weight;
   font.escapement = vertical ? 2700 : 0;
   return font;
-}
-
-std::string Format(const char* format, ...) {
-  char buffer[512];
-  va_list args;
-  va_start(args, format);
-  const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
-  if (length < 0) return {};
-  return std::string(buffer, std::min<std::size_t>(static_cast<std::size_t>(length), sizeof buffer - 1));
 }
 
 SheetPainter::SheetPainter(draw::Dc& dc, CConvertCoord& coord, const draw::Rect& deviceRect)

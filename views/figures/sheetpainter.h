@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cnumber.h"
 #include "platform/drawing/dc.h"
 
 class CConvertCoord;
@@ -18,8 +19,8 @@ namespace figures {
 // vertical = "@ＭＳ 明朝" with escapement 2700 (text running downward, characters upright).
 draw::Font MinchoFont(int height, int weight = 400, bool vertical = false);
 
-// printf into a std::string (UTF-8 formats and arguments).
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// printf into a std::string in the "C" locale (UTF-8 formats and arguments).
+using cnum::Format;
 
 class SheetPainter {
  public:

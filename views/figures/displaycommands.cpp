@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+#include "views/figures/displaycommands.h"
+
+#include "app/shellstate.h"
+#include "document/boringrecord.h"
+#include "document/seismiccoef.h"
+#include "platform/cnumber.h"
+#include "platform/inifile.h"
+
+const char* const kDownloadPageUrl = "https://varnet24.example.jp/download/";
+
+namespace {
+
+using View = DisplayHost::View;
+
+constexpr int kToolbarHeight = 28;
+
+struct CommandKind {
+  int command;
+  FigureKind kind;
+};
+
+// One handler per figure and list command; the reclaimed-land ranges are handled separately.
+constexpr CommandKind kFigureCommands[] = {
+    {40018, 0},  {40015, 1},  {40024, 2},  {40025, 3},  {40032, 4},  {40026, 5},  {40035, 6},
+    {40033, 7},  {40027, 8},  {40034, 9},  {40016, 12}, {40058, 13}, {40060, 14}, {40062, 15},
+    {40063, 16}, {40071, 17}, {40064, 18}, {40065, 19}, {40074, 20}, {40078, 21}, {40079, 22},
+    {40083, 23}, {40086, 24}, {40087, 25}, {40088, 26}};
+constexpr CommandKind kListCommands[] = {
+    {40019, 0},  {40017, 1},  {40028, 2},  {40029, 3},  {40031, 8},  {40059, 13}, {40061, 14},
+    {40066, 15}, {40067, 16}, {40070, 17}, {40068, 18}, {40069, 19}, {40080, 21}, {40081, 22},
+    {40084, 23}, {40091, 24}, {40089, 25}, {40090, 26}};
+
+// A reclaimed-land range: its first three ids give variants 0, 1, 2, any other id of it 3.
+DisplayTarget RangeTarget(int command, int first, FigureKind kind) {
+  if (command < first || command > first + 3) return {};
+  const int offset = command - first;
+  return DisplayTarget{kind, offset < 3 ? offset : 3};
+}
+
+DisplayTarget Lookup(const CommandKind* table, std::size_t count, int command) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (table[i].command == command) return DisplayTarget{table[i].kind, -1};
+  }
+  return {};
+}
+
+}  // namespace
+
+DisplayTarget FigureCommandTarget(int command) {
+  DisplayTarget target = Lookup(kFigureCommands, std::size(kFigureCommands), command);
+  if (target.kind < 0) target = RangeTarget(command, 40039, figure::kReclaim);
+  if (target.kind < 0) target = RangeTarget(command, 40051, figure::kReclaimChart);
+  return target;
+}
+
+DisplayTarget ListCommandTarget(int command) {
+  DisplayTarget target = Lookup(kListCommands, std::size(kListCommands), command);
+  if (target.kind < 0) target = RangeTarget(command, 40047, figure::kReclaim);
+  return target;
+}
+
+std::string StatusHint(int command) {
+  switch (command) {
+    case 40001: return "新規プロジェクトの開始";
+    case 40002: return "既存データファイルのオープン";
+    case 40004: return "データファイルの上書き保存";
+    case 40006: return "液状化判定プログラムの終了";
+    case 40015: return "道路橋指示方書結果グラフの描画";
+    default: return "";
+  }
+}
+
+bool CDisplayCommands::OnCommand(int command) {
+  if (const DisplayTarget figure = FigureCommandTarget(command); figure.kind >= 0) {
+    if (figure.variant >= 0) m_host.SetViewVariant(View::Figure, figure.variant);
+    ShowGraph(figure.kind);
+    return true;
+  }
+  if (const DisplayTarget list = ListCommandTarget(command); list.kind >= 0) {
+    if (list.variant >= 0) m_host.SetViewVariant(View::List, list.variant);
+    ShowList(list.kind);
+    return true;
+  }
+  switch (command) {
+    case displaycmd::kUnitSi: SwitchUnit(0); return true;
+    case displaycmd::kUnitCgs: SwitchUnit(1); return true;
+    case displaycmd::kConversionFactor: OnConversionFactor(); return true;
+    case displaycmd::kReductionFactor: m_host.RunReductionFactorDialog(); return true;
+    case displaycmd::kToggleRoadSettlement: Toggle(&g_ShowRoadSettlement, 6); return true;
+    case displaycmd::kToggleBuildingPL: Toggle(&g_ShowBuildingPL, 7); return true;
+    case displaycmd::kHelpManual: m_host.OpenWithShell(m_host.ProgramFolder() + "/Vrn_Manual.PDF"); return true;
+    case displaycmd::kAbout: m_host.RunAboutDialog(); return true;
+    case displaycmd::kDownload: m_host.OpenWithShell(kDownloadPageUrl); return true;
+    default: return false;
+  }
+}
+
+void CDisplayCommands::ShowGraph(FigureKind kind) { Show(View::Figure, kind); }
+void CDisplayCommands::ShowList(FigureKind kind) { Show(View::List, kind); }
+
+void CDisplayCommands::Show(View view, FigureKind kind) {
+  const View other = view == View::Figure ? View::List : View::Figure;
+  m_host.SetViewKind(view, kind);
+  m_host.ResetView(view);
+  Place(view);
+  m_host.HideOtherTables();
+  if (m_host.IsViewVisible(other)) m_host.HideView(other);
+  m_host.ShowFrame();
+  if (m_host.IsViewVisible(view)) m_host.InvalidateView(view);
+  m_host.ShowAndFocusView(view);
+  m_host.UpdateTitle(1);
+}
+
+void CDisplayCommands::Place(View view) {
+  m_host.MoveView(view, 0, kToolbarHeight, m_host.ClientWidth(),
+                  m_host.ClientHeight() - kToolbarHeight - m_host.StatusBarHeight());
+}
+
+void CDisplayCommands::InvalidateVisibleViews() {
+  for (View view : {View::Figure, View::List}) {
+    if (m_host.IsViewVisible(view)) m_host.InvalidateView(view);
+  }
+}
+
+void CDisplayCommands::SwitchUnit(int target) {
+  if (g_DisplayUnit == target) return;
+  if (g_Document != nullptr && g_Document->unitSystem != target) {
+    // Edits still held by the pages would be overwritten by the transfer below: take them first,
+    // and leave everything as it was when a page rejects a cell.
+    if (m_host.PullPages() == 0) return;
+    g_DisplayUnit = target;
+    m_host.ConvertDocumentUnits(target);
+    g_Document->unitSystem = target;
+    m_host.PushUnitPages();
+    ShowMessageBox(m_host.MessageOwner(),
+                   target == 0 ? "単位系がＳＩ系に変換されたので、液状化計算をしなおして下さい。"
+                               : "単位系がＣＧＳ系に変換されたので、液状化計算をしなおして下さい。",
+                   "単位系変更", mb::kOk | mb::kIconInformation);
+  } else {
+    g_DisplayUnit = target;
+  }
+  InvalidateVisibleViews();
+  m_host.UpdateMenuState(5);
+  m_host.SetTableUnitMode(target == 0 ? 1 : 0);
+}
+
+void CDisplayCommands::OnConversionFactor() {
+  if (!m_host.RunConversionFactorDialog()) return;
+  if (ShowMessageBox(m_host.MessageOwner(), "CGSからSI系への変換係数をデフォルト値として保存しますか？",
+                     "変換係数の保存", mb::kYesNo | mb::kIconQuestion) == mb::kIdYes) {
+    ini::WriteString("SI", "CONVERT_RATE", cnum::Format("%g", g_ConvertRate), m_host.IniPath());
+  }
+  InvalidateVisibleViews();
+}
+
+void CDisplayCommands::Toggle(int* displaySwitch, int menuState) {
+  *displaySwitch ^= 1;
+  InvalidateVisibleViews();
+  m_host.UpdateMenuState(menuState);
+}

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// The main frame's commands that choose what the user looks at and in which units: the figure and
+// list commands (a FigureKind, and for the reclaimed-land commands a VariantKind, handed to the
+// figure or list window, which is then fitted, placed and brought to the front), the display unit
+// commands, the display switches, the conversion factor, the help commands and the status-bar hint
+// of a highlighted menu item. The frame forwards its commands here and implements DisplayHost.
+#pragma once
+
+#include <string>
+
+#include "document/figurekind.h"
+#include "platform/messagebox.h"
+
+// What the display commands need of the main frame and its windows.
+class DisplayHost {
+ public:
+  enum class View { Figure, List };
+  virtual ~DisplayHost() = default;
+
+  virtual void SetViewKind(View view, FigureKind kind) = 0;
+  virtual void SetViewVariant(View view, VariantKind variant) = 0;
+  // Sends UM_RESET_VIEW (0, 0): the window fits its sheet to its current size.
+  virtual void ResetView(View view) = 0;
+  virtual void MoveView(View view, int x, int y, int width, int height) = 0;  // with repaint
+  virtual bool IsViewVisible(View view) = 0;
+  virtual void HideView(View view) = 0;
+  virtual void InvalidateView(View view) = 0;  // whole window, erased
+  virtual void ShowAndFocusView(View view) = 0;
+
+  virtual int ClientWidth() = 0;      // the frame's client area (pixels)
+  virtual int ClientHeight() = 0;
+  virtual int StatusBarHeight() = 0;
+  virtual void HideOtherTables() = 0;  // every visible table page
+  virtual void ShowFrame() = 0;
+  virtual void UpdateTitle(int withCommand) = 0;
+  virtual void UpdateMenuState(int state) = 0;
+  virtual void SetStatusText(const std::string& utf8) = 0;
+  // Owner of the boxes these commands show.
+  virtual WindowHandle MessageOwner() = 0;
+
+  // Unit change of the open document: pulls the table pages into the document first (0 when a page
+  // rejected a cell; it has told the user), converts its values (0 to SI, 1 to CGS), pushes it
+  // back into the pages (TransferStructTbl1, 2, UpdateStructTbl5, 8) and sets the table library's
+  // unit mode (1 SI, 0 CGS).
+  virtual int PullPages() = 0;
+  virtual void ConvertDocumentUnits(int toCgs) = 0;
+  virtual void PushUnitPages() = 0;
+  virtual void SetTableUnitMode(int si) = 0;
+
+  // Dialogs of other units: the conversion factor (true on OK), the reduction factor, the version.
+  virtual bool RunConversionFactorDialog() = 0;
+  virtual void RunReductionFactorDialog() = 0;
+  virtual void RunAboutDialog() = 0;
+  // The desktop's "open" of a file path or a web address; failures are silent.
+  virtual void OpenWithShell(const std::string& target) = 0;
+  virtual std::string ProgramFolder() = 0;
+  virtual std::string IniPath() = 0;
+};
+
+// Commands handled here.
+namespace displaycmd {
+constexpr int kUnitCgs = 40056;
+constexpr int kUnitSi = 40057;
+constexpr int kConversionFactor = 40055;
+constexpr int kReductionFactor = 40023;
+constexpr int kToggleRoadSettlement = 40072;
+constexpr int kToggleBuildingPL = 40085;
+constexpr int kHelpManual = 40082;
+constexpr int kAbout = 40021;
+constexpr int kDownload = 40075;
+constexpr int kBlankA3 = 40016;
+}  // namespace displaycmd
+
+// Kind (and variant, -1 = keep) shown by a figure or list command; kind -1 when the id is none.
+struct DisplayTarget {
+  FigureKind kind = -1;
+  VariantKind variant = -1;
+};
+DisplayTarget FigureCommandTarget(int command);
+DisplayTarget ListCommandTarget(int command);
+
+// The status-bar text of a highlighted menu item (UTF-8); empty for every other item.
+std::string StatusHint(int command);
+
+// The address the download command opens.
+extern const char* const kDownloadPageUrl;
+
+class CDisplayCommands {
+ public:
+  explicit CDisplayCommands(DisplayHost& host) : m_host(host) {}
+
+  // Handles a command of this unit; false for any other id.
+  bool OnCommand(int command);
+  // WM_MENUSELECT: the hint of the item into pane 0 of the status bar.
+  void OnMenuSelect(int command) { m_host.SetStatusText(StatusHint(command)); }
+
+  void ShowGraph(FigureKind kind);
+  void ShowList(FigureKind kind);
+  void PlaceFigureWindow() { Place(DisplayHost::View::Figure); }
+  void PlaceListWindow() { Place(DisplayHost::View::List); }
+  // 0 SI, 1 CGS; nothing at all when the display unit is already the target.
+  void SwitchUnit(int target);
+
+ private:
+  void Show(DisplayHost::View view, FigureKind kind);
+  void Place(DisplayHost::View view);
+  void InvalidateVisibleViews();
+  void OnConversionFactor();
+  void Toggle(int* displaySwitch, int menuState);
+
+  DisplayHost& m_host;
+};
