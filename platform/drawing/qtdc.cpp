@@ -32,12 +32,18 @@ QString CharString(char32_t ch) {
 
 Qt::BrushStyle ToQtHatch(HatchStyle hatch) {
   switch (hatch) {
-    case HatchStyle::Horizontal: return Qt::HorPattern;
-    case HatchStyle::Vertical: return Qt::VerPattern;
-    case HatchStyle::ForwardDiagonal: return Qt::FDiagPattern;
-    case HatchStyle::BackwardDiagonal: return Qt::BDiagPattern;
-    case HatchStyle::Cross: return Qt::CrossPattern;
-    case HatchStyle::DiagonalCross: return Qt::DiagCrossPattern;
+    case HatchStyle::Horizontal:
+      return Qt::HorPattern;
+    case HatchStyle::Vertical:
+      return Qt::VerPattern;
+    case HatchStyle::ForwardDiagonal:
+      return Qt::FDiagPattern;
+    case HatchStyle::BackwardDiagonal:
+      return Qt::BDiagPattern;
+    case HatchStyle::Cross:
+      return Qt::CrossPattern;
+    case HatchStyle::DiagonalCross:
+      return Qt::DiagCrossPattern;
   }
   return Qt::HorPattern;
 }
@@ -59,16 +65,20 @@ QPen ToQPen(const Pen& pen) {
 
 QBrush ToQBrush(const Brush& brush) {
   switch (brush.style) {
-    case BrushStyle::Solid: return QBrush(ToQColor(brush.colour));
-    case BrushStyle::Hatch: return QBrush(ToQColor(brush.colour), ToQtHatch(brush.hatch));
-    case BrushStyle::Null: return QBrush(Qt::NoBrush);
+    case BrushStyle::Solid:
+      return QBrush(ToQColor(brush.colour));
+    case BrushStyle::Hatch:
+      return QBrush(ToQColor(brush.colour), ToQtHatch(brush.hatch));
+    case BrushStyle::Null:
+      return QBrush(Qt::NoBrush);
   }
   return QBrush(Qt::NoBrush);
 }
 
 QPolygon ToQPolygon(std::span<const Point> points) {
   QPolygon poly(static_cast<int>(points.size()));
-  for (std::size_t i = 0; i < points.size(); ++i) poly.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+  for (std::size_t i = 0; i < points.size(); ++i)
+    poly.setPoint(static_cast<int>(i), points[i].x, points[i].y);
   return poly;
 }
 
@@ -176,11 +186,15 @@ void QtDc::DrawText(int x, int y, std::string_view utf8) {
   }
   const unsigned align = TextAlign();
   int dx = 0;
-  if ((align & ta::kHorizontalMask) == ta::kCenter) dx = -width / 2;
-  else if ((align & ta::kHorizontalMask) == ta::kRight) dx = -width;
+  if ((align & ta::kHorizontalMask) == ta::kCenter)
+    dx = -width / 2;
+  else if ((align & ta::kHorizontalMask) == ta::kRight)
+    dx = -width;
   int baseline = tm.ascent;  // top alignment
-  if ((align & ta::kVerticalMask) == ta::kBaseline) baseline = 0;
-  else if ((align & ta::kVerticalMask) == ta::kBottom) baseline = -tm.descent;
+  if ((align & ta::kVerticalMask) == ta::kBaseline)
+    baseline = 0;
+  else if ((align & ta::kVerticalMask) == ta::kBottom)
+    baseline = -tm.descent;
 
   m_painter.save();
   m_painter.translate(x, y);

@@ -46,17 +46,21 @@ void CConvertCoord::Convert(int op, double* paperPoint, double* devicePoint, Pap
       if (paperPoint && devicePoint) {
         const double dw = m_deviceRight - m_deviceLeft;
         const double dh = m_deviceBottom - m_deviceTop;
-        devicePoint[0] = m_deviceLeft + (10.0 * paperPoint[0] - m_worldLeft) * dw / (m_worldRight - m_worldLeft);
+        devicePoint[0] =
+            m_deviceLeft + (10.0 * paperPoint[0] - m_worldLeft) * dw / (m_worldRight - m_worldLeft);
         // Anchored at the bottom edges; the same expression as everywhere the layouts were measured.
-        devicePoint[1] = m_deviceTop + dh - (10.0 * paperPoint[1] - m_worldBottom) * dh / (m_worldTop - m_worldBottom);
+        devicePoint[1] =
+            m_deviceTop + dh - (10.0 * paperPoint[1] - m_worldBottom) * dh / (m_worldTop - m_worldBottom);
       }
       break;
     case DeviceToWorld:
       if (paperPoint && devicePoint) {
         paperPoint[0] = (m_worldLeft + (devicePoint[0] - m_deviceLeft) * (m_worldRight - m_worldLeft) /
-                                           (m_deviceRight - m_deviceLeft)) / 10.0;
+                                           (m_deviceRight - m_deviceLeft)) /
+                        10.0;
         paperPoint[1] = (m_worldBottom + (m_deviceBottom - devicePoint[1]) * (m_worldTop - m_worldBottom) /
-                                             (m_deviceBottom - m_deviceTop)) / 10.0;
+                                             (m_deviceBottom - m_deviceTop)) /
+                        10.0;
       }
       break;
     default:
@@ -72,8 +76,8 @@ int TruncateToDevice(double value) {
 }
 
 void SetDeviceRect(CConvertCoord& coord, const draw::Rect& rect) {
-  PaperRect device{static_cast<double>(rect.left), static_cast<double>(rect.top), static_cast<double>(rect.right),
-                   static_cast<double>(rect.bottom)};
+  PaperRect device{static_cast<double>(rect.left), static_cast<double>(rect.top),
+                   static_cast<double>(rect.right), static_cast<double>(rect.bottom)};
   coord.Convert(SetDevice, nullptr, nullptr, &device);
 }
 

@@ -20,14 +20,22 @@
 namespace vk {
 int FromQtKey(int qtKey) {
   switch (qtKey) {
-    case Qt::Key_Escape: return kEscape;
-    case Qt::Key_PageUp: return kPageUp;
-    case Qt::Key_PageDown: return kPageDown;
-    case Qt::Key_Left: return kLeft;
-    case Qt::Key_Up: return kUp;
-    case Qt::Key_Right: return kRight;
-    case Qt::Key_Down: return kDown;
-    default: return 0;
+    case Qt::Key_Escape:
+      return kEscape;
+    case Qt::Key_PageUp:
+      return kPageUp;
+    case Qt::Key_PageDown:
+      return kPageDown;
+    case Qt::Key_Left:
+      return kLeft;
+    case Qt::Key_Up:
+      return kUp;
+    case Qt::Key_Right:
+      return kRight;
+    case Qt::Key_Down:
+      return kDown;
+    default:
+      return 0;
   }
 }
 }  // namespace vk
@@ -42,17 +50,16 @@ CGraphViewWindow* g_instance = nullptr;
 
 std::map<FigureKind, CGraphViewWindow::FigureRoutine>& Routines() {
   static std::map<FigureKind, CGraphViewWindow::FigureRoutine> routines = {
-      {figure::kBlankA3,
-       [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
-         view.DrawGraphAll(printing, dc, rect);
-       }},
+      {figure::kBlankA3, [](CGraphViewWindow& view, int printing, draw::Dc& dc,
+                            const draw::Rect& rect) { view.DrawGraphAll(printing, dc, rect); }},
   };
   return routines;
 }
 
 bool IsPortraitKind(FigureKind kind) {
-  return kind == figure::kPortChart || kind == figure::kFireStage1Figure || kind == figure::kFireStage1Sheet ||
-         kind == figure::kFireNewSheet || kind == figure::kReclaimChart || kind == figure::kBuildCompact;
+  return kind == figure::kPortChart || kind == figure::kFireStage1Figure ||
+         kind == figure::kFireStage1Sheet || kind == figure::kFireNewSheet || kind == figure::kReclaimChart ||
+         kind == figure::kBuildCompact;
 }
 
 // A sheet of width x height mm centred in the client area with its proportions kept.
@@ -119,8 +126,10 @@ double PrinterAdjustRatio(const std::string& iniPath, const char* key) {
 }
 
 void CGraphViewWindow::RegisterFigureRoutine(FigureKind kind, FigureRoutine routine) {
-  if (routine) Routines()[kind] = std::move(routine);
-  else Routines().erase(kind);
+  if (routine)
+    Routines()[kind] = std::move(routine);
+  else
+    Routines().erase(kind);
 }
 
 bool CGraphViewWindow::HasFigureRoutine(FigureKind kind) { return Routines().count(kind) != 0; }
@@ -196,7 +205,8 @@ void CGraphViewWindow::OnPrinterMapping(std::uintptr_t wParam) {
     if (m_kind == figure::kBlankA3 && m_a3Flag != 1) return;  // the framed sheet is reduced onto the page
     const PrinterMetrics& m = g_PrinterMetrics;
     if (m.pixelsPerCmX <= 0.0 || m.pixelsPerCmY <= 0.0) return;
-    SetFrame(PaperRect{0.0, 0.0, m.printableWidth * 10.0 / m.pixelsPerCmX, m.printableHeight * 10.0 / m.pixelsPerCmY});
+    SetFrame(PaperRect{0.0, 0.0, m.printableWidth * 10.0 / m.pixelsPerCmX,
+                       m.printableHeight * 10.0 / m.pixelsPerCmY});
   } else {
     SetFrame(m_savedFrame);
   }
@@ -219,10 +229,17 @@ std::vector<std::pair<int, std::string>> CGraphViewWindow::ContextMenuEntries() 
 
 void CGraphViewWindow::OnCommand(int id) {
   switch (id) {
-    case kCmdPrintFigure: OnPrintFigure(); break;
-    case kCmdPrintA3Fixed: OnPrintA3Fixed(); break;
-    case kCmdPrintReduced: OnPrintReduced(); break;
-    default: break;
+    case kCmdPrintFigure:
+      OnPrintFigure();
+      break;
+    case kCmdPrintA3Fixed:
+      OnPrintA3Fixed();
+      break;
+    case kCmdPrintReduced:
+      OnPrintReduced();
+      break;
+    default:
+      break;
   }
 }
 
@@ -241,10 +258,17 @@ void CGraphViewWindow::OnPrintReduced() {
 bool CGraphViewWindow::event(QEvent* event) {
   if (auto* message = WindowMessageEvent::From(event)) {
     switch (message->message()) {
-      case UM_RESET_VIEW: OnFitPaperFrame(); break;
-      case UM_PRINT_MAPPING: OnPrinterMapping(message->wParam()); break;
-      case WM_COMMAND: OnCommand(static_cast<int>(message->wParam())); break;
-      default: break;
+      case UM_RESET_VIEW:
+        OnFitPaperFrame();
+        break;
+      case UM_PRINT_MAPPING:
+        OnPrinterMapping(message->wParam());
+        break;
+      case WM_COMMAND:
+        OnCommand(static_cast<int>(message->wParam()));
+        break;
+      default:
+        break;
     }
     message->setResult(0);
     return true;
@@ -273,7 +297,8 @@ void CGraphViewWindow::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QMenu menu(this);
-  for (const auto& [id, text] : ContextMenuEntries()) menu.addAction(QString::fromStdString(text))->setData(id);
+  for (const auto& [id, text] : ContextMenuEntries())
+    menu.addAction(QString::fromStdString(text))->setData(id);
   if (QAction* chosen = menu.exec(QCursor::pos())) OnCommand(chosen->data().toInt());
 }
 

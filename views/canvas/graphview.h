@@ -48,7 +48,8 @@ class CGraphViewWindow : public QWidget {
   // A draw routine: (window, printing 0 screen / 1 printer, context, device rectangle). It sets the
   // window's mapping device rectangle to the rectangle, never its paper frame, and reads the result
   // records itself (the figure library binds the records of the kind when it registers).
-  using FigureRoutine = std::function<void(CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect)>;
+  using FigureRoutine =
+      std::function<void(CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect)>;
   // Registers the routine of a kind (replacing any earlier one); an empty routine removes it. Kind 12
   // has DrawGraphAll from the start.
   static void RegisterFigureRoutine(FigureKind kind, FigureRoutine routine);

@@ -150,41 +150,52 @@ std::array<Shape, kHatchShapeCount + 1> BuildCatalogue() {
   std::array<Shape, kHatchShapeCount + 1> s{};
   const Motif h17 = At({T({-3, 8}, {0, 3}, {4, 8})}, {{0, 0}, {8, 0}, {4, 8}, {12, 8}});
   const Motif h40 = At({L({{2, 2}, {4, 8}, {7, 2}})}, kQuarters);
-  const Motif h41 = At({E({2, 2}, {4, 4})}, {{0, 0}, {5, 0}, {10, 0}, {0, 5}, {5, 5}, {10, 5}, {0, 10}, {5, 10}, {10, 10}});
+  const Motif h41 =
+      At({E({2, 2}, {4, 4})}, {{0, 0}, {5, 0}, {10, 0}, {0, 5}, {5, 5}, {10, 5}, {0, 10}, {5, 10}, {10, 10}});
   s[1] = {R::Once, false, {}};
   s[2] = {R::Once, false, {}};
   s[3] = {R::Once, false, {}};
   s[4] = {R::TileGrid, false, At({E({1, 1}, {6, 7}), L({{1, 4}, {5, 4}}), L({{3, 6}, {7, 6}})}, kQuarters)};
   s[5] = {R::TileGrid, false, {E({0, 1}, {7, 6}), E({1, 9}, {6, 16}), E({8, 4}, {16, 13})}};
-  s[6] = {R::TileGrid, false, {L({{0, 7}, {3, 2}}), L({{4, 2}, {7, 6}}), L({{8, 6}, {11, 2}}), L({{12, 2}, {15, 6}}),
-                                L({{1, 10}, {4, 14}}), L({{5, 14}, {8, 10}}), L({{9, 10}, {12, 14}}),
-                                L({{13, 14}, {16, 10}})}};
+  s[6] = {R::TileGrid,
+          false,
+          {L({{0, 7}, {3, 2}}), L({{4, 2}, {7, 6}}), L({{8, 6}, {11, 2}}), L({{12, 2}, {15, 6}}),
+           L({{1, 10}, {4, 14}}), L({{5, 14}, {8, 10}}), L({{9, 10}, {12, 14}}), L({{13, 14}, {16, 10}})}};
   s[7] = {R::DiagonalWalk8, false, {E({4, 0}, {8, 4}), E({0, 4}, {4, 8})}};
   s[8] = {R::DiagonalWalk8, true, {E({F(6), 0}, {F(7), F(1)}), E({F(3), F(3)}, {F(4), F(4)})}};
   s[9] = {R::DiagonalWalk8, false, {L({{7, 0}, {4, 3}})}};
   s[10] = {R::DiagonalWalk8, false, {L({{8, 0}, {0, 8}})}};
   s[11] = {R::TileGrid, false,
-           Join({VerticalLines({0, 3, 4, 7, 8, 11, 12, 15}, 0, 3), {L({{0, 4}, {4, 6}}), L({{8, 6}, {12, 4}})},
-                 VerticalLines({0, 3, 4, 7, 8, 11, 12, 15}, 8, 11), {L({{4, 12}, {8, 14}}), L({{12, 14}, {16, 12}})}})};
-  s[12] = {R::DiagonalWalk8, false,
+           Join({VerticalLines({0, 3, 4, 7, 8, 11, 12, 15}, 0, 3),
+                 {L({{0, 4}, {4, 6}}), L({{8, 6}, {12, 4}})},
+                 VerticalLines({0, 3, 4, 7, 8, 11, 12, 15}, 8, 11),
+                 {L({{4, 12}, {8, 14}}), L({{12, 14}, {16, 12}})}})};
+  s[12] = {R::DiagonalWalk8,
+           false,
            {L({{0, 4}, {0, 7}}), L({{2, 4}, {2, 7}}), L({{4, 1}, {4, 4}}), L({{6, 1}, {6, 4}})}};
-  s[13] = {R::TileGrid, false,
-           {L({{0, 4}, {0, 0}, {4, 0}}), L({{12, 0}, {16, 0}, {16, 4}}), L({{0, 12}, {0, 16}, {4, 16}}),
-            L({{12, 16}, {16, 16}, {16, 12}}), L({{2, 5}, {2, 7}}), L({{11, 2}, {11, 4}}), L({{3, 12}, {3, 14}}),
-            L({{12, 11}, {12, 13}}), L({{7, 16}, {9, 14}}), L({{5, 8}, {13, 8}}), L({{8, 4}, {8, 12}})}};
+  s[13] = {
+      R::TileGrid,
+      false,
+      {L({{0, 4}, {0, 0}, {4, 0}}), L({{12, 0}, {16, 0}, {16, 4}}), L({{0, 12}, {0, 16}, {4, 16}}),
+       L({{12, 16}, {16, 16}, {16, 12}}), L({{2, 5}, {2, 7}}), L({{11, 2}, {11, 4}}), L({{3, 12}, {3, 14}}),
+       L({{12, 11}, {12, 13}}), L({{7, 16}, {9, 14}}), L({{5, 8}, {13, 8}}), L({{8, 4}, {8, 12}})}};
   s[14] = {R::TileGrid, false, VerticalLines({1, 5, 9, 13}, 0, 16)};
-  s[15] = {R::TileGrid, false, At({L({{1, 1}, {1, 6}}), L({{1, 9}, {1, 14}}), L({{5, 0}, {5, 16}})}, {{0, 0}, {8, 0}})};
+  s[15] = {R::TileGrid, false,
+           At({L({{1, 1}, {1, 6}}), L({{1, 9}, {1, 14}}), L({{5, 0}, {5, 16}})}, {{0, 0}, {8, 0}})};
   s[16] = {R::TileGrid, false,
            At({L({{1, 1}, {1, 7}})}, {{0, 0}, {4, 0}, {8, 0}, {12, 0}, {0, 8}, {4, 8}, {8, 8}, {12, 8}})};
   s[17] = {R::TileGrid, false, h17};
   s[18] = {R::TileGrid, false,
            Join({h17,
                  {L({{3, 1}, {6, 3}}), L({{10, 1}, {10, 3}}), L({{11, 1}, {11, 3}}), L({{13, 3}, {16, 1}}),
-                  L({{0, 12}, {3, 10}}), L({{9, 10}, {9, 12}}), L({{10, 10}, {10, 12}}), L({{13, 9}, {16, 11}})}})};
+                  L({{0, 12}, {3, 10}}), L({{9, 10}, {9, 12}}), L({{10, 10}, {10, 12}}),
+                  L({{13, 9}, {16, 11}})}})};
   s[19] = {R::TileGrid, true, h17};
-  s[20] = {R::TileGrid, false,
-           {L({{0, 4}, {3, 0}}), L({{6, 1}, {9, 5}}), L({{11, 3}, {14, -1}}), L({{1, 5}, {4, 9}}), L({{7, 7}, {10, 9}}),
-            L({{12, 4}, {15, 8}}), L({{-2, 14}, {1, 10}}), L({{3, 15}, {6, 11}}), L({{8, 12}, {11, 16}})}};
+  s[20] = {R::TileGrid,
+           false,
+           {L({{0, 4}, {3, 0}}), L({{6, 1}, {9, 5}}), L({{11, 3}, {14, -1}}), L({{1, 5}, {4, 9}}),
+            L({{7, 7}, {10, 9}}), L({{12, 4}, {15, 8}}), L({{-2, 14}, {1, 10}}), L({{3, 15}, {6, 11}}),
+            L({{8, 12}, {11, 16}})}};
   s[21] = {R::TileGrid, false,
            Join({DotGrid(true),
                  {E({2, 12}, {5, 15}), E({7, 11}, {10, 14}), E({11, 1}, {14, 4}), E({10, 12}, {13, 15}),
@@ -192,11 +203,13 @@ std::array<Shape, kHatchShapeCount + 1> BuildCatalogue() {
   s[22] = {R::DiagonalWalk16, false, {E({4, 0}, {15, 11}), E({0, 10}, {5, 15})}};
   s[23] = {R::DiagonalWalk16x4, false, At({L({{4, 0}, {5, 0}, {6, 1}, {7, 0}})}, {{0, 0}, {0, 2}, {0, 4}})};
   s[24] = {R::DiagonalWalk8, false, {L({{3, 2}, {4, 2}, {5, 3}, {6, 3}, {7, 2}})}};
-  s[25] = {R::DiagonalWalk16x4, true,
+  s[25] = {R::DiagonalWalk16x4,
+           true,
            {E({K(5), 0}, {K(6), K(1)}), E({K(5), K(3)}, {K(6), K(4)}), E({K(5), K(6)}, {K(6), K(7)})}};
   s[26] = {R::DiagonalWalk16x4, false, {L({{3, 0}, {0, 3}}), L({{7, 0}, {4, 3}}), L({{7, 4}, {4, 7}})}};
   s[27] = {R::DiagonalWalk16x4, false, {L({{4, -1}, {-1, 4}}), L({{8, 0}, {0, 8}}), L({{8, 4}, {4, 8}})}};
-  s[28] = {R::DiagonalWalk16x4, false,
+  s[28] = {R::DiagonalWalk16x4,
+           false,
            {L({{1, 0}, {1, 3}}), L({{3, 0}, {3, 3}}), L({{5, 4}, {5, 7}}), L({{7, 4}, {7, 7}})}};
   s[29] = {R::TileGrid, false, At({E({1, 1}, {8, 8})}, kQuarters)};
   s[30] = {R::TileGrid, true, DotGrid(true)};
@@ -209,35 +222,45 @@ std::array<Shape, kHatchShapeCount + 1> BuildCatalogue() {
   s[36] = {R::TileGrid, false,
            At({L({{1, 2}, {1, 6}})}, {{0, 0}, {3, 0}, {8, 0}, {11, 0}, {0, 8}, {3, 8}, {8, 8}, {11, 8}})};
   s[37] = {R::DiagonalWalk8, false, {E({3, 0}, {8, 7}), E({0, 6}, {3, 8})}};
-  s[38] = {R::TileGrid, false, At({L({{0, 3}, {3, 0}, {7, 5}, {11, 0}, {15, 5}, {16, 4}})}, {{0, 0}, {0, 8}})};
-  s[39] = {R::TileGrid, false,
-           {L({{1, 1}, {2, 2}, {2, 7}}), L({{2, 3}, {6, 0}}), L({{8, 1}, {9, 2}, {9, 7}}), L({{9, 3}, {13, 0}}),
-            L({{1, 8}, {2, 8}, {2, 15}}), L({{2, 10}, {6, 7}}), L({{8, 8}, {9, 8}, {9, 15}}), L({{9, 10}, {13, 7}})}};
+  s[38] = {R::TileGrid, false,
+           At({L({{0, 3}, {3, 0}, {7, 5}, {11, 0}, {15, 5}, {16, 4}})}, {{0, 0}, {0, 8}})};
+  s[39] = {R::TileGrid,
+           false,
+           {L({{1, 1}, {2, 2}, {2, 7}}), L({{2, 3}, {6, 0}}), L({{8, 1}, {9, 2}, {9, 7}}),
+            L({{9, 3}, {13, 0}}), L({{1, 8}, {2, 8}, {2, 15}}), L({{2, 10}, {6, 7}}),
+            L({{8, 8}, {9, 8}, {9, 15}}), L({{9, 10}, {13, 7}})}};
   s[40] = {R::TileGrid, false, h40};
   s[41] = {R::TileGrid, false, h41};
   s[42] = {R::TileGrid, false, {L({{0, 8}, {8, 0}}), L({{0, 16}, {16, 0}}), L({{8, 16}, {16, 8}})}};
   s[43] = {R::GridFromHalfWidth, false, h40};
   s[44] = {R::GridFromMinusHalfWidth, false, h41};
   s[45] = {R::GridFromMinusHalfWidth, false, HorizontalLines({1, 2, 5, 6, 9, 10, 13, 14})};
-  s[46] = {R::TileGrid, false,
+  s[46] = {R::TileGrid,
+           false,
            {L({{0, 0}, {16, 16}}), L({{0, 16}, {16, 0}}), L({{0, 8}, {8, 0}, {16, 8}, {8, 16}, {0, 8}})}};
   s[47] = {R::TileGrid, false,
-           At({L({{-1, 4}, {2, 1}, {3, 1}, {6, 4}, {7, 4}, {10, 1}, {11, 1}, {14, 4}, {15, 4}})}, {{0, 0}, {0, 8}})};
-  s[48] = {R::TileGrid, false,
+           At({L({{-1, 4}, {2, 1}, {3, 1}, {6, 4}, {7, 4}, {10, 1}, {11, 1}, {14, 4}, {15, 4}})},
+              {{0, 0}, {0, 8}})};
+  s[48] = {R::TileGrid,
+           false,
            {L({{1, 1}, {1, 2}, {2, 3}}), L({{4, 1}, {4, 5}}), L({{6, 1}, {6, 5}}), L({{8, 4}, {11, 1}}),
             L({{13, 1}, {13, 5}}), L({{15, 1}, {15, 5}}), L({{0, 8}, {6, 6}}), L({{6, 7}, {8, 9}}),
             L({{11, 8}, {7, 14}}), L({{0, 11}, {0, 15}}), L({{2, 11}, {2, 15}}), L({{4, 14}, {6, 12}}),
             L({{9, 11}, {9, 15}}), L({{11, 11}, {11, 15}}), L({{13, 13}, {15, 15}})}};
-  s[49] = {R::TileGrid, false,
-           {E({2, 3}, {6, 7}), E({11, 9}, {15, 13}), E({0, 11}, {4, 15}), E({3, 8}, {9, 14}), E({7, 1}, {15, 9})}};
-  s[50] = {R::FineGrid32, false, At({L({{V(1), V(10)}, {V(1), V(1)}, {V(10), V(1)}})}, {{0, 0}, {V(16), V(16)}})};
+  s[49] = {
+      R::TileGrid,
+      false,
+      {E({2, 3}, {6, 7}), E({11, 9}, {15, 13}), E({0, 11}, {4, 15}), E({3, 8}, {9, 14}), E({7, 1}, {15, 9})}};
+  s[50] = {R::FineGrid32, false,
+           At({L({{V(1), V(10)}, {V(1), V(1)}, {V(10), V(1)}})}, {{0, 0}, {V(16), V(16)}})};
   s[51] = {R::FineGrid32, false,
            At({L({{V(1), V(1)}, {V(1), V(10)}, {V(10), V(10)}, {V(10), V(1)}, {V(1), V(1)}})},
               {{0, 0}, {V(16), V(16)}, {0, V(16)}, {V(16), 0}})};
   s[52] = {R::FineGrid22, false,
            At({L({{V(5), V(1)}, {V(1), V(10)}, {V(10), V(10)}, {V(5), V(1)}})}, {{0, 0}, {V(11), V(11)}})};
   Motif h53 = {L({{-1, 6}, {16, 6}}), L({{-1, 14}, {16, 14}})};
-  for (CPoint centre : {CPoint{2, 2}, CPoint{7, 2}, CPoint{12, 2}, CPoint{2, 10}, CPoint{7, 10}, CPoint{12, 10}})
+  for (CPoint centre :
+       {CPoint{2, 2}, CPoint{7, 2}, CPoint{12, 2}, CPoint{2, 10}, CPoint{7, 10}, CPoint{12, 10}})
     h53.push_back(E({centre.x - V(1), centre.y - V(1)}, {centre.x + V(1), centre.y + V(1)}));
   s[53] = {R::TileGrid, true, h53};
   return s;
@@ -272,7 +295,8 @@ void DrawMotif(draw::Dc& dc, const Motif& motif, draw::Point anchor, const Hatch
   for (const Prim& p : motif) {
     pts.clear();
     for (const CPoint& q : p.points)
-      pts.push_back(draw::Point{anchor.x + q.x.Eval(units.ux, units.vx, units), anchor.y + q.y.Eval(units.uy, units.vy, units)});
+      pts.push_back(draw::Point{anchor.x + q.x.Eval(units.ux, units.vx, units),
+                                anchor.y + q.y.Eval(units.uy, units.vy, units)});
     switch (p.kind) {
       case PrimKind::Line:
         dc.Polyline(pts);
@@ -311,12 +335,24 @@ std::vector<draw::Point> HatchAnchors(HatchRepeat repeat, const draw::Rect& cell
     }
   };
   switch (repeat) {
-    case HatchRepeat::Once: anchors.push_back({L, T}); break;
-    case HatchRepeat::TileGrid: grid(L, 16 * units.ux, 16 * units.uy); break;
-    case HatchRepeat::GridFromHalfWidth: grid((R - L) / 2, 16 * units.ux, 16 * units.uy); break;
-    case HatchRepeat::GridFromMinusHalfWidth: grid((L - R) / 2, 16 * units.ux, 16 * units.uy); break;
-    case HatchRepeat::FineGrid32: grid(L, 32 * units.vx, 32 * units.vy); break;
-    case HatchRepeat::FineGrid22: grid(L, 22 * units.vx, 22 * units.vy); break;
+    case HatchRepeat::Once:
+      anchors.push_back({L, T});
+      break;
+    case HatchRepeat::TileGrid:
+      grid(L, 16 * units.ux, 16 * units.uy);
+      break;
+    case HatchRepeat::GridFromHalfWidth:
+      grid((R - L) / 2, 16 * units.ux, 16 * units.uy);
+      break;
+    case HatchRepeat::GridFromMinusHalfWidth:
+      grid((L - R) / 2, 16 * units.ux, 16 * units.uy);
+      break;
+    case HatchRepeat::FineGrid32:
+      grid(L, 32 * units.vx, 32 * units.vy);
+      break;
+    case HatchRepeat::FineGrid22:
+      grid(L, 22 * units.vx, 22 * units.vy);
+      break;
     case HatchRepeat::DiagonalWalk8:
       walk(T - 8 * units.uy, B + 8 * units.uy, 4 * units.ux, 4 * units.uy, 8 * units.ux);
       break;

@@ -24,7 +24,9 @@ constexpr draw::Rgb kLightGreen = 0x80C040;
 SoilPattern Coloured(draw::Rgb colour, std::initializer_list<int> shapes) {
   return SoilPattern{SoilBackground::Colour, colour, shapes};
 }
-SoilPattern Plain(std::initializer_list<int> shapes) { return SoilPattern{SoilBackground::None, draw::kWhite, shapes}; }
+SoilPattern Plain(std::initializer_list<int> shapes) {
+  return SoilPattern{SoilBackground::None, draw::kWhite, shapes};
+}
 SoilPattern WhiteWith(std::initializer_list<int> shapes) {
   return SoilPattern{SoilBackground::White, draw::kWhite, shapes};
 }
@@ -33,27 +35,48 @@ bool In(unsigned c, unsigned lo, unsigned hi) { return c >= lo && c <= hi; }
 
 SoilPattern Codes0To99(unsigned c) {
   switch (c) {
-    case 0: return Plain({1});
-    case 1: return Plain({2});
-    case 3: return Plain({3});
-    case 8: return Plain({4});
-    case 29: return Coloured(kPink, {6, 7});
-    case 39: return Coloured(kPink, {6, 8});
-    case 49: return Coloured(kPink, {6, 9});
-    case 59: return Coloured(kPink, {6, 10});
-    case 60: return Coloured(kLavender, {11});
-    case 69: return Coloured(kPink, {6, 12});
-    case 70: return Coloured(kYellow, {13});
-    case 91: return Coloured(kGreen, {14});
-    case 92: return Coloured(kGreen, {15});
-    case 93: return Coloured(kGreen, {16});
-    case 94: return Coloured(kOrange, {5});
-    case 95: return Coloured(kYellow, {17});
-    case 96: return Coloured(kYellow, {18});
-    case 97: return Coloured(kYellow, {19});
-    case 98: return Coloured(kPink, {20});
-    case 99: return Coloured(kPink, {6});
-    default: break;
+    case 0:
+      return Plain({1});
+    case 1:
+      return Plain({2});
+    case 3:
+      return Plain({3});
+    case 8:
+      return Plain({4});
+    case 29:
+      return Coloured(kPink, {6, 7});
+    case 39:
+      return Coloured(kPink, {6, 8});
+    case 49:
+      return Coloured(kPink, {6, 9});
+    case 59:
+      return Coloured(kPink, {6, 10});
+    case 60:
+      return Coloured(kLavender, {11});
+    case 69:
+      return Coloured(kPink, {6, 12});
+    case 70:
+      return Coloured(kYellow, {13});
+    case 91:
+      return Coloured(kGreen, {14});
+    case 92:
+      return Coloured(kGreen, {15});
+    case 93:
+      return Coloured(kGreen, {16});
+    case 94:
+      return Coloured(kOrange, {5});
+    case 95:
+      return Coloured(kYellow, {17});
+    case 96:
+      return Coloured(kYellow, {18});
+    case 97:
+      return Coloured(kYellow, {19});
+    case 98:
+      return Coloured(kPink, {20});
+    case 99:
+      return Coloured(kPink, {6});
+    default:
+      break;
   }
   if (In(c, 9, 90)) return Plain({5});  // 29, 39 ... 70 are taken above
   return {};                            // 2, 4-7
@@ -61,39 +84,66 @@ SoilPattern Codes0To99(unsigned c) {
 
 SoilPattern Codes100To169(unsigned c) {
   switch (c) {
-    case 100: return Coloured(kOrange, {21});
-    case 101: return Coloured(kOrange, {21, 22});
-    case 104: return Coloured(kOrange, {21, 9});
-    case 105: return Coloured(kOrange, {21, 10});
-    case 106: return Coloured(kOrange, {21, 12});
-    case 107: return Coloured(kOrange, {21, 24});
-    case 109: return Coloured(kPink, {6, 25});
-    case 120: return Coloured(kOrange, {21, 26});
-    case 129: return Coloured(kPink, {6, 25, 7});
-    case 130: return Coloured(kOrange, {21, 27});
-    case 140: return Coloured(kOrange, {21, 28});
+    case 100:
+      return Coloured(kOrange, {21});
+    case 101:
+      return Coloured(kOrange, {21, 22});
+    case 104:
+      return Coloured(kOrange, {21, 9});
+    case 105:
+      return Coloured(kOrange, {21, 10});
+    case 106:
+      return Coloured(kOrange, {21, 12});
+    case 107:
+      return Coloured(kOrange, {21, 24});
+    case 109:
+      return Coloured(kPink, {6, 25});
+    case 120:
+      return Coloured(kOrange, {21, 26});
+    case 129:
+      return Coloured(kPink, {6, 25, 7});
+    case 130:
+      return Coloured(kOrange, {21, 27});
+    case 140:
+      return Coloured(kOrange, {21, 28});
     case 150:
-    case 155: return Coloured(kOrange, {21, 23});
-    case 169: return Coloured(kPink, {6, 25, 12});
-    default: return Plain({21, 23});
+    case 155:
+      return Coloured(kOrange, {21, 23});
+    case 169:
+      return Coloured(kPink, {6, 25, 12});
+    default:
+      return Plain({21, 23});
   }
 }
 
 SoilPattern Codes200To269(unsigned c) {
   switch (c) {
-    case 200: return Coloured(kOrange, {29});
-    case 201: return Coloured(kOrange, {29, 22});
-    case 204: return Coloured(kOrange, {29, 9});
-    case 205: return Coloured(kOrange, {29, 10});
-    case 207: return Coloured(kOrange, {29, 24});
-    case 209: return Coloured(kPink, {6, 26});
-    case 220: return Coloured(kOrange, {29, 26});
-    case 229: return Coloured(kPink, {6, 26, 7});
-    case 230: return Coloured(kOrange, {29, 27});
-    case 240: return Coloured(kOrange, {29, 28});
-    case 250: return Coloured(kOrange, {29, 23});
-    case 269: return Coloured(kPink, {6, 26, 12});
-    default: return Plain({29, 23});
+    case 200:
+      return Coloured(kOrange, {29});
+    case 201:
+      return Coloured(kOrange, {29, 22});
+    case 204:
+      return Coloured(kOrange, {29, 9});
+    case 205:
+      return Coloured(kOrange, {29, 10});
+    case 207:
+      return Coloured(kOrange, {29, 24});
+    case 209:
+      return Coloured(kPink, {6, 26});
+    case 220:
+      return Coloured(kOrange, {29, 26});
+    case 229:
+      return Coloured(kPink, {6, 26, 7});
+    case 230:
+      return Coloured(kOrange, {29, 27});
+    case 240:
+      return Coloured(kOrange, {29, 28});
+    case 250:
+      return Coloured(kOrange, {29, 23});
+    case 269:
+      return Coloured(kPink, {6, 26, 12});
+    default:
+      return Plain({29, 23});
   }
 }
 
@@ -106,47 +156,79 @@ SoilPattern Codes300To395(unsigned c, bool baseFamily) {
   }
   switch (c) {
     case 300:
-    case 354: return Coloured(kYellow, {30});
-    case 301: return Coloured(kYellow, {30, 22});
-    case 302: return Coloured(kYellow, {30, 7});
-    case 304: return Coloured(kYellow, {30, 9});
-    case 305: return Coloured(kYellow, {30, 10});
-    case 306: return Coloured(kYellow, {30, 12});
-    case 307: return Coloured(kYellow, {30, 24});
-    case 308: return Coloured(kYellow, {30, 31});
-    case 320: return Coloured(kYellow, {30, 26});
-    case 322: return Coloured(kYellow, {30, 26, 7});
-    case 325: return Coloured(kYellow, {30, 26, 10});
-    case 326: return Coloured(kYellow, {30, 26, 12});
-    case 328: return Coloured(kYellow, {30, 26, 31});
-    case 330: return Coloured(kYellow, {30, 27});
-    case 332: return Coloured(kYellow, {30, 27, 7});
-    case 340: return Coloured(kYellow, {30, 28});
-    case 350: return Coloured(kYellow, {30, 23});
-    case 352: return Coloured(kYellow, {30, 23, 7});
-    case 355: return Coloured(kYellow, {30, 23, 10});
-    case 395: return Coloured(kYellow, {30, 32});
-    default: return Plain({30});
+    case 354:
+      return Coloured(kYellow, {30});
+    case 301:
+      return Coloured(kYellow, {30, 22});
+    case 302:
+      return Coloured(kYellow, {30, 7});
+    case 304:
+      return Coloured(kYellow, {30, 9});
+    case 305:
+      return Coloured(kYellow, {30, 10});
+    case 306:
+      return Coloured(kYellow, {30, 12});
+    case 307:
+      return Coloured(kYellow, {30, 24});
+    case 308:
+      return Coloured(kYellow, {30, 31});
+    case 320:
+      return Coloured(kYellow, {30, 26});
+    case 322:
+      return Coloured(kYellow, {30, 26, 7});
+    case 325:
+      return Coloured(kYellow, {30, 26, 10});
+    case 326:
+      return Coloured(kYellow, {30, 26, 12});
+    case 328:
+      return Coloured(kYellow, {30, 26, 31});
+    case 330:
+      return Coloured(kYellow, {30, 27});
+    case 332:
+      return Coloured(kYellow, {30, 27, 7});
+    case 340:
+      return Coloured(kYellow, {30, 28});
+    case 350:
+      return Coloured(kYellow, {30, 23});
+    case 352:
+      return Coloured(kYellow, {30, 23, 7});
+    case 355:
+      return Coloured(kYellow, {30, 23, 10});
+    case 395:
+      return Coloured(kYellow, {30, 32});
+    default:
+      return Plain({30});
   }
 }
 
 SoilPattern Codes400To495(unsigned c) {
   switch (c) {
     case 400:
-    case 2400: return Coloured(kYellow, {33});
-    case 402: return Coloured(kYellow, {33, 7});
-    case 404: return Coloured(kYellow, {33, 9});
-    case 406: return Coloured(kYellow, {33, 12});
-    case 408: return Coloured(kYellow, {33, 31});
-    case 422: return Coloured(kYellow, {33, 26, 7});
+    case 2400:
+      return Coloured(kYellow, {33});
+    case 402:
+      return Coloured(kYellow, {33, 7});
+    case 404:
+      return Coloured(kYellow, {33, 9});
+    case 406:
+      return Coloured(kYellow, {33, 12});
+    case 408:
+      return Coloured(kYellow, {33, 31});
+    case 422:
+      return Coloured(kYellow, {33, 26, 7});
     case 426:
-    case 450: return Coloured(kYellow, {33, 23});
-    case 432: return Coloured(kYellow, {33, 27, 7});
-    case 495: return Coloured(kYellow, {33, 32});
+    case 450:
+      return Coloured(kYellow, {33, 23});
+    case 432:
+      return Coloured(kYellow, {33, 27, 7});
+    case 495:
+      return Coloured(kYellow, {33, 32});
     case 401:
     case 3400:
-    case 4400: return Plain({33});
-    default: break;
+    case 4400:
+      return Plain({33});
+    default:
+      break;
   }
   if (In(c, 451, 494)) return Plain({33});
   return Plain({33, 23});  // 403, 405, 407, 409-421, 423-425, 427-431, 433-449
@@ -154,89 +236,161 @@ SoilPattern Codes400To495(unsigned c) {
 
 SoilPattern Codes500To550(unsigned c) {
   switch (c) {
-    case 500: return Coloured(kCyan, {34});
-    case 501: return Coloured(kCyan, {34, 22});
-    case 502: return Coloured(kCyan, {34, 7});
+    case 500:
+      return Coloured(kCyan, {34});
+    case 501:
+      return Coloured(kCyan, {34, 22});
+    case 502:
+      return Coloured(kCyan, {34, 7});
     case 503:
-    case 2503: return Coloured(kCyan, {34, 8});
-    case 505: return Coloured(kCyan, {34, 10});
-    case 506: return Coloured(kCyan, {34, 12});
-    case 508: return Coloured(kCyan, {34, 31});
-    case 510: return Coloured(kCyan, {34, 25});
-    case 512: return Coloured(kCyan, {34, 25, 7});
-    case 516: return Coloured(kCyan, {34, 25, 12});
-    case 518: return Coloured(kCyan, {34, 25, 31});
-    case 530: return Coloured(kCyan, {34, 27});
-    case 532: return Coloured(kCyan, {34, 27, 7});
-    case 533: return Coloured(kCyan, {34, 27, 8});
-    case 536: return Coloured(kCyan, {34, 27, 12});
-    case 540: return Coloured(kCyan, {34, 28});
-    case 541: return Coloured(kCyan, {34, 28, 22});
-    case 542: return Coloured(kCyan, {34, 28, 7});
-    case 543: return Coloured(kCyan, {34, 28, 8});
-    case 550: return Coloured(kCyan, {34, 23});
-    default: return Plain({34, 23});
+    case 2503:
+      return Coloured(kCyan, {34, 8});
+    case 505:
+      return Coloured(kCyan, {34, 10});
+    case 506:
+      return Coloured(kCyan, {34, 12});
+    case 508:
+      return Coloured(kCyan, {34, 31});
+    case 510:
+      return Coloured(kCyan, {34, 25});
+    case 512:
+      return Coloured(kCyan, {34, 25, 7});
+    case 516:
+      return Coloured(kCyan, {34, 25, 12});
+    case 518:
+      return Coloured(kCyan, {34, 25, 31});
+    case 530:
+      return Coloured(kCyan, {34, 27});
+    case 532:
+      return Coloured(kCyan, {34, 27, 7});
+    case 533:
+      return Coloured(kCyan, {34, 27, 8});
+    case 536:
+      return Coloured(kCyan, {34, 27, 12});
+    case 540:
+      return Coloured(kCyan, {34, 28});
+    case 541:
+      return Coloured(kCyan, {34, 28, 22});
+    case 542:
+      return Coloured(kCyan, {34, 28, 7});
+    case 543:
+      return Coloured(kCyan, {34, 28, 8});
+    case 550:
+      return Coloured(kCyan, {34, 23});
+    default:
+      return Plain({34, 23});
   }
 }
 
 SoilPattern Codes600To653(unsigned c) {
   switch (c) {
-    case 600: return Coloured(kCyan, {35});
-    case 601: return Coloured(kCyan, {35, 22});
-    case 602: return Coloured(kCyan, {35, 7});
-    case 603: return Coloured(kCyan, {35, 8});
-    case 604: return Coloured(kCyan, {35, 9});
-    case 606: return Coloured(kCyan, {35, 12});
-    case 607: return Coloured(kCyan, {35, 24});
-    case 608: return Coloured(kCyan, {35, 31});
-    case 610: return Coloured(kCyan, {35, 25});
-    case 611: return Coloured(kCyan, {35, 25, 22});
-    case 612: return Coloured(kCyan, {35, 25, 7});
-    case 616: return Coloured(kCyan, {35, 25, 12});
-    case 620: return Coloured(kCyan, {35, 26});
-    case 621: return Coloured(kCyan, {35, 26, 22});
-    case 622: return Coloured(kCyan, {35, 26, 7});
-    case 623: return Coloured(kCyan, {35, 26, 8});
-    case 626: return Coloured(kCyan, {35, 26, 12});
-    case 640: return Coloured(kCyan, {35, 28});
-    case 641: return Coloured(kCyan, {35, 28, 22});
-    case 642: return Coloured(kCyan, {35, 28, 7});
-    case 643: return Coloured(kCyan, {35, 28, 8});
-    case 650: return Coloured(kCyan, {35, 23});
-    case 652: return Coloured(kCyan, {35, 23, 7});
-    case 653: return Coloured(kCyan, {35, 23, 8});
-    default: return Plain({35, 28, 8});
+    case 600:
+      return Coloured(kCyan, {35});
+    case 601:
+      return Coloured(kCyan, {35, 22});
+    case 602:
+      return Coloured(kCyan, {35, 7});
+    case 603:
+      return Coloured(kCyan, {35, 8});
+    case 604:
+      return Coloured(kCyan, {35, 9});
+    case 606:
+      return Coloured(kCyan, {35, 12});
+    case 607:
+      return Coloured(kCyan, {35, 24});
+    case 608:
+      return Coloured(kCyan, {35, 31});
+    case 610:
+      return Coloured(kCyan, {35, 25});
+    case 611:
+      return Coloured(kCyan, {35, 25, 22});
+    case 612:
+      return Coloured(kCyan, {35, 25, 7});
+    case 616:
+      return Coloured(kCyan, {35, 25, 12});
+    case 620:
+      return Coloured(kCyan, {35, 26});
+    case 621:
+      return Coloured(kCyan, {35, 26, 22});
+    case 622:
+      return Coloured(kCyan, {35, 26, 7});
+    case 623:
+      return Coloured(kCyan, {35, 26, 8});
+    case 626:
+      return Coloured(kCyan, {35, 26, 12});
+    case 640:
+      return Coloured(kCyan, {35, 28});
+    case 641:
+      return Coloured(kCyan, {35, 28, 22});
+    case 642:
+      return Coloured(kCyan, {35, 28, 7});
+    case 643:
+      return Coloured(kCyan, {35, 28, 8});
+    case 650:
+      return Coloured(kCyan, {35, 23});
+    case 652:
+      return Coloured(kCyan, {35, 23, 7});
+    case 653:
+      return Coloured(kCyan, {35, 23, 8});
+    default:
+      return Plain({35, 28, 8});
   }
 }
 
 SoilPattern Codes700To950(unsigned c) {
   switch (c) {
-    case 700: return Coloured(kLavender, {36});
-    case 701: return Plain({36, 37});
-    case 702: return Coloured(kLavender, {36, 7});
-    case 703: return Coloured(kLavender, {36, 8});
-    case 704: return Coloured(kLavender, {36, 9});
-    case 705: return Coloured(kLavender, {36, 10});
-    case 800: return Coloured(kPink, {38});
-    case 802: return Coloured(kPink, {38, 7});
-    case 803: return Coloured(kPink, {38, 8});
-    case 808: return Coloured(kPink, {38, 31});
-    case 810: return Coloured(kPink, {38, 25});
-    case 820: return Coloured(kPink, {38, 26});
-    case 822: return Coloured(kPink, {38, 26, 7});
-    case 830: return Coloured(kPink, {38, 27});
-    case 832: return Coloured(kPink, {38, 27, 7});
-    case 895: return Coloured(kPink, {38, 23});
-    case 900: return Coloured(kPurple, {39});
-    case 901: return Plain({39});
-    case 902: return Coloured(kPurple, {39, 7});
-    case 903: return Coloured(kPurple, {39, 8});
-    case 910: return Coloured(kPurple, {39, 25});
-    case 922: return Coloured(kPurple, {39, 26, 7, 23});
-    case 923: return Coloured(kPurple, {39, 26, 8, 23});
-    case 950: return Coloured(kPurple, {39, 23});
-    case 930: return Coloured(kPurple, {39, 27});
-    default: break;
+    case 700:
+      return Coloured(kLavender, {36});
+    case 701:
+      return Plain({36, 37});
+    case 702:
+      return Coloured(kLavender, {36, 7});
+    case 703:
+      return Coloured(kLavender, {36, 8});
+    case 704:
+      return Coloured(kLavender, {36, 9});
+    case 705:
+      return Coloured(kLavender, {36, 10});
+    case 800:
+      return Coloured(kPink, {38});
+    case 802:
+      return Coloured(kPink, {38, 7});
+    case 803:
+      return Coloured(kPink, {38, 8});
+    case 808:
+      return Coloured(kPink, {38, 31});
+    case 810:
+      return Coloured(kPink, {38, 25});
+    case 820:
+      return Coloured(kPink, {38, 26});
+    case 822:
+      return Coloured(kPink, {38, 26, 7});
+    case 830:
+      return Coloured(kPink, {38, 27});
+    case 832:
+      return Coloured(kPink, {38, 27, 7});
+    case 895:
+      return Coloured(kPink, {38, 23});
+    case 900:
+      return Coloured(kPurple, {39});
+    case 901:
+      return Plain({39});
+    case 902:
+      return Coloured(kPurple, {39, 7});
+    case 903:
+      return Coloured(kPurple, {39, 8});
+    case 910:
+      return Coloured(kPurple, {39, 25});
+    case 922:
+      return Coloured(kPurple, {39, 26, 7, 23});
+    case 923:
+      return Coloured(kPurple, {39, 26, 8, 23});
+    case 950:
+      return Coloured(kPurple, {39, 23});
+    case 930:
+      return Coloured(kPurple, {39, 27});
+    default:
+      break;
   }
   if (In(c, 800, 895)) return Plain({38});
   if (In(c, 900, 950)) return Plain({39, 23});
@@ -257,29 +411,49 @@ SoilPattern Codes10000Up(unsigned c) {
   if (In(c, 68099, 69999)) {
     SoilPattern p = Coloured(kGreen, {});
     switch (DigitFromRight(c, 1)) {
-      case 1: p.shapes.push_back(43); break;
-      case 2: p.shapes.push_back(44); break;
-      case 3: p.shapes.push_back(45); break;
-      default: break;
+      case 1:
+        p.shapes.push_back(43);
+        break;
+      case 2:
+        p.shapes.push_back(44);
+        break;
+      case 3:
+        p.shapes.push_back(45);
+        break;
+      default:
+        break;
     }
     switch (DigitFromRight(c, 3)) {
-      case 1: p.shapes.push_back(42); break;
-      case 3: p.shapes.push_back(46); break;
-      default: break;
+      case 1:
+        p.shapes.push_back(42);
+        break;
+      case 3:
+        p.shapes.push_back(46);
+        break;
+      default:
+        break;
     }
     return p;
   }
   const bool family = c / 1000 == 70 || c / 1000 == 73 || c / 1000 == 74 || c / 1000 == 75;
   if (family) {
     switch (c % 1000) {
-      case 8: return WhiteWith({47});
-      case 32: return WhiteWith({48});
-      case 34: return WhiteWith({49});
-      case 145: return WhiteWith({50});
-      case 150: return WhiteWith({51});
-      case 172: return WhiteWith({52});
-      case 205: return WhiteWith({53});
-      default: break;
+      case 8:
+        return WhiteWith({47});
+      case 32:
+        return WhiteWith({48});
+      case 34:
+        return WhiteWith({49});
+      case 145:
+        return WhiteWith({50});
+      case 150:
+        return WhiteWith({51});
+      case 172:
+        return WhiteWith({52});
+      case 205:
+        return WhiteWith({53});
+      default:
+        break;
     }
   }
   return WhiteWith({});  // every other code of 70000 and above
@@ -343,8 +517,10 @@ void PaintSoilPattern(draw::Dc& dc, const draw::Rect& cell, unsigned code, bool 
   if (pattern.background == SoilBackground::White) {
     background = draw::kWhite;
   } else if (pattern.background == SoilBackground::Colour) {
-    if (!printing || colours > 2) background = pattern.colour;
-    else if (pattern.colour != kLavender) background = draw::kWhite;
+    if (!printing || colours > 2)
+      background = pattern.colour;
+    else if (pattern.colour != kLavender)
+      background = draw::kWhite;
   }
   std::optional<draw::Brush> callersBrush;
   if (background) {

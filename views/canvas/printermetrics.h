@@ -6,8 +6,8 @@
 #include "platform/drawing/dc.h"
 
 struct PrinterMetrics {
-  int colourPlanes = 3;       // 2 or fewer: a monochrome printer
-  int printableWidth = 0;     // device units (printer dots) of the drawable page
+  int colourPlanes = 3;    // 2 or fewer: a monochrome printer
+  int printableWidth = 0;  // device units (printer dots) of the drawable page
   int printableHeight = 0;
   double pixelsPerCmX = 0.0;  // dots per inch x [PRINTER_ADJUST] X_DPI_RATIO / 2.54
   double pixelsPerCmY = 0.0;

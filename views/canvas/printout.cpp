@@ -42,7 +42,7 @@ void ApplyDevMode(QPrinter& printer, const PrinterDevMode& mode) {
     printer.setPageSize(QPageSize(*mode.paperSize == kPaperA3 ? QPageSize::A3 : QPageSize::A4));
   if (mode.orientation)
     printer.setPageOrientation(*mode.orientation == kOrientationPortrait ? QPageLayout::Portrait
-                                                                          : QPageLayout::Landscape);
+                                                                         : QPageLayout::Landscape);
 }
 
 bool RunPrintDialog(QPrinter& printer, QWidget* view) {
@@ -111,8 +111,19 @@ void SetPrintDialogHook(PrintDialogHook hook) { DialogHook() = std::move(hook); 
 
 bool IsTwoPageList(FigureKind kind) {
   switch (kind) {
-    case 1: case 3: case 14: case 15: case 16: case 17: case 18: case 19:
-    case 21: case 22: case 24: case 25: case 26:
+    case 1:
+    case 3:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 21:
+    case 22:
+    case 24:
+    case 25:
+    case 26:
       return false;
     default:
       return true;
@@ -200,5 +211,6 @@ void PrintView(QWidget* view) {
   g_printInProgress = 0;
   if (figure) figure->SetPrintingFlag(0);
   // A page that cannot be started ends the job; the user is told instead of left guessing.
-  if (!printed) ShowMessageBox(HandleOf(view), kPageFailedText, kWarningCaption, mb::kOk | mb::kIconExclamation);
+  if (!printed)
+    ShowMessageBox(HandleOf(view), kPageFailedText, kWarningCaption, mb::kOk | mb::kIconExclamation);
 }

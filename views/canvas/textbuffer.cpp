@@ -30,7 +30,8 @@ std::string FormatFixedWidth(double value, int width, bool bracket) {
   if (value > 0.0 && std::isfinite(value)) {
     const int c = static_cast<int>(std::floor(std::log10(value)));
     if (c > width - 1) {
-      const std::string exponentFormat = Printf("%%%d.%dfE+%%d", std::max(width - 3, 0), std::max(width - 5, 0));
+      const std::string exponentFormat =
+          Printf("%%%d.%dfE+%%d", std::max(width - 3, 0), std::max(width - 5, 0));
       result = Printf(exponentFormat.c_str(), value / std::pow(10.0, c), c);
     } else {
       const int decimals = std::clamp(width - c - 2, 0, width - 2);

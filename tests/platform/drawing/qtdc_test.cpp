@@ -46,8 +46,8 @@ TEST_F(QtDcTest, RectangleExcludesItsRightAndBottomEdge) {
     dc.Rectangle(10, 10, 20, 20);
   }
   EXPECT_EQ(InkBox(image), QRect(QPoint(10, 10), QPoint(19, 19)));
-  EXPECT_EQ(image.pixel(10, 15), qRgb(0, 0, 0));     // outline
-  EXPECT_EQ(image.pixel(15, 15), qRgb(255, 0, 0));   // fill
+  EXPECT_EQ(image.pixel(10, 15), qRgb(0, 0, 0));    // outline
+  EXPECT_EQ(image.pixel(15, 15), qRgb(255, 0, 0));  // fill
   EXPECT_EQ(image.pixel(19, 19), qRgb(0, 0, 0));
 }
 
@@ -147,9 +147,9 @@ TEST_F(QtDcTest, OpaqueTextFillsItsCellWithTheBackground) {
     dc.SelectFont(draw::Font{"ＭＳ 明朝", 20, 400, 0});
     dc.TextOut(10, 10, "AB");
   }
-  EXPECT_TRUE(IsWhite(image, 10, 10));    // corner of the cell
+  EXPECT_TRUE(IsWhite(image, 10, 10));  // corner of the cell
   EXPECT_TRUE(IsWhite(image, 29, 29));
-  EXPECT_FALSE(IsWhite(image, 31, 10));   // right of the 20-unit cell
+  EXPECT_FALSE(IsWhite(image, 31, 10));  // right of the 20-unit cell
 }
 
 TEST_F(QtDcTest, MappedFacesAreTheInstalledIpaFaces) {
@@ -161,15 +161,17 @@ TEST_F(QtDcTest, MappedFacesAreTheInstalledIpaFaces) {
 }
 
 TEST_F(QtDcTest, FacesHaveGlyphsForTheSpecialCharactersOfTheLayouts) {
-  const char* texts[] = {"液状化判定プリントアウト", "ⅠⅡⅢⅣⅤ㎡㎜≦≧●○△▲□■※′’",
-                         "ﾎﾞｰﾘﾝｸﾞNo.", "ｷｬﾝｾﾙ", "γtγsatσv′τmax", "（平成２９年基準 LEVEL2）"};
+  const char* texts[] = {
+      "液状化判定プリントアウト", "ⅠⅡⅢⅣⅤ㎡㎜≦≧●○△▲□■※′’", "ﾎﾞｰﾘﾝｸﾞNo.", "ｷｬﾝｾﾙ", "γtγsatσv′τmax",
+      "（平成２９年基準 LEVEL2）"};
   for (const char* face : {"ＭＳ 明朝", "ＭＳ ゴシック", "ＭＳ Ｐゴシック"})
     for (const char* text : texts) {
       std::u32string missing;
       EXPECT_TRUE(draw::FaceHasGlyphs(face, text, &missing)) << face << ": " << text;
     }
   std::u32string missing;
-  EXPECT_FALSE(draw::FaceHasGlyphs("ＭＳ 明朝", "\xF0\x9F\x98\x80", &missing));  // an emoji is not in the face
+  EXPECT_FALSE(
+      draw::FaceHasGlyphs("ＭＳ 明朝", "\xF0\x9F\x98\x80", &missing));  // an emoji is not in the face
   EXPECT_EQ(missing, U"\U0001F600");
 }
 

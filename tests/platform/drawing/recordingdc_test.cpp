@@ -70,11 +70,11 @@ TEST(RecordingDcTest, ExtentsFollowTheEmSquareCell) {
     int width;
   };
   const Case cases[] = {
-      {40, "ABC", 60},        // half-width: em / 2 each
-      {40, "件名", 80},       // full-width: em each
-      {-30, "ｱｲ1", 45},       // half-width katakana; negative height is the em too
-      {40, "Ⅰ㎡≦", 120},      // double-byte symbols are full width
-      {0, "AB", 16},          // default size 16
+      {40, "ABC", 60},    // half-width: em / 2 each
+      {40, "件名", 80},   // full-width: em each
+      {-30, "ｱｲ1", 45},   // half-width katakana; negative height is the em too
+      {40, "Ⅰ㎡≦", 120},  // double-byte symbols are full width
+      {0, "AB", 16},      // default size 16
   };
   for (const Case& c : cases) {
     dc.SelectFont(draw::Font{"ＭＳ 明朝", c.height, 400, 0});
@@ -107,9 +107,9 @@ TEST(FontMapTest, LayoutFacesMapToTheIpaFaces) {
     bool vertical;
   };
   const Case cases[] = {
-      {"ＭＳ 明朝", "IPAMincho", false},   {"@ＭＳ 明朝", "IPAMincho", true},
+      {"ＭＳ 明朝", "IPAMincho", false},     {"@ＭＳ 明朝", "IPAMincho", true},
       {"ＭＳ ゴシック", "IPAGothic", false}, {"ＭＳ Ｐゴシック", "IPAPGothic", false},
-      {"System", "IPAPGothic", false},      {"MT Extra", "IPAMincho", false},
+      {"System", "IPAPGothic", false},       {"MT Extra", "IPAMincho", false},
   };
   for (const Case& c : cases) {
     const draw::MappedFace mapped = draw::MapFaceName(c.face);
@@ -120,7 +120,9 @@ TEST(FontMapTest, LayoutFacesMapToTheIpaFaces) {
 
 TEST(DecodeUtf8Test, InvalidBytesBecomeReplacementCharacters) {
   EXPECT_EQ(draw::DecodeUtf8("a\xE4\xBB\xB6"), U"a件");
-  EXPECT_EQ(draw::DecodeUtf8("a\xFF" "b"), U"a\uFFFDb");
+  EXPECT_EQ(draw::DecodeUtf8("a\xFF"
+                             "b"),
+            U"a\uFFFDb");
   EXPECT_EQ(draw::DecodeUtf8("\xE4\xBB"), U"\uFFFD\uFFFD");
 }
 

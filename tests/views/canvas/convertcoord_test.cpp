@@ -49,17 +49,15 @@ TEST(ConvertCoordTest, SetDeviceWithoutRectIsTheMainWindowSize) {
 TEST(ConvertCoordTest, MapsPaperToDeviceAndBack) {
   struct Case {
     PaperRect frame;
-    double x, y;       // paper
-    double dx, dy;     // device
+    double x, y;    // paper
+    double dx, dy;  // device
   };
   const PaperRect a4{0, 0, 297, 210};
   const PaperRect panned{-10, -20, 287, 190};
   const Case cases[] = {
-      {a4, 0, 0, 0, 0},
-      {a4, 297, 210, 1188, 840},
-      {a4, 148.5, 105, 594, 420},
-      {panned, -10, -20, 0, 0},
-      {a4, -10, -5, -40, -20},  // outside the frame: outside the device, not clipped
+      {a4, 0, 0, 0, 0},         {a4, 297, 210, 1188, 840}, {a4, 148.5, 105, 594, 420},
+      {panned, -10, -20, 0, 0}, {a4, -10, -5, -40, -20},  // outside the frame: outside the device, not
+                                                          // clipped
   };
   for (const Case& c : cases) {
     CConvertCoord coord = Mapping(c.frame, PaperRect{0, 0, 1188, 840});
@@ -115,8 +113,8 @@ TEST(RoundToDecimalsTest, HalvesRoundTowardPlusInfinity) {
     double expected;
   };
   const Case cases[] = {
-      {0.0, 2, 0.0},     {1.25, 1, 1.3},   {-1.25, 1, -1.2}, {-1.26, 1, -1.3},
-      {3.14159, 2, 3.14}, {2.5, 0, 3.0},   {-2.5, 0, -2.0},  {1.0004, 3, 1.0},
+      {0.0, 2, 0.0},      {1.25, 1, 1.3}, {-1.25, 1, -1.2}, {-1.26, 1, -1.3},
+      {3.14159, 2, 3.14}, {2.5, 0, 3.0},  {-2.5, 0, -2.0},  {1.0004, 3, 1.0},
   };
   for (const Case& c : cases) {
     double v = c.value;

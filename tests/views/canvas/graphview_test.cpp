@@ -18,7 +18,8 @@ namespace {
 
 constexpr double kTol = 1e-9;
 
-void ExpectFrame(const PaperRect& f, double l, double t, double r, double b, double tol, const std::string& what) {
+void ExpectFrame(const PaperRect& f, double l, double t, double r, double b, double tol,
+                 const std::string& what) {
   EXPECT_NEAR(f.left, l, tol) << what;
   EXPECT_NEAR(f.top, t, tol) << what;
   EXPECT_NEAR(f.right, r, tol) << what;
@@ -142,15 +143,15 @@ TEST_F(GraphViewTest, PrinterMappingIsTrueScaleAndGivesTheZoomBack) {
 
 TEST_F(GraphViewTest, PaintDispatchesToTheKindsRoutineExceptWhilePrinting) {
   int calls = 0;
-  CGraphViewWindow::RegisterFigureRoutine(14, [&calls](CGraphViewWindow& v, int printing, draw::Dc& dc,
-                                                       const draw::Rect& rect) {
-    ++calls;
-    EXPECT_EQ(printing, 0);
-    SetDeviceRect(v.Coord(), rect);
-    const draw::Point a = ToDevice(v.Coord(), 0, 0), b = ToDevice(v.Coord(), 297, 210);
-    dc.MoveTo(a.x, a.y);
-    dc.LineTo(b.x, b.y);
-  });
+  CGraphViewWindow::RegisterFigureRoutine(
+      14, [&calls](CGraphViewWindow& v, int printing, draw::Dc& dc, const draw::Rect& rect) {
+        ++calls;
+        EXPECT_EQ(printing, 0);
+        SetDeviceRect(v.Coord(), rect);
+        const draw::Point a = ToDevice(v.Coord(), 0, 0), b = ToDevice(v.Coord(), 297, 210);
+        dc.MoveTo(a.x, a.y);
+        dc.LineTo(b.x, b.y);
+      });
   view->SetKind(14);
   draw::RecordingDc dc(draw::DeviceCaps{});
   view->OnPaintFigure(dc, draw::Rect{0, 0, 800, 600});

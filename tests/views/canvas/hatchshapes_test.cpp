@@ -63,15 +63,15 @@ TEST(DrawHatchShapeTest, DotBoxesOnScreenAndAt600Dpi) {
   // Row 0 has no height on the screen (top Y + k = bottom 1k) and the first dot of row 2 no width;
   // the others are 2-pixel dots 8 apart.
   ASSERT_EQ(boxes.size(), 11u);
-  EXPECT_EQ(boxes[0], (draw::Rect{4, 8, 6, 10}));   // row 1, staggered by 2k
+  EXPECT_EQ(boxes[0], (draw::Rect{4, 8, 6, 10}));    // row 1, staggered by 2k
   EXPECT_EQ(boxes[4], (draw::Rect{8, 16, 10, 18}));  // row 2, dot 1
 
   dc.clear();
   DrawHatchShape(dc, draw::Rect{0, 0, 96, 96}, k600Dpi, 30);
   boxes = Ellipses(dc);
   ASSERT_GE(boxes.size(), 4u);
-  EXPECT_EQ(boxes[0], (draw::Rect{1, 1, 6, 6}));     // first row from Y + 1 to Y + 6
-  EXPECT_EQ(boxes[1], (draw::Rect{24, 1, 30, 6}));   // every 24 dots
+  EXPECT_EQ(boxes[0], (draw::Rect{1, 1, 6, 6}));    // first row from Y + 1 to Y + 6
+  EXPECT_EQ(boxes[1], (draw::Rect{24, 1, 30, 6}));  // every 24 dots
 
   dc.clear();
   DrawHatchShape(dc, draw::Rect{0, 0, 200, 200}, k600Dpi, 8);  // first anchor (200, -48)
@@ -149,7 +149,8 @@ TEST(DrawHatchShapeTest, HorizontalLinesLandOnTheirRowsInAnImage) {
   }
   for (int y = 0; y < 64; ++y) {
     const bool inCell = y >= 8 && y < 56;
-    const bool onLine = inCell && ((y - 8) % 16 == 1 || (y - 8) % 16 == 5 || (y - 8) % 16 == 9 || (y - 8) % 16 == 13);
+    const bool onLine =
+        inCell && ((y - 8) % 16 == 1 || (y - 8) % 16 == 5 || (y - 8) % 16 == 9 || (y - 8) % 16 == 13);
     EXPECT_EQ(image.pixel(30, y) == qRgb(0, 0, 0), onLine) << "y " << y;
   }
   for (int x = 0; x < 64; ++x) {

@@ -166,10 +166,10 @@ TEST(PaintSoilPatternTest, BackgroundByDevice) {
   };
   const draw::DeviceCaps mono = Printer(600, 1, 2);
   const Case cases[] = {
-      {60, false, Screen(), 0x9983C4},  {60, true, mono, std::nullopt},
-      {70, false, Screen(), 0xFFFF00},  {70, true, mono, 0xFFFFFF},
-      {70, true, Printer(600, 3, -1), 0xFFFF00},
-      {30000, false, Screen(), 0xFFFFFF}, {0, false, Screen(), std::nullopt},
+      {60, false, Screen(), 0x9983C4},           {60, true, mono, std::nullopt},
+      {70, false, Screen(), 0xFFFF00},           {70, true, mono, 0xFFFFFF},
+      {70, true, Printer(600, 3, -1), 0xFFFF00}, {30000, false, Screen(), 0xFFFFFF},
+      {0, false, Screen(), std::nullopt},
   };
   for (const Case& c : cases) {
     draw::RecordingDc dc(c.caps);
@@ -206,8 +206,8 @@ TEST(PaintSoilCellTest, CompositeCodesPaintTwoOutlinedHalves) {
     bool split;
     unsigned left, right;
   };
-  const Case cases[] = {{12003, true, 300, 2003},   {23105, true, 600, 3105},  {35300, true, 35300, 5300},
-                        {73010, true, 30000, 73010}, {75205, true, 50000, 75205}, {300, false, 300, 300},
+  const Case cases[] = {{12003, true, 300, 2003},     {23105, true, 600, 3105},    {35300, true, 35300, 5300},
+                        {73010, true, 30000, 73010},  {75205, true, 50000, 75205}, {300, false, 300, 300},
                         {60000, false, 60000, 60000}, {76000, false, 76000, 76000}};
   for (const Case& c : cases) {
     const SoilCellSplit s = SplitSoilCode(c.code);
@@ -248,9 +248,9 @@ TEST(PaintSoilPatternTest, CellInAnImageKeepsItsColoursInsideAndThePenOnTwoEdges
     PaintSoilPattern(dc, draw::Rect{20, 20, 68, 68}, 60, false);  // lavender with H11
   }
   const QRgb lavender = qRgb(0x99, 0x83, 0xC4);
-  EXPECT_EQ(image.pixel(20, 40), qRgb(0, 0, 0));   // left edge: the caller's pen
-  EXPECT_EQ(image.pixel(40, 20), qRgb(0, 0, 0));   // top edge
-  EXPECT_EQ(image.pixel(67, 66), lavender);        // the right/bottom outline lies outside the clip
+  EXPECT_EQ(image.pixel(20, 40), qRgb(0, 0, 0));  // left edge: the caller's pen
+  EXPECT_EQ(image.pixel(40, 20), qRgb(0, 0, 0));  // top edge
+  EXPECT_EQ(image.pixel(67, 66), lavender);       // the right/bottom outline lies outside the clip
   EXPECT_EQ(image.pixel(22, 26), lavender);
   int black = 0;
   for (int y = 0; y < 100; ++y)

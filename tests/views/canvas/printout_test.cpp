@@ -53,7 +53,8 @@ PdfFile ReadPdf(const std::string& path) {
   PdfFile file;
   const std::regex mediaBox(R"(/MediaBox \[([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+)\])");
   for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), mediaBox); it != std::sregex_iterator(); ++it)
-    file.pageSizes.emplace_back(std::stod((*it)[3]) - std::stod((*it)[1]), std::stod((*it)[4]) - std::stod((*it)[2]));
+    file.pageSizes.emplace_back(std::stod((*it)[3]) - std::stod((*it)[1]),
+                                std::stod((*it)[4]) - std::stod((*it)[2]));
   // The first content stream with a page matrix: "a 0 0 d e f cm", then paths in device units.
   std::size_t pos = 0;
   while ((pos = pdf.find("stream\n", pos)) != std::string::npos) {
@@ -79,8 +80,10 @@ PdfFile ReadPdf(const std::string& path) {
         cx = x;
         cy = y;
       }
-      if (token.find_first_not_of("-0123456789.") == std::string::npos) stack.push_back(token);
-      else stack.clear();
+      if (token.find_first_not_of("-0123456789.") == std::string::npos)
+        stack.push_back(token);
+      else
+        stack.clear();
     }
     if (haveMatrix) {
       const double pageHeight = file.pageSizes.empty() ? 0 : file.pageSizes[0].second;
@@ -136,9 +139,8 @@ class PrintoutTest : public ::testing::Test {
   }
   void TearDown() override {
     SetPrintDialogHook({});
-    CGraphViewWindow::RegisterFigureRoutine(12, [](CGraphViewWindow& v, int p, draw::Dc& dc, const draw::Rect& r) {
-      v.DrawGraphAll(p, dc, r);
-    });
+    CGraphViewWindow::RegisterFigureRoutine(
+        12, [](CGraphViewWindow& v, int p, draw::Dc& dc, const draw::Rect& r) { v.DrawGraphAll(p, dc, r); });
     view.reset();
     parent.reset();
   }
@@ -163,8 +165,8 @@ TEST_F(PrintoutTest, PaperPresetByWhatIsShown) {
     int orientation;
     int paper;
   };
-  const Case cases[] = {{6, 0, kOrientationPortrait, kPaperA4},  {5, 0, kOrientationPortrait, kPaperA4},
-                        {20, 0, kOrientationPortrait, kPaperA4}, {14, 0, kOrientationLandscape, kPaperA4},
+  const Case cases[] = {{6, 0, kOrientationPortrait, kPaperA4},   {5, 0, kOrientationPortrait, kPaperA4},
+                        {20, 0, kOrientationPortrait, kPaperA4},  {14, 0, kOrientationLandscape, kPaperA4},
                         {12, 1, kOrientationLandscape, kPaperA3}, {12, 0, kOrientationLandscape, kPaperA4},
                         {14, 1, kOrientationLandscape, kPaperA4}};
   for (const Case& c : cases) {
@@ -289,8 +291,9 @@ TEST_F(PrintoutTest, CancelledDialogPrintsNothingAndSaysNothing) {
 
 TEST_F(PrintoutTest, TextsOfTheCanvasHaveGlyphsInTheirFaces) {
   // Menu entries and the progress box use the dialog face; figure labels the Mincho face.
-  for (const char* text : {"図表の印刷", "Ａ３横定型印刷", "プリント用紙縮小印刷", "プリント出力", "液状化判定システム",
-                           "プリント中", "液状化判定プリントアウト", "プリンタのページを開始できないため、印刷を中止しました。"}) {
+  for (const char* text : {"図表の印刷", "Ａ３横定型印刷", "プリント用紙縮小印刷", "プリント出力",
+                           "液状化判定システム", "プリント中", "液状化判定プリントアウト",
+                           "プリンタのページを開始できないため、印刷を中止しました。"}) {
     std::u32string missing;
     EXPECT_TRUE(draw::FaceHasGlyphs("ＭＳ Ｐゴシック", text, &missing)) << text;
     EXPECT_TRUE(draw::FaceHasGlyphs("ＭＳ 明朝", text, &missing)) << text;
