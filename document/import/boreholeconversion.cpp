@@ -74,7 +74,9 @@ ConversionOutcome ConvertBorehole(const std::string& path, BoreholeSource source
   }
   outcome.dataPath = importpath::ReplaceExtension(path, "DAT");
   outcome.dataName = DataName(fileName.empty() ? importpath::FileName(path) : fileName);
-  if (!CheckGroundwaterLevel(record)) {
+  const int levelUsable = CheckGroundwaterLevel(record);
+  g_AssumedWaterLevelSet = 0;  // the next conversion asks again, whatever happens below
+  if (!levelUsable) {
     Ask("警告：ボーリングデータは液状化判定の対象ではありません！", "土層区分の判定", mb::kOk | mb::kIconStop);
     return outcome;
   }
@@ -93,7 +95,6 @@ ConversionOutcome ConvertBorehole(const std::string& path, BoreholeSource source
   g_Document->unitSystem = g_DisplayUnit == 0 ? 0 : 1;
   FreeSoilParamList();
   ReadReferenceTables();
-  g_AssumedWaterLevelSet = 0;  // the next conversion asks again
   if (!WriteConvertedProject(record, outcome.dataPath)) {
     Ask("ファイルを保存できませんでした", "警告", mb::kOk | mb::kIconStop);
     return outcome;
