@@ -24,8 +24,9 @@ struct FigureInputs {
   int dcyDecimals = 2;                         // [BUILD] WIDTH: decimals of Dcy (0-6 are used)
   int colourPlanes = 3;                        // printer colour planes; 2 or fewer = monochrome
 
-  // The document, the stress table and the settings of the running program.
-  static FigureInputs FromGlobals();
+  // The document, the stress table and the settings of the running program; the colour planes of
+  // the printer of the running job when printing (figureregistry.cpp).
+  static FigureInputs FromGlobals(int printing);
 };
 
 // One call of a draw routine: the device context, the figure window's mapping (whose device

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// Hands the figure window the draw routines of this library: the road-family kinds 14-19, 21, 22,
+// 24-26 and the building kinds 13 and 23. Each routine reads the document, the record of its kind
+// in the result store and the display settings at the moment it draws, on screen or for a print job.
+#pragma once
+
+#include "document/figurekind.h"
+
+struct RoadResultTable;
+struct BuildResult;
+
+namespace figures {
+
+// Called once at start-up, before the figure window first paints.
+void RegisterMainFigures();
+
+// The result-store record a kind draws (null when its standard was not calculated).
+const RoadResultTable* RoadRecordOf(FigureKind kind);
+const BuildResult* BuildRecordOf(FigureKind kind);
+
+}  // namespace figures
