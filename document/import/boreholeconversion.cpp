@@ -20,7 +20,7 @@ namespace {
 constexpr double kJudgementDepth = 20.0;
 
 int Ask(const std::string& text, const char* caption, unsigned flags) {
-  return ShowMessageBox(GetImportSettings().messageOwner, text, caption, flags);
+  return ShowMessageBox(ImportMessageOwner(), text, caption, flags);
 }
 
 bool Exists(const std::string& path) {
@@ -92,6 +92,7 @@ ConversionOutcome ConvertBorehole(const std::string& path, BoreholeSource source
   g_UseRefTables = 1;
   g_AskUseRefTables = 1;
   InitNewDocument();
+  outcome.documentReplaced = true;
   g_Document->unitSystem = g_DisplayUnit == 0 ? 0 : 1;
   FreeSoilParamList();
   ReadReferenceTables();

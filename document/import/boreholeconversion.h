@@ -17,6 +17,7 @@ enum class BoreholeSource {
 
 struct ConversionOutcome {
   bool converted = false;  // the project data file was written
+  bool documentReplaced = false;  // g_Document was re-initialised: hand it to the pages again
   std::string dataPath;    // the project data file ("<borehole>.DAT")
   std::string dataName;    // its name for the window title
 };
@@ -25,8 +26,8 @@ struct ConversionOutcome {
 // within 20 m, no usable groundwater level, the project file not writable) with the program's
 // messages; the readers report theirs. An existing project file is replaced only after the user
 // agreed ("既存ファイル[…]に上書きして良いですか？"). After the checks pass, the document is
-// re-initialised (InitNewDocument) with the display unit as its unit system: callers holding the
-// old g_Document must take the new one. fileName: the name for the title (the file name of path
+// re-initialised (InitNewDocument) with the display unit as its unit system and documentReplaced
+// is set: callers holding the old g_Document must take the new one, also when the write fails. fileName: the name for the title (the file name of path
 // when empty).
 ConversionOutcome ConvertBorehole(const std::string& path, BoreholeSource source, const SoilCodeLookup& lookup,
                                   const std::string& fileName = "");

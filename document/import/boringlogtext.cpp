@@ -150,7 +150,7 @@ int ImportBoringLogText(const std::string& path, const SoilCodeLookup& lookup) {
     }
     if (formatError) {
       // The line number has always been followed by a "d" in this message.
-      ShowMessageBox(GetImportSettings().messageOwner,
+      ShowMessageBox(ImportMessageOwner(),
                      "データベースファイルが不正です:" + path + " 行数:" + std::to_string(number) + "d",
                      "データファイルエラー", mb::kOk | mb::kIconStop);
       return 0;

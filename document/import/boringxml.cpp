@@ -60,7 +60,7 @@ struct WalkTarget {
 };
 
 void Message(const std::string& text, const char* caption = kCaption) {
-  ShowMessageBox(GetImportSettings().messageOwner, text, caption, mb::kOk | mb::kIconStop);
+  ShowMessageBox(ImportMessageOwner(), text, caption, mb::kOk | mb::kIconStop);
 }
 
 bool NameIs(const xmlNode* node, const char* name) {
@@ -316,7 +316,7 @@ std::string LineOf(const std::string& text, int line) {
 
 void ShowXmlParseError(const ParseFailure& f) {
   std::string text = f.url + "\n" + f.reason + "\n" + std::to_string(f.line) + "行目 " + f.sourceText;
-  ShowMessageBox(GetImportSettings().messageOwner, text, "ファイルエラー！", mb::kOk | mb::kIconStop);
+  ShowMessageBox(ImportMessageOwner(), text, "ファイルエラー！", mb::kOk | mb::kIconStop);
 }
 
 struct DocDeleter {

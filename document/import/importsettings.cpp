@@ -45,9 +45,7 @@ ImportSettings& GetImportSettings() {
 
 void LoadImportSettings(const std::string& programFolder, const std::string& iniPath) {
   ImportSettings& s = GetImportSettings();
-  WindowHandle owner = s.messageOwner;
   s = MakeDefaults(programFolder);
-  s.messageOwner = owner;
   s.iniPath = importpath::ResolveSettingPath(iniPath, programFolder);
   s.paramTablePath = ReadPath("REF_TABLE2", "PATH", ".\\VrnPrm2.Tbl", s);
   s.paramTableSiPath = ReadPath("REF_TABLE2", "SI_PATH", ".\\VrnPrm2SI.Tbl", s);
@@ -55,3 +53,14 @@ void LoadImportSettings(const std::string& programFolder, const std::string& ini
 }
 
 int ReadZentrixMode() { return ini::ReadInt("ZENTRIX", "MODE", 0, GetImportSettings().iniPath); }
+
+namespace {
+std::function<WindowHandle()>& OwnerFunction() {
+  static std::function<WindowHandle()> owner;
+  return owner;
+}
+}  // namespace
+
+void SetImportMessageOwner(std::function<WindowHandle()> owner) { OwnerFunction() = std::move(owner); }
+
+WindowHandle ImportMessageOwner() { return OwnerFunction() ? OwnerFunction()() : nullptr; }

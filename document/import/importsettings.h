@@ -3,6 +3,7 @@
 // folder, resolved once, so no import step depends on the process's working folder.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/messagebox.h"
@@ -15,8 +16,12 @@ struct ImportSettings {
   std::string rangeFilePath;     // [REF_TABLE1] PATH, soil-class range file
   std::string dtdFolder;         // DTDs of the exchange format ("dtd" below the program folder)
   std::string workFolder;        // XMZ extraction folder ("temp" below the program folder)
-  WindowHandle messageOwner = nullptr;  // owner of the import's message boxes (the frame)
 };
+
+// Owner of the import's message boxes, asked at each box (the main frame gives the window that
+// should own it at that moment); no owner until one is installed.
+void SetImportMessageOwner(std::function<WindowHandle()> owner);
+WindowHandle ImportMessageOwner();
 
 // The settings in use; defaults below the current folder until LoadImportSettings runs.
 ImportSettings& GetImportSettings();

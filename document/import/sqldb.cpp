@@ -273,7 +273,7 @@ bool CSqlDB::ReadTable() {
   try {
     rows.reserve(static_cast<std::size_t>(n));
   } catch (const std::bad_alloc&) {
-    ShowMessageBox(GetImportSettings().messageOwner, "土質区分テーブルのメモリー確保に失敗しました！", "警告",
+    ShowMessageBox(ImportMessageOwner(), "土質区分テーブルのメモリー確保に失敗しました！", "警告",
                    mb::kOk | mb::kIconStop);
     return false;
   }

@@ -27,7 +27,7 @@ constexpr std::size_t kBufferBytes = 8192;
 constexpr unsigned long kUtf8NameFlag = 1u << 11;
 
 void Message(const std::string& text) {
-  ShowMessageBox(GetImportSettings().messageOwner, text, kCaption, mb::kOk | mb::kIconStop);
+  ShowMessageBox(ImportMessageOwner(), text, kCaption, mb::kOk | mb::kIconStop);
 }
 
 // Entry names are cp932 unless the archive marks them UTF-8; file names here are UTF-8.
