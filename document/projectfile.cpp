@@ -388,8 +388,9 @@ class ProjectReader {
       store(field);
       field.clear();
       if (state == kSoilCode) {
-        // The opening double quote after the code's separator.
-        pos = std::min(separator + 2, line.size());
+        // Skip the opening double quote after the code's separator (the separator itself when the
+        // quote follows the code directly), never half a double-byte character.
+        if (line[separator] != '"' && pos < line.size()) pos += IsLead(line, pos) ? 2 : 1;
         state = kName;
       } else {
         state = state == kFill ? kDone : state + 1;

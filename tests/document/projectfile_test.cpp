@@ -77,7 +77,7 @@ class ProjectFileTest : public testing::Test {
   CAsciiDB m_db;
 };
 
-const char* const kSamples[] = {"sand_si.dat", "sand_cgs.dat", "fill_gravel.dat"};
+const char* const kSamples[] = {"sand_si.dat", "sand_cgs.dat", "fill_gravel.dat", "port_tau.dat"};
 
 TEST_F(ProjectFileTest, EverySampleReadsAndWritesBackByteForByte) {
   CFileDB(m_db, VRN_SOURCE_DIR "/samples", "SoilClass.Tbl").ReadSoilClassTable();
@@ -153,6 +153,7 @@ TEST_F(ProjectFileTest, LayerLines) {
       {"3.00,17,18,1,500,\"\",1", 3.0, 17, 18, 1, 500, "", 1},
       {"4.00,17,18", 4.0, 17, 18, 0, 3, "", 0},
       {"5.00,17,18,0,300,\"シルト混じり砂", 5.0, 17, 18, 0, 300, "シルト混じり砂", 0},
+      {"6.00,17,18,0,300\"砂\",1", 6.0, 17, 18, 0, 300, "砂", 1},
   };
   for (const LayerCase& c : cases) {
     SCOPED_TRACE(c.line);
