@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// The calculation command: the analysis-type dialog, then the run on the current document with the
+// selected standards, and the first available result figure. The frame forwards its handlers here.
+//
+// After a run that stops (parameter check or calculation), the menu falls back to the opened state
+// and the result windows are withdrawn, so no figure or list can show records that the stopped run
+// re-allocated but did not fill.
+#pragma once
+
+#include <cstdint>
+
+class CommandHost;
+struct BoringRecord;
+
+class CCalcCommand {
+ public:
+  explicit CCalcCommand(CommandHost& host) : m_host(host) {}
+
+  // 40011: the analysis-type dialog, then the run on OK. Nothing without a document.
+  void OnCalculate();
+  // UM_RUN_CALC (also called directly): the run with the selection already set; 0 in every case,
+  // callers learn the outcome from the result store and the menu state.
+  int OnRunCalculation();
+  // Lengthens the last layer to the deepest test that will be assessed (with a message); 1.
+  int CheckCalcDepth();
+
+  // Command shown after a run when no figure command is enabled: the blank A3 sheet.
+  static constexpr int kBlankSheetCommand = 40016;
+
+ private:
+  CommandHost& m_host;
+};
+
+// The depth the last layer must reach for the selection `mask`, or a negative value when it is deep
+// enough or the rule does not apply (no layer, no test, a shallow-only run whose last layer is
+// already below 20 m, no test within 20 m).
+double RequiredLastLayerBottom(const BoringRecord& document, std::uint32_t mask);

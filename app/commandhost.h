@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// What the file and calculation commands need from the main frame. The frame implements it (through
+// a thin adapter) and forwards its command handlers to CFileCommands and CCalcCommand; tests give
+// the commands a host of their own.
+#pragma once
+
+#include <string>
+
+#include "platform/messagebox.h"
+
+class CAsciiDB;
+class CCaliculate;
+class QWidget;
+
+class CommandHost {
+ public:
+  virtual ~CommandHost() = default;
+
+  // The frame: parent of the command dialogs and owner of the boxes the Parts give to it.
+  virtual QWidget* FrameWidget() = 0;
+  // Owner of every other message box (the visible page, else the figure or list window, else the
+  // frame).
+  virtual WindowHandle GetMessageOwner() = 0;
+
+  // Program folder (the current folder at start-up, no trailing separator).
+  virtual std::string ProgramFolder() = 0;
+  // The current data file: the path that Save overwrites and the name the title shows.
+  virtual std::string DataFilePath() = 0;
+  virtual std::string DataFileName() = 0;
+  virtual void SetDataFile(const std::string& path, const std::string& name) = 0;
+
+  virtual CAsciiDB& AsciiDB() = 0;
+  virtual CCaliculate& Calculator() = 0;
+
+  // Pulls every page back into g_Document and g_StandardParams (GetStructTbl1 ... 9, without 7);
+  // 0 at the first page that rejected a cell (it has told the user), 1 otherwise.
+  virtual int PullPages() = 0;
+  // Places the soil page and, when it has a window, hands g_Document and g_StandardParams to every
+  // page (TransferStructTbl1 ... 9, without 7). Returns whether the soil page has a window.
+  virtual bool RefreshPages() = 0;
+  // TransferStructTbl1 and 2 only: the soil and test pages show the document again.
+  virtual void TransferLayerPages() = 0;
+  virtual void LoadNameTable() = 0;
+  virtual void SaveNameTable() = 0;
+  // Hides every page and the figure and list windows and shows the frame alone.
+  virtual void HideAllViews() = 0;
+  // Hides the figure and list windows; true when one of them was visible.
+  virtual bool HideResultViews() = 0;
+  // Shows the soil page (as its tab does).
+  virtual void ShowSoilPage() = 0;
+
+  virtual void UpdateMenuState(int state) = 0;
+  virtual void UpdateTitle(int withCommand) = 0;
+  // The first enabled figure command of the figure command table, -1 when none is enabled.
+  virtual int FindFirstFigureCommand() = 0;
+  // Sends WM_COMMAND with the command to the frame.
+  virtual void SendCommand(int command) = 0;
+};
+
+// Menu states of the frame.
+namespace menustate {
+constexpr int kNoDocument = 0;
+constexpr int kNewDocument = 1;
+constexpr int kOpened = 2;
+constexpr int kCalculated = 3;
+}  // namespace menustate

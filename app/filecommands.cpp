@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+#include "app/filecommands.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/commandhost.h"
+#include "app/documentsnapshot.h"
+#include "document/asciidb.h"
+#include "document/boringrecord.h"
+#include "document/newdocument.h"
+#include "platform/cnumber.h"
+#include "platform/gui/filedialog.h"
+
+namespace {
+constexpr unsigned kYesNoQuestion = mb::kYesNo | mb::kIconQuestion;
+}  // namespace
+
+std::string FileNameOfPath(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string TempDataFilePath(const std::string& programFolder) {
+  return programFolder + "/" + CFileCommands::kTempFileName;
+}
+
+void CFileCommands::ReturnToProgramFolder() {
+  std::error_code ignored;
+  std::filesystem::current_path(m_host.ProgramFolder(), ignored);
+}
+
+void CFileCommands::AlignUnits() {
+  BoringRecord& document = *g_Document;
+  if (document.unitSystem == 1 && g_DisplayUnit == 0)
+    m_host.AsciiDB().ConvertUnits(0);
+  else if (document.unitSystem == 0 && g_DisplayUnit == 1)
+    m_host.AsciiDB().ConvertUnits(1);
+  document.unitSystem = g_DisplayUnit;
+}
+
+bool CFileCommands::PullAndNormalise() {
+  if (!m_host.PullPages()) return false;
+  m_host.AsciiDB().NormaliseBeforeSave();
+  return true;
+}
+
+void CFileCommands::WriteDocument(const std::string& path) {
+  // The writer reports its own failure.
+  m_host.AsciiDB().WriteProjectFile(path);
+}
+
+void CFileCommands::OnFileNew() {
+  InitNewDocument();
+  g_Document->unitSystem = g_DisplayUnit;
+  if (m_host.RefreshPages()) {
+    ReturnToProgramFolder();
+    m_host.LoadNameTable();
+  }
+  m_host.SetDataFile("", "");
+  m_host.UpdateTitle(0);
+  m_host.UpdateMenuState(menustate::kNewDocument);
+}
+
+void CFileCommands::OnFileOpen() {
+  FileDialogRequest request;
+  request.owner = m_host.FrameWidget();
+  request.filter = kOpenFilter;
+  request.defaultExtension = "dat";
+  const std::optional<std::string> chosen = RunFileDialog(request);
+  if (chosen) {
+    const std::string previousPath = m_host.DataFilePath();
+    const std::string previousName = m_host.DataFileName();
+    m_host.SetDataFile(*chosen, FileNameOfPath(*chosen));
+    if (!OpenDataFile()) {
+      // The previous document is back; so are the file it came from and its name.
+      m_host.SetDataFile(previousPath, previousName);
+      m_host.UpdateTitle(0);
+    }
+  }
+  ReturnToProgramFolder();
+}
+
+int CFileCommands::OnOpenDataFile() {
+  if (!OpenDataFile()) {
+    m_host.SetDataFile("", "");
+    m_host.UpdateTitle(0);
+  }
+  return 0;
+}
+
+bool CFileCommands::OpenDataFile() {
+  const std::string path = m_host.DataFilePath();
+  // The pages may still point at the current record: it stays allocated until the new one is read.
+  DocumentSnapshot previous;
+  InitNewDocument();
+  if (!m_host.AsciiDB().ReadProjectFile(path)) {
+    previous.Restore();
+    ShowMessageBox(m_host.GetMessageOwner(), "データファイル[" + path + "]を読み込めませんでした。",
+                   "ファイルエラー！", mb::kOk | mb::kIconStop);
+    return false;
+  }
+  AlignUnits();
+  m_host.AsciiDB().ApplyPostLoadFixups();
+  if (m_host.RefreshPages()) {
+    ReturnToProgramFolder();
+    m_host.LoadNameTable();
+  }
+  m_host.UpdateTitle(0);
+  m_host.UpdateMenuState(menustate::kOpened);
+  return true;
+}
+
+void CFileCommands::OnFileClose() {
+  if (g_Document) {
+    if (!PullAndNormalise()) return;
+    WriteDocument(TempDataFilePath(m_host.ProgramFolder()));
+  }
+  m_host.HideAllViews();
+  m_host.SetDataFile(m_host.DataFilePath(), "");
+  m_host.UpdateTitle(0);
+  m_host.UpdateMenuState(menustate::kNoDocument);
+}
+
+void CFileCommands::OnFileSave() {
+  if (m_host.DataFilePath().empty()) {
+    OnFileSaveAs();
+    return;
+  }
+  if (!g_Document) return;
+  const std::string path = m_host.DataFilePath();
+  if (ShowMessageBox(m_host.GetMessageOwner(), "既存ファイル[" + path + "]に上書きして良いですか？",
+                     "ファイル上書き保存", kYesNoQuestion) != mb::kIdYes)
+    return;
+  if (!PullAndNormalise()) return;
+  WriteDocument(path);
+  ReturnToProgramFolder();
+  m_host.SaveNameTable();
+}
+
+void CFileCommands::OnFileSaveAs() {
+  if (!g_Document) {
+    ShowMessageBox(m_host.GetMessageOwner(), "プロジェクトが設定されていません。", "新規ファイル保存",
+                   mb::kOk | mb::kIconInformation);
+    return;
+  }
+  FileDialogRequest request;
+  request.owner = m_host.FrameWidget();
+  request.save = true;
+  request.filter = kSaveFilter;
+  request.fileName = m_host.DataFilePath();
+  request.defaultExtension = "dat";
+  const std::optional<std::string> chosen = RunFileDialog(request);
+  if (chosen) {
+    std::error_code ignored;
+    const bool exists = std::filesystem::exists(*chosen, ignored);
+    if (!exists || ShowMessageBox(m_host.GetMessageOwner(),
+                                  "既存ファイル[" + *chosen + "]に上書きして良いですか？",
+                                  "新規ファイル保存", kYesNoQuestion) == mb::kIdYes) {
+      // Taken before the pages are pulled: a rejected cell leaves the new name without a save.
+      m_host.SetDataFile(*chosen, FileNameOfPath(*chosen));
+      if (PullAndNormalise()) {
+        WriteDocument(*chosen);
+        m_host.UpdateTitle(0);
+        ReturnToProgramFolder();
+        m_host.SaveNameTable();
+      }
+    }
+  }
+  ReturnToProgramFolder();
+}

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// The commands that create, open, close and save the one document, and the opening of the current
+// data file for an "EXEC=" start and the batch calculation. The frame forwards its handlers here.
+//
+// A file that cannot be read leaves the previous document, its pages, its path and its name as they
+// were and tells the user; the commands never write partial data over a user's file (the writer
+// replaces a file only when it is complete).
+#pragma once
+
+#include <string>
+
+class CommandHost;
+
+class CFileCommands {
+ public:
+  explicit CFileCommands(CommandHost& host) : m_host(host) {}
+
+  void OnFileNew();       // 40001
+  void OnFileOpen();      // 40002
+  void OnFileClose();     // 40020
+  void OnFileSave();      // 40004
+  void OnFileSaveAs();    // 40005
+  // Opens the file of the current data-file path (UM_OPEN_DATAFILE, also called directly); 0 in
+  // every case. When it cannot be read, the data-file path and name become empty.
+  int OnOpenDataFile();
+
+  // Reads the current data-file path into a new document and shows it; false (after a message) when
+  // the file cannot be read, with the previous document back in place.
+  bool OpenDataFile();
+
+  // The open and save filters.
+  static constexpr const char* kOpenFilter = "データファイル(*.dat)|*.dat|全ﾌｧｲﾙ(*.*)|*.*||";
+  static constexpr const char* kSaveFilter = "ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全ﾌｧｲﾙ(*.*)|*.*|";
+  // Name of the copy written on close and before each calculation, in the program folder.
+  static constexpr const char* kTempFileName = "_datafile.tmp";
+
+ private:
+  // Pulls the pages back and normalises the document; false when a page rejected a cell.
+  bool PullAndNormalise();
+  // Writes the document to the path (normalised by the caller).
+  void WriteDocument(const std::string& path);
+  // Brings the document's stored values into the display unit system.
+  void AlignUnits();
+  void ReturnToProgramFolder();
+
+  CommandHost& m_host;
+};
+
+// The file name part of a path (after the last '/').
+std::string FileNameOfPath(const std::string& path);
+// programFolder + "/_datafile.tmp".
+std::string TempDataFilePath(const std::string& programFolder);

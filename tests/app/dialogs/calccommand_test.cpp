@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: MIT
+#include "app/calccommand.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+#include <set>
+
+#include "app/dialogs/calcmodeboxes.h"
+#include "app/dialogs/calcmodedialog.h"
+#include "app/filecommands.h"
+#include "document/asciidb.h"
+#include "document/calcmode.h"
+#include "tests/app/dialogs/commandtestenv.h"
+#include "tests/app/dialogs/sampleproject.h"
+
+namespace {
+
+using namespace calcbox;
+using ResultDump = std::map<std::string, double>;
+
+// Every value of the result store that a list or figure reads, by name.
+ResultDump DumpResults() {
+  ResultDump out;
+  const int n = g_Document->testCount;
+  const ResultStore& s = g_ResultStore;
+  auto put = [&](const std::string& key, double v) { out[key] = v; };
+  auto road = [&](const char* name, const RoadResultTable* t) {
+    if (!t) return;
+    for (int k = 0; k < 3; ++k) {
+      if (!t->level[k]) continue;
+      const std::string base = std::string(name) + ".L" + std::to_string(k);
+      put(base + ".PL", t->level[k]->PL);
+      put(base + ".S", t->level[k]->settlement);
+      for (int i = 0; i < n; ++i) {
+        put(base + ".FL" + std::to_string(i), t->level[k]->FL[i]);
+        put(base + ".L" + std::to_string(i), t->level[k]->L[i]);
+        put(base + ".R" + std::to_string(i), t->level[k]->R[i]);
+      }
+    }
+  };
+  auto build = [&](const char* name, const BuildResult* r) {
+    if (!r) return;
+    put(std::string(name) + ".PL", r->PL);
+    put(std::string(name) + ".Dcy", r->Dcy);
+    for (int i = 0; i < n; ++i) put(std::string(name) + ".FL" + std::to_string(i), r->FL[i]);
+  };
+  road("h14", s.roadH14);
+  road("h24", s.roadH24);
+  road("h29", s.roadH29);
+  road("gas", s.gas);
+  road("plant", s.plant);
+  build("build", s.build);
+  build("build2019", s.build2019);
+  if (s.fireNew) {
+    put("fire.PL", s.fireNew->PL);
+    for (int i = 0; i < n; ++i) put("fire.FL" + std::to_string(i), s.fireNew->FL[i]);
+  }
+  for (int i = 0; i < n; ++i) put("sv" + std::to_string(i), s.stress->GetEffectiveStress(i));
+  return out;
+}
+
+// What a windowless run of the written copy gives (the calc_dump way).
+ResultDump ReferenceRun(const std::string& path) {
+  InitNewDocument();
+  CAsciiDB db;
+  EXPECT_EQ(db.ReadProjectFile(path), 1);
+  db.NormaliseBeforeSave();
+  AllocResultStore();
+  CCaliculate calculator(&db);
+  EXPECT_EQ(calculator.CheckCalcParameters(), 1);
+  EXPECT_EQ(calculator.RunCalculation(), 1);
+  return DumpResults();
+}
+
+// While the analysis-type dialog runs, ticks exactly `ticked` (standards first, so their levels
+// are enabled) and presses `button`.
+void DriveCalcModeDialog(std::set<int> ticked, int button = dlgid::kOk) {
+  QTimer::singleShot(0, [ticked, button] {
+    auto* dialog = qobject_cast<CCalcModeDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    for (const bool levels : {false, true}) {
+      for (const DialogControl& c : CCalcModeDialog::Template().controls) {
+        if (c.kind != DialogControlKind::CheckBox || c.hidden) continue;
+        bool isLevel = false;
+        for (const CalcModeLevelPair& p : CalcModeLevelPairs())
+          isLevel = isLevel || c.id == p.level1Box || c.id == p.level2Box;
+        if (isLevel != levels) continue;
+        if (dialog->isChecked(c.id) != (ticked.count(c.id) > 0))
+          qobject_cast<QAbstractButton*>(dialog->control(c.id))->click();
+      }
+    }
+    qobject_cast<QAbstractButton*>(dialog->control(button))->click();
+  });
+}
+
+class CalcCommandTest : public CommandTest {
+ protected:
+  void OpenSample(const std::string& modeCodes) {
+    WriteSampleProject(In("sample.dat"), modeCodes);
+    host->SetDataFile(In("sample.dat"), "sample.dat");
+    ASSERT_TRUE(CFileCommands(*host).OpenDataFile());
+  }
+};
+
+TEST_F(CalcCommandTest, CalculatesTheStandardsChosenInTheDialogAsAWindowlessRunDoes) {
+  const struct {
+    const char* name;
+    std::set<int> ticked;
+    std::uint32_t mask;
+  } cases[] = {
+      {"road H29 both levels, building 2001",
+       {kRoadH29, kRoadH29Level1, kRoadH29Level2, kBuild2001},
+       calcmode::kRoadH29 | calcmode::kBuild2001},
+      {"road H24 level 1, gas, fire new",
+       {kRoadH24, kRoadH24Level1, kGas, kGasLevel1, kGasLevel2, kFireNew},
+       calcmode::kRoadH24 | calcmode::kGas | calcmode::kFireNew},
+      {"road H14, building 2019, manufacturing level 2",
+       {kRoadH14, kBuild2019, kPlant, kPlantLevel2},
+       calcmode::kRoadH14 | calcmode::kBuild2019 | calcmode::kPlant},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenSample("");
+    host->commands.clear();
+    DriveCalcModeDialog(c.ticked);
+    CCalcCommand(*host).OnCalculate();
+    EXPECT_EQ(CalcModeMask, c.mask);
+    ASSERT_EQ(host->menuStates.back(), menustate::kCalculated);
+    ASSERT_EQ(host->commands, std::vector<int>{host->firstFigure});
+    const ResultDump computed = DumpResults();
+    EXPECT_GT(computed.size(), 20u);
+    bool someFLBelowTwo = false;
+    for (const auto& [key, value] : computed)
+      if (key.find(".FL") != std::string::npos && value > 0.0 && value < 2.0) someFLBelowTwo = true;
+    EXPECT_TRUE(someFLBelowTwo);
+
+    const ResultDump reference = ReferenceRun(In("_datafile.tmp"));
+    ASSERT_EQ(computed.size(), reference.size());
+    for (const auto& [key, value] : reference)
+      EXPECT_NEAR(computed.at(key), value, 1e-9 * (1.0 + std::abs(value))) << key;
+  }
+  EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(CalcCommandTest, CancelInTheDialogRunsNothing) {
+  OpenSample("道29L1 ");
+  DriveCalcModeDialog({kPort}, dlgid::kCancel);
+  CCalcCommand(*host).OnCalculate();
+  EXPECT_EQ(CalcModeMask, calcmode::kRoadH29);
+  EXPECT_EQ(host->pulls, 0);
+  EXPECT_EQ(g_ResultStore.stress, nullptr);
+  EXPECT_FALSE(std::filesystem::exists(In("_datafile.tmp")));
+}
+
+TEST_F(CalcCommandTest, AnExecStartCalculatesTheFileSelectionWithoutTheDialog) {
+  WriteSampleProject(In("sample.dat"), "道29L1 道29L2 建2001 ");
+  // As the start-up hands it over: the path after "EXEC=", relative to the program folder.
+  host->SetDataFile("sample.dat", "sample.dat");
+  bool dialogSeen = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      dialogSeen = true;
+      modal->close();
+    }
+  });
+  watch.start(0);
+  CFileCommands files(*host);
+  CCalcCommand calc(*host);
+  files.OnOpenDataFile();
+  calc.OnRunCalculation();
+  QApplication::processEvents();
+  watch.stop();
+  EXPECT_FALSE(dialogSeen);
+  EXPECT_EQ(host->name, "sample.dat");
+  EXPECT_EQ(host->menuStates.back(), menustate::kCalculated);
+  ASSERT_NE(g_ResultStore.roadH29, nullptr);
+  ASSERT_NE(g_ResultStore.build, nullptr);
+  EXPECT_EQ(g_ResultStore.roadH24, nullptr);
+  EXPECT_EQ(g_ResultStore.port, nullptr);
+  EXPECT_GT(g_ResultStore.roadH29->level[0]->L[2], 0.0);
+  EXPECT_GT(g_ResultStore.build->FL[2], 0.0);
+  EXPECT_EQ(host->commands, std::vector<int>{host->firstFigure});
+  EXPECT_TRUE(std::filesystem::exists(In("_datafile.tmp")));
+}
+
+TEST_F(CalcCommandTest, AStoppedRunLeavesNoResultOnOffer) {
+  OpenSample("道29L1 ");
+  CCalcCommand calc(*host);
+  calc.OnRunCalculation();
+  ASSERT_EQ(host->menuStates.back(), menustate::kCalculated);
+  ASSERT_TRUE(host->resultViewVisible);
+  // The port standard needs τmax and Nef at every test, which the sample lacks.
+  CalcModeMask = calcmode::kPort;
+  host->commands.clear();
+  calc.OnRunCalculation();
+  EXPECT_FALSE(boxes.boxes().empty());
+  EXPECT_EQ(host->menuStates.back(), menustate::kOpened);
+  EXPECT_TRUE(host->commands.empty());
+  EXPECT_FALSE(host->resultViewVisible);
+  EXPECT_EQ(host->soilPageShown, 1);
+}
+
+TEST_F(CalcCommandTest, ARejectedCellEndsTheRunBeforeAnythingChanges) {
+  OpenSample("道29L1 ");
+  CCalcCommand calc(*host);
+  calc.OnRunCalculation();
+  RoadResultTable* const results = g_ResultStore.roadH29;
+  const std::size_t states = host->menuStates.size();
+  host->rejectCell = true;
+  std::filesystem::remove(In("_datafile.tmp"));
+  calc.OnRunCalculation();
+  EXPECT_EQ(g_ResultStore.roadH29, results);
+  EXPECT_EQ(host->menuStates.size(), states);
+  EXPECT_FALSE(std::filesystem::exists(In("_datafile.tmp")));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(CalcCommandTest, NoBlankSheetUnlessNoFigureIsEnabled) {
+  OpenSample("道29L1 ");
+  host->firstFigure = -1;
+  CCalcCommand(*host).OnRunCalculation();
+  EXPECT_EQ(host->commands, std::vector<int>{CCalcCommand::kBlankSheetCommand});
+}
+
+// Layers and tests for the depth rule: the last layer ends at `bottom`; tests start at 18.0 m and
+// 21.0 m with 30 cm of penetration.
+BoringRecord DepthDocument(double bottom, int wholeDepth) {
+  BoringRecord d{};
+  d.layerCount = 2;
+  d.layerBottom[0] = 5.0;
+  d.layerBottom[1] = bottom;
+  d.testCount = 2;
+  d.sptStart[0] = 18.0;
+  d.sptStart[1] = 21.0;
+  d.penetration[0] = 30.0;
+  d.penetration[1] = 30.0;
+  d.calcDepth[0] = 18.15;
+  d.calcDepth[1] = 21.15;
+  d.wholeDepth = wholeDepth;
+  return d;
+}
+
+TEST(CalcDepth, TheLastLayerReachesTheDeepestAssessedTest) {
+  struct Case {
+    const char* name;
+    double bottom;
+    int wholeDepth;
+    std::uint32_t mask;
+    double required;  // < 0: unchanged
+  };
+  const Case cases[] = {
+      {"H29 within 20 m", 15.0, 0, calcmode::kRoadH29, 18.3},
+      {"H29 whole depth", 15.0, 1, calcmode::kRoadH29, 21.3},
+      {"port always whole depth", 15.0, 0, calcmode::kPort, 21.3},
+      {"building 2019 always whole depth", 15.0, 0, calcmode::kBuild2019, 21.3},
+      {"whole-depth switch without a road standard", 15.0, 1, calcmode::kBuild2001, 18.3},
+      {"deep last layer, shallow run", 25.0, 0, calcmode::kRoadH29, -1.0},
+      {"already deep enough", 18.5, 0, calcmode::kRoadH29, -1.0},
+  };
+  for (const Case& c : cases) {
+    const BoringRecord d = DepthDocument(c.bottom, c.wholeDepth);
+    EXPECT_NEAR(RequiredLastLayerBottom(d, c.mask), c.required, 1e-9) << c.name;
+  }
+  BoringRecord deeperCalc = DepthDocument(15.0, 0);
+  deeperCalc.calcDepth[0] = 19.0;  // deeper than start plus penetration
+  EXPECT_NEAR(RequiredLastLayerBottom(deeperCalc, calcmode::kRoadH29), 19.0, 1e-9);
+  BoringRecord noTests = DepthDocument(15.0, 0);
+  noTests.testCount = 0;
+  EXPECT_LT(RequiredLastLayerBottom(noTests, calcmode::kPort), 0.0);
+  BoringRecord allDeep = DepthDocument(15.0, 0);
+  allDeep.sptStart[0] = 20.5;
+  allDeep.calcDepth[0] = 20.65;
+  EXPECT_LT(RequiredLastLayerBottom(allDeep, calcmode::kRoadH29), 0.0);
+}
+
+TEST_F(CalcCommandTest, CheckCalcDepthTellsTheOldAndNewBottom) {
+  InitNewDocument();
+  *g_Document = DepthDocument(15.0, 0);
+  CalcModeMask = calcmode::kRoadH29;
+  EXPECT_EQ(CCalcCommand(*host).CheckCalcDepth(), 1);
+  EXPECT_NEAR(g_Document->layerBottom[1], 18.3, 1e-9);
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text,
+            "地盤データの深度が不足しています。\n\n地盤データの最下端の深度（15.00m）を\n"
+            "地層データの最下端の計算深度（18.30m）に変更しました\n");
+  EXPECT_EQ(boxes.boxes()[0].caption, "計算実行");
+  EXPECT_EQ(boxes.boxes()[0].owner, static_cast<WindowHandle>(host->FrameWidget()));
+}
+
+}  // namespace
