@@ -179,48 +179,52 @@ class ProjectReader {
 
   // Returns false when the file ended inside the section.
   bool ReadSection(ProjectSectionId id) {
-    std::string_view line;
     switch (id) {
       case kSectionNone: return true;
-      case kSectionCoefficients: return Next(line) && (Coefficients(line), true);
-      case kSectionMLine: return Next(line) && (MLine(line), true);
-      case kSectionElevation: return Next(line) && (Elevation(line), true);
-      case kSectionBaseDepth:
-        if (!Next(line)) return false;
-        if (StartsWithNumber(line, false)) m_d.baseDepth = cnum::ToDouble(line);
-        return true;
-      case kSectionCounts: return Next(line) && (Counts(line), true);
       case kSectionLayers: return Layers();
       case kSectionTestsOld: return Tests(true);
       case kSectionTests: return Tests(false);
       case kSectionRoadNewOld: return RoadNewOld();
+      case kSectionGas: return GasLines();
+      default: break;
+    }
+    // Every other section is one data line.
+    std::string_view line;
+    if (!Next(line)) return false;
+    switch (id) {
+      case kSectionCoefficients: Coefficients(line); break;
+      case kSectionMLine: MLine(line); break;
+      case kSectionElevation: Elevation(line); break;
+      case kSectionBaseDepth:
+        if (StartsWithNumber(line, false)) m_d.baseDepth = cnum::ToDouble(line);
+        break;
+      case kSectionCounts: Counts(line); break;
       case kSectionGroundType:
-        if (!Next(line)) return false;
         m_d.roadH14.groundType = StartsWithNumber(line, true) ? ToInt(line) : 0;
         m_d.roadH24.groundType = m_d.roadH14.groundType;
-        return true;
-      case kSectionGammaD: return Next(line) && (GammaD(line), true);
-      case kSectionReclaim: return Next(line) && (Reclaim(line), true);
-      case kSectionFcSetting:
-        if (!Next(line)) return false;
-        m_d.fcSetting = ToInt(line) == 2 ? 2 : 1;
-        return true;
-      case kSectionRoadH08: return Next(line) && (RoadH08(line), true);
-      case kSectionRoadH24: return Next(line) && (RoadH24(line), true);
-      case kSectionGas:
-        if (!Next(line)) return false;
-        Gas(line, m_d.gasL1);
-        if (!Next(line)) return false;
-        Gas(line, m_d.gasL2);
-        return true;
-      case kSectionFill: return Next(line) && (Fill(line), true);
+        break;
+      case kSectionGammaD: GammaD(line); break;
+      case kSectionReclaim: Reclaim(line); break;
+      case kSectionFcSetting: m_d.fcSetting = ToInt(line) == 2 ? 2 : 1; break;
+      case kSectionRoadH08: RoadH08(line); break;
+      case kSectionRoadH24: RoadH24(line); break;
+      case kSectionFill: Fill(line); break;
       case kSectionOther: {
-        if (!Next(line)) return false;
         const Fields f(CommaFields(line));
         if (f.Has(0)) m_d.wholeDepth = f.Int(0);
-        return true;
+        break;
       }
+      default: break;
     }
+    return true;
+  }
+
+  bool GasLines() {
+    std::string_view line;
+    if (!Next(line)) return false;
+    Gas(line, m_d.gasL1);
+    if (!Next(line)) return false;
+    Gas(line, m_d.gasL2);
     return true;
   }
 
