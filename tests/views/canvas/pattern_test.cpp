@@ -281,3 +281,20 @@ TEST(PaintSoilPatternTest, ScreenDotsOfCode300FallEveryEightPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PaintSoilPatternTest, CellOfNoWidthOrHeightShowsNothing) {
+  App();
+  QImage image = draw::MakeImage(64, 64, 96);
+  {
+    QPainter painter(&image);
+    draw::QtDc dc(painter, draw::CapsOf(image));
+    PaintSoilPattern(dc, draw::Rect{20, 10, 20, 50}, 300, false);
+    PaintSoilPattern(dc, draw::Rect{10, 30, 50, 30}, 101, false);
+  }
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+}
+
+}  // namespace
