@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -200,6 +202,32 @@ TEST_F(GraphViewTest, ContextMenuByKindAndCommandsReachThePrintJob) {
   SendMessage(HandleOf(view.get()), WM_COMMAND, 2001);
   EXPECT_EQ(dialogs, 3);
   EXPECT_EQ(view->PrintingFlag(), 0);
+}
+
+TEST_F(GraphViewTest, WidgetPaintsWhiteThenTheFigureAndKeysReachTheFrame) {
+  CGraphViewWindow::RegisterFigureRoutine(
+      14, [](CGraphViewWindow& v, int, draw::Dc& dc, const draw::Rect& rect) {
+        SetDeviceRect(v.Coord(), rect);
+        const draw::Point a = ToDevice(v.Coord(), 0, 105),
+                          b = ToDevice(v.Coord(), 297, 105);  // across the middle
+        dc.MoveTo(a.x, a.y);
+        dc.LineTo(b.x, b.y);
+      });
+  view->SetKind(14);
+  SendMessage(HandleOf(view.get()), UM_RESET_VIEW);
+  QImage image(800, 600, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  view->render(&image);
+  EXPECT_EQ(image.pixel(10, 10), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(400, 300), qRgb(0, 0, 0));
+
+  QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+  QCoreApplication::sendEvent(view.get(), &pageDown);
+  ExpectFrame(view->PaperFrame(), 59.4, 42, 237.6, 168, 1e-9, "page down key");
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(view.get(), &escape);
+  ExpectFrame(view->PaperFrame(), 0, 0, 297, 210, 1e-9, "escape key");
+  CGraphViewWindow::RegisterFigureRoutine(14, {});
 }
 
 class MessageRecorder : public QWidget {
