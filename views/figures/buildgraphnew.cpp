@@ -9,8 +9,8 @@
 #include "document/results.h"
 #include "platform/cp932text.h"
 #include "views/canvas/convertcoord.h"
-#include "views/canvas/textbuffer.h"
 #include "views/canvas/pattern.h"
+#include "views/canvas/textbuffer.h"
 #include "views/figures/figurelayout.h"
 #include "views/figures/sheetpainter.h"
 
@@ -141,7 +141,8 @@ void BuildSheet::DrawGroundwaterMark() {
   const double x = X(21);
   const double w = m_scale.Y(m_doc->GetGroundwaterDepth());
   const std::array<draw::Point, 4> triangle = {m_paint.ToDevice(x + 2.5, w), m_paint.ToDevice(x + 3.5, w - 2),
-                                               m_paint.ToDevice(x + 1.5, w - 2), m_paint.ToDevice(x + 2.5, w)};
+                                               m_paint.ToDevice(x + 1.5, w - 2),
+                                               m_paint.ToDevice(x + 2.5, w)};
   m_dc.Polyline(triangle);
   m_paint.Line(x, w, x + 5, w);
   m_paint.Line(x + 1, w + 0.5, x + 4, w + 0.5);
@@ -288,7 +289,8 @@ void BuildSheet::DrawBelowFrame() {
   const double rightQuarter = (left + 3 * right) / 4;
   auto box = [&](double top) {
     const std::array<draw::Point, 4> outline = {m_paint.ToDevice(left, top), m_paint.ToDevice(left, top + 10),
-                                                m_paint.ToDevice(right, top + 10), m_paint.ToDevice(right, top)};
+                                                m_paint.ToDevice(right, top + 10),
+                                                m_paint.ToDevice(right, top)};
     m_dc.Polyline(outline);
     m_paint.Line(left, top + 5, right, top + 5);
     m_paint.Line(m, top + 5, m, top + 10);
@@ -331,10 +333,11 @@ bool BuildSheet::SelectRowFont(int top, int y, bool denseRule) {
     m_dc.SelectFont(MinchoFont(*narrow));
     return true;
   }
-  const int count = m_doc->testCount;
+  const int count = std::min(m_doc->testCount, kMaxTests);
   if (denseRule && count > 21) {
     const int q = count / 21;
-    m_dc.SelectFont(MinchoFont(std::max(1, TruncateToDevice(m_paint.Length(2.5) / static_cast<double>(q) * 1.2))));
+    m_dc.SelectFont(
+        MinchoFont(std::max(1, TruncateToDevice(m_paint.Length(2.5) / static_cast<double>(q) * 1.2))));
     return true;
   }
   return false;
@@ -347,7 +350,8 @@ void BuildSheet::DrawFillRow() {
   const int top = m_paint.DeviceY(kHeaderBottom);
   const int y = m_paint.DeviceY(yf);
   m_paint.Line(X(1), yf, X(2), yf);
-  PaintSoilCell(m_dc, draw::Rect{m_paint.DeviceX(X(1)), top, m_paint.DeviceX(X(2)), y}, 0, m_call.printing != 0);
+  PaintSoilCell(m_dc, draw::Rect{m_paint.DeviceX(X(1)), top, m_paint.DeviceX(X(2)), y}, 0,
+                m_call.printing != 0);
   m_paint.Line(X(2), yf, X(21), yf);
   const bool rowFont = SelectRowFont(top, y, false);
   const char* weightFormat = Si() ? "%5.1f" : "%5.2f";
@@ -362,7 +366,8 @@ void BuildSheet::DrawLayerRows() {
   int top = m_paint.DeviceY(kHeaderBottom);
   const double t = m_doc->fillThickness;
   if (t > 0 && m_doc->fillTopIsSurface != 0) {
-    top = m_paint.DeviceY(m_edition2001 ? (t > 20.5 ? Bottom() : m_scale.Y(t)) : std::min(m_scale.Y(t), Bottom()));
+    top = m_paint.DeviceY(m_edition2001 ? (t > 20.5 ? Bottom() : m_scale.Y(t))
+                                        : std::min(m_scale.Y(t), Bottom()));
   }
   const char* weightFormat = Si() ? "%5.1f" : "%5.2f";
   JudgeDepthCut cut;
@@ -380,7 +385,7 @@ void BuildSheet::DrawLayerRows() {
     const int y = m_paint.DeviceY(yPaper);
     m_paint.Line(X(1), yPaper, X(2), yPaper);
     PaintSoilCell(m_dc, draw::Rect{m_paint.DeviceX(X(1)), top, m_paint.DeviceX(X(2)), y},
-                   static_cast<unsigned>(m_doc->soilCode[i]), m_call.printing != 0);
+                  static_cast<unsigned>(m_doc->soilCode[i]), m_call.printing != 0);
     m_paint.Line(X(2), yPaper, X(7), yPaper);
     double thickness = 0;
     if (i == 0) {
@@ -393,7 +398,8 @@ void BuildSheet::DrawLayerRows() {
     m_paint.Text(X(3) + 2, yPaper, Format("%5.2f", thickness));
     m_paint.Text(X(4) + 2, yPaper, Format(weightFormat, m_doc->gammaT[i]));
     m_paint.Text(X(5) + 2, yPaper, Format(weightFormat, m_doc->gammaSat[i]));
-    m_paint.Text(X(6) + 2, yPaper, Format(weightFormat, m_doc->gammaSat[i] - (Si() ? m_in.conversionFactor : 1.0)));
+    m_paint.Text(X(6) + 2, yPaper,
+                 Format(weightFormat, m_doc->gammaSat[i] - (Si() ? m_in.conversionFactor : 1.0)));
     if (rowFont) m_dc.SelectFont(m_main);
     top = y;
     if (!m_edition2001 && b >= m_scale.range) break;

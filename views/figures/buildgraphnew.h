@@ -18,7 +18,8 @@ namespace figures {
 void DrawBuildGraphNew(const FigureCall& call, const FigureInputs& inputs, const BuildResult* result);
 
 // The kind-23 entry: the same sheet.
-inline void DrawBuildGraph2019(const FigureCall& call, const FigureInputs& inputs, const BuildResult* result) {
+inline void DrawBuildGraph2019(const FigureCall& call, const FigureInputs& inputs,
+                               const BuildResult* result) {
   DrawBuildGraphNew(call, inputs, result);
 }
 

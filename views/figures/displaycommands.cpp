@@ -21,15 +21,15 @@ struct CommandKind {
 };
 
 // One handler per figure and list command; the reclaimed-land ranges are handled separately.
-constexpr CommandKind kFigureCommands[] = {
-    {40018, 0},  {40015, 1},  {40024, 2},  {40025, 3},  {40032, 4},  {40026, 5},  {40035, 6},
-    {40033, 7},  {40027, 8},  {40034, 9},  {40016, 12}, {40058, 13}, {40060, 14}, {40062, 15},
-    {40063, 16}, {40071, 17}, {40064, 18}, {40065, 19}, {40074, 20}, {40078, 21}, {40079, 22},
-    {40083, 23}, {40086, 24}, {40087, 25}, {40088, 26}};
-constexpr CommandKind kListCommands[] = {
-    {40019, 0},  {40017, 1},  {40028, 2},  {40029, 3},  {40031, 8},  {40059, 13}, {40061, 14},
-    {40066, 15}, {40067, 16}, {40070, 17}, {40068, 18}, {40069, 19}, {40080, 21}, {40081, 22},
-    {40084, 23}, {40091, 24}, {40089, 25}, {40090, 26}};
+constexpr CommandKind kFigureCommands[] = {{40018, 0},  {40015, 1},  {40024, 2},  {40025, 3},  {40032, 4},
+                                           {40026, 5},  {40035, 6},  {40033, 7},  {40027, 8},  {40034, 9},
+                                           {40016, 12}, {40058, 13}, {40060, 14}, {40062, 15}, {40063, 16},
+                                           {40071, 17}, {40064, 18}, {40065, 19}, {40074, 20}, {40078, 21},
+                                           {40079, 22}, {40083, 23}, {40086, 24}, {40087, 25}, {40088, 26}};
+constexpr CommandKind kListCommands[] = {{40019, 0},  {40017, 1},  {40028, 2},  {40029, 3},  {40031, 8},
+                                         {40059, 13}, {40061, 14}, {40066, 15}, {40067, 16}, {40070, 17},
+                                         {40068, 18}, {40069, 19}, {40080, 21}, {40081, 22}, {40084, 23},
+                                         {40091, 24}, {40089, 25}, {40090, 26}};
 
 // A reclaimed-land range: its first three ids give variants 0, 1, 2, any other id of it 3.
 DisplayTarget RangeTarget(int command, int first, FigureKind kind) {
@@ -62,12 +62,18 @@ DisplayTarget ListCommandTarget(int command) {
 
 std::string StatusHint(int command) {
   switch (command) {
-    case 40001: return "新規プロジェクトの開始";
-    case 40002: return "既存データファイルのオープン";
-    case 40004: return "データファイルの上書き保存";
-    case 40006: return "液状化判定プログラムの終了";
-    case 40015: return "道路橋指示方書結果グラフの描画";
-    default: return "";
+    case 40001:
+      return "新規プロジェクトの開始";
+    case 40002:
+      return "既存データファイルのオープン";
+    case 40004:
+      return "データファイルの上書き保存";
+    case 40006:
+      return "液状化判定プログラムの終了";
+    case 40015:
+      return "道路橋指示方書結果グラフの描画";
+    default:
+      return "";
   }
 }
 
@@ -83,16 +89,35 @@ bool CDisplayCommands::OnCommand(int command) {
     return true;
   }
   switch (command) {
-    case displaycmd::kUnitSi: SwitchUnit(0); return true;
-    case displaycmd::kUnitCgs: SwitchUnit(1); return true;
-    case displaycmd::kConversionFactor: OnConversionFactor(); return true;
-    case displaycmd::kReductionFactor: m_host.RunReductionFactorDialog(); return true;
-    case displaycmd::kToggleRoadSettlement: Toggle(&g_ShowRoadSettlement, 6); return true;
-    case displaycmd::kToggleBuildingPL: Toggle(&g_ShowBuildingPL, 7); return true;
-    case displaycmd::kHelpManual: m_host.OpenWithShell(m_host.ProgramFolder() + "/Vrn_Manual.PDF"); return true;
-    case displaycmd::kAbout: m_host.RunAboutDialog(); return true;
-    case displaycmd::kDownload: m_host.OpenWithShell(kDownloadPageUrl); return true;
-    default: return false;
+    case displaycmd::kUnitSi:
+      SwitchUnit(0);
+      return true;
+    case displaycmd::kUnitCgs:
+      SwitchUnit(1);
+      return true;
+    case displaycmd::kConversionFactor:
+      OnConversionFactor();
+      return true;
+    case displaycmd::kReductionFactor:
+      m_host.RunReductionFactorDialog();
+      return true;
+    case displaycmd::kToggleRoadSettlement:
+      Toggle(&g_ShowRoadSettlement, 6);
+      return true;
+    case displaycmd::kToggleBuildingPL:
+      Toggle(&g_ShowBuildingPL, 7);
+      return true;
+    case displaycmd::kHelpManual:
+      m_host.OpenWithShell(m_host.ProgramFolder() + "/Vrn_Manual.PDF");
+      return true;
+    case displaycmd::kAbout:
+      m_host.RunAboutDialog();
+      return true;
+    case displaycmd::kDownload:
+      m_host.OpenWithShell(kDownloadPageUrl);
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -27,7 +27,7 @@ class DisplayHost {
   virtual void InvalidateView(View view) = 0;  // whole window, erased
   virtual void ShowAndFocusView(View view) = 0;
 
-  virtual int ClientWidth() = 0;      // the frame's client area (pixels)
+  virtual int ClientWidth() = 0;  // the frame's client area (pixels)
   virtual int ClientHeight() = 0;
   virtual int StatusBarHeight() = 0;
   virtual void HideOtherTables() = 0;  // every visible table page

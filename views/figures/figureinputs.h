@@ -14,15 +14,15 @@ class CConvertCoord;
 namespace figures {
 
 struct FigureInputs {
-  const BoringRecord* document = nullptr;      // null before the first new or open
-  const StressTable* stress = nullptr;         // null before the first calculation
-  const StandardParamRecord* params = nullptr; // M and αmax of the building figures
-  int displayUnit = 0;                         // 0 SI (kN), 1 gravitational (tf)
-  double conversionFactor = 9.81;              // γw in SI
-  double depthReductionSlope = 0.015;          // γd = 1 − slope·z, printed in the road legend
-  int showBuildingPL = 0;                      // [BUILD] PL: PL box and legend of the building figures
-  int dcyDecimals = 2;                         // [BUILD] WIDTH: decimals of Dcy (0-6 are used)
-  int colourPlanes = 3;                        // printer colour planes; 2 or fewer = monochrome
+  const BoringRecord* document = nullptr;       // null before the first new or open
+  const StressTable* stress = nullptr;          // null before the first calculation
+  const StandardParamRecord* params = nullptr;  // M and αmax of the building figures
+  int displayUnit = 0;                          // 0 SI (kN), 1 gravitational (tf)
+  double conversionFactor = 9.81;               // γw in SI
+  double depthReductionSlope = 0.015;           // γd = 1 − slope·z, printed in the road legend
+  int showBuildingPL = 0;                       // [BUILD] PL: PL box and legend of the building figures
+  int dcyDecimals = 2;                          // [BUILD] WIDTH: decimals of Dcy (0-6 are used)
+  int colourPlanes = 3;                         // printer colour planes; 2 or fewer = monochrome
 
   // The document, the stress table and the settings of the running program; the colour planes of
   // the printer of the running job when printing (figureregistry.cpp).

@@ -13,10 +13,8 @@ constexpr int kMaxRange = 210;
 
 // Last calculation depth plus a positive fill whose top is the surface; nullopt without tests.
 std::optional<double> LastShownDepth(const BoringRecord* document) {
-  if (document == nullptr || document->testCount <= 0 || document->testCount > kMaxTests) {
-    return std::nullopt;
-  }
-  double z = document->calcDepth[document->testCount - 1];
+  if (document == nullptr || document->testCount <= 0) return std::nullopt;
+  double z = document->calcDepth[std::min(document->testCount, kMaxTests) - 1];
   if (document->fillThickness > 0 && document->fillTopIsSurface != 0) {
     z += document->fillThickness;
   }
@@ -48,7 +46,8 @@ int Building2019DepthRange(const BoringRecord* document) {
   const std::optional<double> last = LastShownDepth(document);
   if (!last) return 21;
   int range = CeilRange(*last);
-  if (document->testCount > 1 && static_cast<double>(range) / document->testCount > 0.5) {
+  const int tests = std::min(document->testCount, kMaxTests);
+  if (tests > 1 && static_cast<double>(range) / tests > 0.5) {
     range = std::max(range, 21);
   }
   return range;

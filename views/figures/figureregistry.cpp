@@ -27,33 +27,43 @@ FigureInputs FigureInputs::FromGlobals(int printing) {
 
 const RoadResultTable* RoadRecordOf(FigureKind kind) {
   switch (kind) {
-    case figure::kRoadH14Level2: return g_ResultStore.roadH14;
+    case figure::kRoadH14Level2:
+      return g_ResultStore.roadH14;
     case figure::kRoadH24Level1:
-    case figure::kRoadH24Level2: return g_ResultStore.roadH24;
+    case figure::kRoadH24Level2:
+      return g_ResultStore.roadH24;
     case figure::kRoadH29Level1:
-    case figure::kRoadH29Level2: return g_ResultStore.roadH29;
+    case figure::kRoadH29Level2:
+      return g_ResultStore.roadH29;
     case figure::kGasBoth:
     case figure::kGasLevel1:
-    case figure::kGasLevel2: return g_ResultStore.gas;
+    case figure::kGasLevel2:
+      return g_ResultStore.gas;
     case figure::kPlantBoth:
     case figure::kPlantLevel1:
-    case figure::kPlantLevel2: return g_ResultStore.plant;
-    default: return nullptr;
+    case figure::kPlantLevel2:
+      return g_ResultStore.plant;
+    default:
+      return nullptr;
   }
 }
 
 const BuildResult* BuildRecordOf(FigureKind kind) {
   switch (kind) {
-    case figure::kBuild2001: return g_ResultStore.build;
-    case figure::kBuild2019: return g_ResultStore.build2019;
-    default: return nullptr;
+    case figure::kBuild2001:
+      return g_ResultStore.build;
+    case figure::kBuild2019:
+      return g_ResultStore.build2019;
+    default:
+      return nullptr;
   }
 }
 
 void RegisterMainFigures() {
   const auto road = [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
     const FigureKind kind = view.Kind();
-    const bool gasOrPlant = (kind >= figure::kGasBoth && kind <= figure::kGasLevel2) || kind >= figure::kPlantBoth;
+    const bool gasOrPlant =
+        (kind >= figure::kGasBoth && kind <= figure::kGasLevel2) || kind >= figure::kPlantBoth;
     const int wholeDepth = gasOrPlant || g_Document == nullptr ? 0 : g_Document->wholeDepth;
     DrawRoadGraph(FigureCall{dc, view.Coord(), rect, printing, kind}, FigureInputs::FromGlobals(printing),
                   RoadRecordOf(kind), wholeDepth);

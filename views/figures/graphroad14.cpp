@@ -33,8 +33,7 @@ constexpr std::array<double, 30> kEdgesFill = {14,  23,  28,  36,  46,  56,  65,
 
 class RoadSheet {
  public:
-  RoadSheet(const FigureCall& call, const FigureInputs& inputs, const RoadResultTable* result,
-            int wholeDepth)
+  RoadSheet(const FigureCall& call, const FigureInputs& inputs, const RoadResultTable* result, int wholeDepth)
       : m_call(call),
         m_in(inputs),
         m_doc(inputs.document),
@@ -228,10 +227,10 @@ struct HorizontalHeading {
 };
 
 constexpr HorizontalHeading kHorizontalHeadings[] = {
-    {5, "γ", "t", -2.5, 0.5},     {6, "γ", "sat", -3.5, -0.5}, {7, "γ′", "", -2.5, 0.5},
-    {10, "σ", "v", -2.5, 0.5},    {11, "σ′", "v", -2.5, 0.5},  {12, "σ ′", "vb", -3.5, 0.0},
-    {13, "Ｆ", "c", -2.5, 0.5},   {14, "Ｐ", "c", -2.5, 0.5},  {15, "Ｉ", "p", -2.5, 0.5},
-    {16, "Ｄ", "50", -3.0, 0.5},  {17, "Ｄ", "10", -3.0, 0.5},
+    {5, "γ", "t", -2.5, 0.5},    {6, "γ", "sat", -3.5, -0.5}, {7, "γ′", "", -2.5, 0.5},
+    {10, "σ", "v", -2.5, 0.5},   {11, "σ′", "v", -2.5, 0.5},  {12, "σ ′", "vb", -3.5, 0.0},
+    {13, "Ｆ", "c", -2.5, 0.5},  {14, "Ｐ", "c", -2.5, 0.5},  {15, "Ｉ", "p", -2.5, 0.5},
+    {16, "Ｄ", "50", -3.0, 0.5}, {17, "Ｄ", "10", -3.0, 0.5},
 };
 
 struct VerticalHeading {
@@ -241,9 +240,9 @@ struct VerticalHeading {
 };
 
 constexpr VerticalHeading kVerticalHeadings[] = {
-    {0, "標　　高", 50}, {1, "標　　尺", 50}, {2, "柱 状 図", 50},     {3, "地層深度", 50},
-    {4, "層　　厚", 50}, {8, "計算深度", 50}, {9, "Ｎ　　値", 50},     {18, "計算式の種別", 48},
-    {28, "標　　尺", 50},
+    {0, "標　　高", 50}, {1, "標　　尺", 50},      {2, "柱 状 図", 50},
+    {3, "地層深度", 50}, {4, "層　　厚", 50},      {8, "計算深度", 50},
+    {9, "Ｎ　　値", 50}, {18, "計算式の種別", 48}, {28, "標　　尺", 50},
 };
 
 void RoadSheet::DrawHeadings() {
@@ -271,10 +270,21 @@ void RoadSheet::DrawHeadings() {
       int column;
       const char* text;
     };
-    const Unit units[] = {{0, "ｍ"},  {1, "ｍ"},  {3, "ｍ"},  {4, "ｍ"},  {5, si ? "kN/m3" : "tf/m3"},
-                          {6, si ? "kN/m3" : "tf/m3"}, {7, si ? "kN/m3" : "tf/m3"}, {8, "ｍ"},
-                          {10, si ? "kN/m2" : "tf/m2"}, {11, si ? "kN/m2" : "tf/m2"},
-                          {12, si ? "kN/m2" : "tf/m2"}, {13, "％"}, {14, "％"}, {16, "ｍｍ"}, {17, "ｍｍ"}};
+    const Unit units[] = {{0, "ｍ"},
+                          {1, "ｍ"},
+                          {3, "ｍ"},
+                          {4, "ｍ"},
+                          {5, si ? "kN/m3" : "tf/m3"},
+                          {6, si ? "kN/m3" : "tf/m3"},
+                          {7, si ? "kN/m3" : "tf/m3"},
+                          {8, "ｍ"},
+                          {10, si ? "kN/m2" : "tf/m2"},
+                          {11, si ? "kN/m2" : "tf/m2"},
+                          {12, si ? "kN/m2" : "tf/m2"},
+                          {13, "％"},
+                          {14, "％"},
+                          {16, "ｍｍ"},
+                          {17, "ｍｍ"}};
     for (const Unit& unit : units) {
       if (unit.column == 12 && !m_fill) continue;
       m_paint.Text(Centre(unit.column), 71, unit.text);
@@ -478,7 +488,7 @@ void RoadSheet::DrawLayers() {
     const int y = m_paint.DeviceY(beyond ? Bottom() : m_scale.Y(t));
     m_paint.LineDevice({m_paint.DeviceX(Left(2)), y}, {m_paint.DeviceX(ChartLeft()), y});
     PaintSoilCell(m_dc, draw::Rect{m_paint.DeviceX(Left(2)), top, m_paint.DeviceX(Left(3)), y}, 0,
-                    m_call.printing != 0);
+                  m_call.printing != 0);
     InRowFont(top, y, [&] {
       CellText(3, y, Format("%.2f", t));
       CellText(4, y, Format("%.2f", t));
@@ -496,8 +506,9 @@ void RoadSheet::DrawLayers() {
     const int y = m_paint.DeviceY(m_cut.Y(m_scale, z, &last));
     m_paint.LineDevice({m_paint.DeviceX(Left(2)), y}, {m_paint.DeviceX(Left(8)), y});
     PaintSoilCell(m_dc, draw::Rect{m_paint.DeviceX(Left(2)), top, m_paint.DeviceX(Left(3)), y},
-                   static_cast<unsigned>(m_doc->soilCode[i]), m_call.printing != 0);
-    const double thickness = i == 0 ? m_doc->layerBottom[0] : m_doc->layerBottom[i] - m_doc->layerBottom[i - 1];
+                  static_cast<unsigned>(m_doc->soilCode[i]), m_call.printing != 0);
+    const double thickness =
+        i == 0 ? m_doc->layerBottom[0] : m_doc->layerBottom[i] - m_doc->layerBottom[i - 1];
     const double gammaPrime = m_doc->gammaSat[i] - (si ? m_in.conversionFactor : 1.0);
     InRowFont(top, y, [&] {
       CellText(3, y, Format("%.2f", z));
@@ -623,8 +634,8 @@ void RoadSheet::DrawFLDistribution(int k) {
   const draw::Pen previousPen = m_dc.SelectPen(draw::BlackPen());
   const draw::Brush previousBrush = m_dc.SelectBrush(filled ? draw::BlackBrush() : draw::WhiteBrush());
   auto triangle = [&](draw::Point p) {
-    const std::array<draw::Point, 3> corners = {draw::Point{p.x - m_r, p.y + m_r},
-                                                draw::Point{p.x + m_r, p.y + m_r}, draw::Point{p.x, p.y - m_r}};
+    const std::array<draw::Point, 3> corners = {
+        draw::Point{p.x - m_r, p.y + m_r}, draw::Point{p.x + m_r, p.y + m_r}, draw::Point{p.x, p.y - m_r}};
     m_dc.Polygon(corners);
   };
   std::optional<draw::Point> previous;

@@ -63,7 +63,7 @@ TEST(BuildGraph, TitleYearAndDepthScaleFollowTheEdition) {
   Sheet one;
   single.Draw(one, figure::kBuild2019);
   EXPECT_NE(one.TextAt(" 5", 26, 70 + 5 * 11.5), nullptr);  // D = 9, S = 11.5
-  EXPECT_EQ(one.TextsEqual(" 5").size(), 2u);                 // no tick at 10 m
+  EXPECT_EQ(one.TextsEqual(" 5").size(), 2u);               // no tick at 10 m
 }
 
 TEST(BuildGraph, AlphaMaxSuperscriptFollowsTheTextByItsCp932Length) {
@@ -183,7 +183,7 @@ TEST(BuildGraph, EmptySheetsAreValid) {
     bool document;
     bool result;
   };
-  const Variant variants[] = {{"no tests", {}, true, true},     {"one test", {3.0}, true, true},
+  const Variant variants[] = {{"no tests", {}, true, true},      {"one test", {3.0}, true, true},
                               {"zero depth", {0.0}, true, true}, {"negative depth", {-1.0}, true, true},
                               {"no document", {}, false, true},  {"no record", {3.0}, true, false}};
   for (FigureKind kind : {figure::kBuild2001, figure::kBuild2019}) {

@@ -34,7 +34,9 @@ class RecordingHost : public DisplayHost {
     (v == View::Figure ? figureKind : listKind) = k;
     calls.push_back("kind " + Name(v) + " " + std::to_string(k));
   }
-  void SetViewVariant(View v, VariantKind k) override { (v == View::Figure ? figureVariant : listVariant) = k; }
+  void SetViewVariant(View v, VariantKind k) override {
+    (v == View::Figure ? figureVariant : listVariant) = k;
+  }
   void ResetView(View v) override { calls.push_back("reset " + Name(v)); }
   void MoveView(View v, int x, int y, int w, int h) override {
     calls.push_back("move " + Name(v) + " " + std::to_string(x) + "," + std::to_string(y) + "," +
@@ -123,13 +125,14 @@ TEST_F(DisplayCommandsTest, CommandTableAndReclaimedLandVariants) {
     bool figure;
     FigureKind kind;
     VariantKind variant;
-  } rows[] = {{40060, true, 14, -1},  {40062, true, 15, -1},  {40071, true, 17, -1}, {40086, true, 24, -1},
-              {40088, true, 26, -1},  {40016, true, 12, -1},  {40039, true, 10, 0},  {40041, true, 10, 2},
-              {40042, true, 10, 3},   {40051, true, 11, 0},   {40054, true, 11, 3},  {40047, false, 10, 0},
-              {40050, false, 10, 3},  {40091, false, 24, -1}, {40061, false, 14, -1}};
+  } rows[] = {{40060, true, 14, -1}, {40062, true, 15, -1},  {40071, true, 17, -1}, {40086, true, 24, -1},
+              {40088, true, 26, -1}, {40016, true, 12, -1},  {40039, true, 10, 0},  {40041, true, 10, 2},
+              {40042, true, 10, 3},  {40051, true, 11, 0},   {40054, true, 11, 3},  {40047, false, 10, 0},
+              {40050, false, 10, 3}, {40091, false, 24, -1}, {40061, false, 14, -1}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.command);
-    const DisplayTarget target = row.figure ? FigureCommandTarget(row.command) : ListCommandTarget(row.command);
+    const DisplayTarget target =
+        row.figure ? FigureCommandTarget(row.command) : ListCommandTarget(row.command);
     EXPECT_EQ(target.kind, row.kind);
     EXPECT_EQ(target.variant, row.variant);
   }
@@ -155,7 +158,8 @@ TEST_F(DisplayCommandsTest, UnitSwitchTakesThePagesConvertsAndTells) {
   g_Document = doc.get();
   host.figureVisible = true;
   commands.OnCommand(displaycmd::kUnitCgs);
-  const std::vector<std::string> expected = {"pull", "convert 1", "push", "invalidate figure", "menu 5", "unit mode 0"};
+  const std::vector<std::string> expected = {"pull",   "convert 1",  "push", "invalidate figure",
+                                             "menu 5", "unit mode 0"};
   EXPECT_EQ(host.calls, expected);
   EXPECT_EQ(g_DisplayUnit, 1);
   EXPECT_EQ(doc->unitSystem, 1);

@@ -81,7 +81,8 @@ struct Sheet {
   // The text record equal to `text` whose anchor lies within 1 mm of paper (x, y).
   const draw::DrawRecord* TextAt(const std::string& text, double x, double y) const {
     for (const draw::DrawRecord* r : TextsEqual(text)) {
-      if (std::abs(r->points[0].x / kUnitsPerMm - x) <= 1.0 && std::abs(r->points[0].y / kUnitsPerMm - y) <= 1.0) {
+      if (std::abs(r->points[0].x / kUnitsPerMm - x) <= 1.0 &&
+          std::abs(r->points[0].y / kUnitsPerMm - y) <= 1.0) {
         return r;
       }
     }

@@ -16,8 +16,8 @@ TEST(DepthScale, ScaleIsHalfTheIntegerQuotientOf210) {
   const struct {
     int range;
     double scale;
-  } rows[] = {{21, 5}, {22, 4.5}, {23, 4.5}, {24, 4}, {26, 4}, {27, 3.5}, {30, 3.5}, {31, 3},
-              {36, 2.5}, {43, 2}, {53, 1.5}, {70, 1.5}, {9, 11.5}, {11, 9.5}, {1, 105}, {0, 105}, {500, 0.5}};
+  } rows[] = {{21, 5}, {22, 4.5}, {23, 4.5}, {24, 4},   {26, 4},   {27, 3.5}, {30, 3.5}, {31, 3},   {36, 2.5},
+              {43, 2}, {53, 1.5}, {70, 1.5}, {9, 11.5}, {11, 9.5}, {1, 105},  {0, 105},  {500, 0.5}};
   for (const auto& row : rows) {
     EXPECT_DOUBLE_EQ(figures::MakeDepthScale(row.range, 75).scale, row.scale) << row.range;
   }
@@ -45,11 +45,13 @@ TEST(DepthScale, Building2019RangeFromTheLastDepthWithTheDensePointRule) {
     double last;
     int tests;
     int range;
-  } rows[] = {{30.2, 31, 31}, {15.3, 15, 21}, {10.2, 40, 11}, {8.5, 1, 9}, {0.0, 1, 1}, {-2.0, 3, 1}, {0.4, 2, 1}, {1.8, 3, 21}};
+  } rows[] = {{30.2, 31, 31}, {15.3, 15, 21}, {10.2, 40, 11}, {8.5, 1, 9},
+              {0.0, 1, 1},    {-2.0, 3, 1},   {0.4, 2, 1},    {1.8, 3, 21}};
   for (const auto& row : rows) {
     auto doc = figtest::MakeDocument();
     for (int i = 0; i < row.tests; ++i) figtest::AddTest(*doc, row.last - (row.tests - 1 - i) * 0.01, 10);
-    EXPECT_EQ(figures::BuildDepthRange(figure::kBuild2019, doc.get()), row.range) << row.last << " " << row.tests;
+    EXPECT_EQ(figures::BuildDepthRange(figure::kBuild2019, doc.get()), row.range)
+        << row.last << " " << row.tests;
     EXPECT_EQ(figures::BuildDepthRange(figure::kBuild2001, doc.get()), 21);
   }
   auto empty = figtest::MakeDocument();
@@ -90,7 +92,7 @@ TEST(RowCut, RoadCutEndsOnTheBottomLineOrClampsToIt) {
 TEST(RowFont, NarrowRowsGetAFontAsHighAsTheirBandAndNeverZero) {
   EXPECT_FALSE(figures::NarrowRowFontHeight(20, 20).has_value());
   EXPECT_EQ(figures::NarrowRowFontHeight(6, 20), 6);
-  EXPECT_EQ(figures::NarrowRowFontHeight(0, 20), 1);   // two rows at one depth
+  EXPECT_EQ(figures::NarrowRowFontHeight(0, 20), 1);  // two rows at one depth
   EXPECT_EQ(figures::NarrowRowFontHeight(-4, 20), 1);
 }
 
@@ -111,7 +113,7 @@ TEST(Labels, CnlDePlRankAndDcyDegree) {
     double dcy;
     const char* degree;
   } degrees[] = {{-0.1, "なし"}, {0, "なし"}, {0.0499, "軽微"}, {0.05, "小"},
-                 {0.0999, "小"},  {0.1, "中"},  {0.2, "大"},       {0.4, "甚大"}};
+                 {0.0999, "小"}, {0.1, "中"}, {0.2, "大"},      {0.4, "甚大"}};
   for (const auto& row : degrees) EXPECT_EQ(figures::DcyDegree(row.dcy), row.degree) << row.dcy;
 }
 

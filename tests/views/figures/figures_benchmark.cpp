@@ -61,7 +61,8 @@ void Measure(const char* name, const figtest::FigureDraw& figure, int repetition
   for (int i = 0; i < repetitions; ++i) {
     const auto start = std::chrono::steady_clock::now();
     figtest::RenderImage(1920, 1080, figure);
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(times.begin(), times.end());
   std::printf("%-34s median %7.2f ms   slowest %7.2f ms   (%d paints, 1920 x 1080)\n", name,
@@ -74,23 +75,26 @@ int main(int argc, char** argv) {
   const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
   figtest::App();
   Borehole data;
-  Measure("road family H29 level 2 (kind 22)",
-          [&](draw::Dc& dc, CConvertCoord& coord, const draw::Rect& rect, int printing) {
-            figures::DrawRoadGraph(figures::FigureCall{dc, coord, rect, printing, figure::kRoadH29Level2},
-                                   data.Inputs(), &data.road, data.doc->wholeDepth);
-          },
-          repetitions);
-  Measure("building 2019 (kind 23)",
-          [&](draw::Dc& dc, CConvertCoord& coord, const draw::Rect& rect, int printing) {
-            figures::DrawBuildGraphNew(figures::FigureCall{dc, coord, rect, printing, figure::kBuild2019},
-                                       data.Inputs(), &data.build);
-          },
-          repetitions);
-  Measure("building 2001 (kind 13)",
-          [&](draw::Dc& dc, CConvertCoord& coord, const draw::Rect& rect, int printing) {
-            figures::DrawBuildGraphNew(figures::FigureCall{dc, coord, rect, printing, figure::kBuild2001},
-                                       data.Inputs(), &data.build);
-          },
-          repetitions);
+  Measure(
+      "road family H29 level 2 (kind 22)",
+      [&](draw::Dc& dc, CConvertCoord& coord, const draw::Rect& rect, int printing) {
+        figures::DrawRoadGraph(figures::FigureCall{dc, coord, rect, printing, figure::kRoadH29Level2},
+                               data.Inputs(), &data.road, data.doc->wholeDepth);
+      },
+      repetitions);
+  Measure(
+      "building 2019 (kind 23)",
+      [&](draw::Dc& dc, CConvertCoord& coord, const draw::Rect& rect, int printing) {
+        figures::DrawBuildGraphNew(figures::FigureCall{dc, coord, rect, printing, figure::kBuild2019},
+                                   data.Inputs(), &data.build);
+      },
+      repetitions);
+  Measure(
+      "building 2001 (kind 13)",
+      [&](draw::Dc& dc, CConvertCoord& coord, const draw::Rect& rect, int printing) {
+        figures::DrawBuildGraphNew(figures::FigureCall{dc, coord, rect, printing, figure::kBuild2001},
+                                   data.Inputs(), &data.build);
+      },
+      repetitions);
   return 0;
 }

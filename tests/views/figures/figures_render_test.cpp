@@ -148,7 +148,8 @@ TEST_F(CalculatedSample, RoadH29SheetOnScreenAndInAPdf) {
   image.save(OutPath("figures_render_road_h29.png"));
   EXPECT_GT(NonWhitePixels(image), 5000);
   // The frame's top-left corner (14, 45 mm) is drawn.
-  EXPECT_NE(image.pixel(static_cast<int>(14 * 1920 / 297.0), static_cast<int>(45 * 1080 / 210.0)), qRgb(255, 255, 255));
+  EXPECT_NE(image.pixel(static_cast<int>(14 * 1920 / 297.0), static_cast<int>(45 * 1080 / 210.0)),
+            qRgb(255, 255, 255));
 
   const QString pdf = OutPath("figures_render_road_h29.pdf");
   ASSERT_TRUE(figtest::RenderPdf(pdf, Road(figure::kRoadH29Level2)));
@@ -162,7 +163,8 @@ TEST_F(CalculatedSample, RoadH29SheetOnScreenAndInAPdf) {
   double fl = g_ResultStore.roadH29->GetFL(figure::kRoadH29Level2, 1, i);
   RoundToDecimals(&fl, 3);
   const double z = g_Document->GetCalcDepth(i);
-  const double s = figures::MakeDepthScale(figures::RoadDepthRange(g_Document, g_Document->wholeDepth), 75).scale;
+  const double s =
+      figures::MakeDepthScale(figures::RoadDepthRange(g_Document, g_Document->wholeDepth), 75).scale;
   EXPECT_TRUE(HasWordAt(words, QString::asprintf("%.3f", fl), 192, 75 + z * s)) << fl << " at " << z;
   double pl = g_ResultStore.roadH29->GetPL(figure::kRoadH29Level2, 1);
   RoundToDecimals(&pl, 2);
@@ -175,7 +177,8 @@ TEST_F(CalculatedSample, Building2001And2019SheetsOnScreenAndInAPdf) {
   ASSERT_NE(g_ResultStore.build2019, nullptr);
   for (FigureKind kind : {figure::kBuild2001, figure::kBuild2019}) {
     SCOPED_TRACE(kind);
-    const std::string stem = std::string("figures_render_build_") + (kind == figure::kBuild2001 ? "2001" : "2019");
+    const std::string stem =
+        std::string("figures_render_build_") + (kind == figure::kBuild2001 ? "2001" : "2019");
     const QImage image = figtest::RenderImage(1920, 1080, Build(kind));
     image.save(OutPath((stem + ".png").c_str()));
     EXPECT_GT(NonWhitePixels(image), 5000);

@@ -172,7 +172,8 @@ TEST(RoadGraph, PointThatIsNotATargetShowsStarsAndDashAndDE1) {
   Sheet sheet;
   data.Draw(sheet, figure::kRoadH24Level2);
   const double y = 75 + 11.3 * 5;
-  for (double x : {172.0, 182.0, 192.0, 209.0, 219.0, 229.0}) EXPECT_NE(sheet.TextAt("****", x, y), nullptr) << x;
+  for (double x : {172.0, 182.0, 192.0, 209.0, 219.0, 229.0})
+    EXPECT_NE(sheet.TextAt("****", x, y), nullptr) << x;
   EXPECT_NE(sheet.TextAt("－", 164.5, y), nullptr);
   EXPECT_NE(sheet.TextAt("1", 200.5, y), nullptr);
   EXPECT_NE(sheet.TextAt("Ｓ", 164.5, 75 + 2.3 * 5), nullptr);
@@ -238,8 +239,10 @@ TEST(RoadGraph, EmptySheetsAreValid) {
     bool stress;
     bool result;
   };
-  const Variant variants[] = {{"no document", false, 0, true, true},  {"no tests", true, 0, true, true},
-                              {"one test", true, 1, true, true},       {"no stress table", true, 9, false, true},
+  const Variant variants[] = {{"no document", false, 0, true, true},
+                              {"no tests", true, 0, true, true},
+                              {"one test", true, 1, true, true},
+                              {"no stress table", true, 9, false, true},
                               {"no result", true, 9, true, false}};
   for (const Variant& v : variants) {
     SCOPED_TRACE(v.name);
@@ -247,7 +250,8 @@ TEST(RoadGraph, EmptySheetsAreValid) {
     Sheet sheet;
     sheet.inputs.document = v.document ? data.doc.get() : nullptr;
     sheet.inputs.stress = v.stress ? &data.stress : nullptr;
-    figures::DrawRoadGraph(sheet.Call(figure::kRoadH29Level2), sheet.inputs, v.result ? &data.result : nullptr, 1);
+    figures::DrawRoadGraph(sheet.Call(figure::kRoadH29Level2), sheet.inputs,
+                           v.result ? &data.result : nullptr, 1);
     EXPECT_NE(sheet.TextAt(cp932::ToUtf8(GetResultTitle(figure::kRoadH29Level2)), 148.5, 25), nullptr);
     EXPECT_FALSE(sheet.TextsEqual(v.document ? "件名： sample" : "件名：").empty());
     const bool rows = v.document && v.stress && v.result && v.tests > 0;
