@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+#include "app/conversioncommands.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "app/commandhost.h"
+#include "app/dialogs/paramdlg.h"
+#include "app/filecommands.h"
+#include "app/shellstate.h"
+#include "document/boringrecord.h"
+#include "document/import/boreholeconversion.h"
+#include "document/import/importsettings.h"
+#include "document/import/resultcsv.h"
+#include "document/results.h"
+#include "platform/gui/filedialog.h"
+#include "platform/gui/usermessages.h"
+#include "platform/gui/windowmessage.h"
+
+namespace {
+constexpr const char* kDialogTitle = "データ変換";
+}  // namespace
+
+CConversionCommands::CConversionCommands(CommandHost& host, CFileCommands& files) : m_host(host), m_files(files) {
+  ImportPrompts prompts;
+  prompts.askAssumedWaterLevel = [this] {
+    CBaseDepthDialog dialog(m_host.FrameWidget(), m_host.GetMessageOwner());
+    dialog.DoModal();
+  };
+  prompts.askUseReferenceTable = [this] {
+    CBaseRefTblDialog dialog(m_host.FrameWidget(), m_host.GetMessageOwner());
+    dialog.DoModal();
+  };
+  SetImportPrompts(std::move(prompts));
+  SetImportMessageOwner([this] { return m_host.GetMessageOwner(); });
+}
+
+CConversionCommands::~CConversionCommands() {
+  SetImportPrompts({});
+  SetImportMessageOwner({});
+}
+
+void CConversionCommands::OnConvertBoringData() {
+  FileDialogRequest request;
+  request.owner = m_host.FrameWidget();
+  request.title = kDialogTitle;
+  request.filter = kBoringFilter;
+  request.fileName = g_ImportPath;  // the dialog opens on the file chosen last
+  std::optional<std::string> chosen = RunFileDialog(request);
+  if (!chosen) return;
+  g_ImportPath = *chosen;
+  Convert(g_ImportPath, static_cast<int>(BoreholeSource::kChosenFile), "");
+}
+
+void CConversionCommands::OnConvertGroundMapData() {
+  FileDialogRequest request;
+  request.owner = m_host.FrameWidget();
+  request.title = kDialogTitle;
+  request.filter = kGroundMapFilter;
+  request.fileName = m_groundMapPath;
+  std::optional<std::string> chosen = RunFileDialog(request);
+  if (!chosen) return;
+  m_groundMapPath = *chosen;
+  Convert(m_groundMapPath, static_cast<int>(BoreholeSource::kGroundMap), "");
+}
+
+int CConversionCommands::OnImportLinked() {
+  return Convert(g_ImportPath, static_cast<int>(BoreholeSource::kLinked), g_ImportFileName) == 1 ? 1 : 0;
+}
+
+int CConversionCommands::Convert(const std::string& path, int source, const std::string& fileName) {
+  ConversionOutcome outcome =
+      ConvertBorehole(path, static_cast<BoreholeSource>(source), LookupIn(m_host.AsciiDB()), fileName);
+  if (outcome.converted) {
+    m_host.SetDataFile(outcome.dataPath, outcome.dataName);
+    if (m_files.OpenDataFile()) return 2;
+    // The converted file could not be read back: the re-initialised document stays.
+    m_host.SetDataFile("", "");
+    m_host.RefreshPages();
+    m_host.UpdateTitle(0);
+    return 0;
+  }
+  if (outcome.documentReplaced) {
+    // The pages must never keep the record that the re-initialisation freed.
+    m_host.SetDataFile("", "");
+    m_host.RefreshPages();
+    m_host.UpdateTitle(0);
+    return 0;
+  }
+  return g_BoreholeImport ? 1 : 0;
+}
+
+void WriteLinkedResultCsv() {
+  if (!g_LinkedStart || !g_ResultStore.build) return;
+  std::string path = g_ImportPath;
+  WriteResultCsv(*g_ResultStore.build, path);
+}
+
+bool NotifyLinkingProgram(long long callerWindow) {
+  if (callerWindow == 0) return false;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (reinterpret_cast<long long>(widget) == callerWindow) {
+      SendMessage(HandleOf(widget), UM_LINKED_CLOSING, 2, 0);
+      return true;
+    }
+  }
+  return false;
+}

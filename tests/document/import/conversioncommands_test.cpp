@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: MIT
+// The conversion commands and the linked run, driven through a stand-in of the main frame; a test
+// window stands in for the linking program.
+#include "app/conversioncommands.h"
+
+#include <QWidget>
+
+#include "app/filecommands.h"
+#include "app/shellstate.h"
+#include "document/results.h"
+#include "platform/cp932text.h"
+#include "document/calcmode.h"
+#include "document/import/boreholeimport.h"
+#include "document/import/importsettings.h"
+#include "platform/gui/usermessages.h"
+#include "platform/gui/windowmessage.h"
+#include "tests/app/dialogs/commandtestenv.h"
+
+namespace {
+
+std::string Fixture(const std::string& name) {
+  return std::string(VRN_SOURCE_DIR) + "/tests/document/import/fixtures/" + name;
+}
+
+// Records the window messages it receives, as the linking program's window would.
+class LinkingWindow : public QWidget {
+ public:
+  std::vector<std::pair<unsigned, std::uintptr_t>> received;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (auto* message = WindowMessageEvent::From(event)) {
+      received.emplace_back(message->message(), message->wParam());
+      return true;
+    }
+    return QWidget::event(event);
+  }
+};
+
+class ConversionCommandsTest : public CommandTest {
+ protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    LoadImportSettings(folder, "VRN24.INI");
+    FreeBoreholeImport();
+    g_AssumedWaterLevelSet = 0;
+    files = std::make_unique<CFileCommands>(*host);
+    commands = std::make_unique<CConversionCommands>(*host, *files);
+    // The tests answer the import's questions themselves instead of showing dialogs 118 and 119.
+    SetImportPrompts({[this] {
+                        ++waterAsked;
+                        g_AssumedWaterLevel = 2.5;
+                        g_AssumedWaterLevelSet = 1;
+                      },
+                      [this] { ++tablesAsked; }});
+  }
+  void TearDown() override {
+    commands.reset();
+    files.reset();
+    FreeBoreholeImport();
+    g_LinkedStart = 0;
+    g_ImportPath.clear();
+    g_ImportFileName.clear();
+    CommandTest::TearDown();
+  }
+
+  std::unique_ptr<CFileCommands> files;
+  std::unique_ptr<CConversionCommands> commands;
+  int waterAsked = 0;
+  int tablesAsked = 0;
+};
+
+TEST_F(ConversionCommandsTest, BoreholeConversionOpensTheConvertedFile) {
+  std::filesystem::copy_file(Fixture("sjis_v210_knet.xml"), In("knet.xml"));
+  AnswerFileDialogs(In("knet.xml"));
+  host->SetDataFile("", "");
+  commands->OnConvertBoringData();
+  ASSERT_EQ(fileDialogs->dialogs().size(), 1u);
+  EXPECT_EQ(fileDialogs->dialogs()[0].title, "データ変換");
+  EXPECT_EQ(fileDialogs->dialogs()[0].filter, CConversionCommands::kBoringFilter);
+  EXPECT_EQ(waterAsked, 1);  // no groundwater record in this borehole
+  EXPECT_EQ(host->DataFilePath(), In("knet.DAT"));
+  EXPECT_EQ(host->DataFileName(), "knet.DAT");
+  ASSERT_TRUE(g_Document);
+  EXPECT_EQ(host->pagesDocument, g_Document);
+  EXPECT_NEAR(g_Document->groundwaterDepth, 2.5, 1e-9);
+  EXPECT_EQ(g_Document->testCount, 20);
+  ASSERT_FALSE(host->menuStates.empty());
+  EXPECT_EQ(host->menuStates.back(), menustate::kOpened);
+  EXPECT_TRUE(boxes.boxes().empty());
+
+  // Converting again asks before replacing the project file; "No" keeps it and the document.
+  BoringRecord* shown = g_Document;
+  boxes.answerWith(mb::kIdNo);
+  AnswerFileDialogs(In("knet.xml"));
+  commands->OnConvertBoringData();
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].caption, "データ変換");
+  EXPECT_EQ(g_Document, shown);
+  EXPECT_EQ(host->pagesDocument, shown);
+  EXPECT_EQ(waterAsked, 2);  // every conversion asks again for an undefined level
+}
+
+TEST_F(ConversionCommandsTest, GroundMapConversionAndRefusedBoreholes) {
+  {
+    std::ofstream out(In("map.txt"), std::ios::binary);
+    out << cp932::FromUtf8("ID 地点\r\nx\r\nx\r\n標高 5\r\n水位 1.5\r\nx\r\nx\r\nx\r\n砂, 0.00,1.50,12\r\n粘土, 1.50,3.00,4\r\n");
+  }
+  AnswerFileDialogs(In("map.txt"));
+  commands->OnConvertGroundMapData();
+  EXPECT_EQ(fileDialogs->dialogs()[0].filter, CConversionCommands::kGroundMapFilter);
+  EXPECT_EQ(host->DataFilePath(), In("map.DAT"));
+  ASSERT_TRUE(g_Document);
+  EXPECT_EQ(g_Document->layerCount, 2);
+  EXPECT_NEAR(g_Document->groundwaterDepth, 1.5, 1e-9);
+
+  // A cancelled dialog changes nothing.
+  AnswerFileDialogs(std::nullopt);
+  BoringRecord* shown = g_Document;
+  commands->OnConvertGroundMapData();
+  EXPECT_EQ(g_Document, shown);
+
+  // A log text without tests is refused with the message; the document stays.
+  {
+    std::ofstream out(In("empty.db"), std::ios::binary);
+    out << "LOG\r\n";
+  }
+  AnswerFileDialogs(In("empty.db"));
+  commands->OnConvertBoringData();
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, "警告：標準貫入試験データが全く有りません！");
+  EXPECT_EQ(g_Document, shown);
+  EXPECT_EQ(host->DataFilePath(), In("map.DAT"));
+}
+
+TEST_F(ConversionCommandsTest, LinkedRunImportsWritesTheCsvAndNotifiesTheCaller) {
+  std::filesystem::create_directories(In("data/sub"));
+  std::filesystem::copy_file(Fixture("sjis_v400_shiga.xml"), In("data/sub/B-1.XML"));
+  g_LinkedStart = 1;
+  g_ImportPath = In("data/sub/B-1.XML");
+  g_ImportFileName = "B-1.XML";
+  EXPECT_EQ(commands->OnImportLinked(), 0);
+  EXPECT_EQ(host->DataFilePath(), In("data/sub/B-1.DAT"));
+  EXPECT_EQ(host->DataFileName(), "B-1.DAT");
+  ASSERT_TRUE(g_Document);
+  EXPECT_EQ(g_Document->testCount, 15);
+  EXPECT_TRUE(boxes.boxes().empty());
+
+  // Without a building 1988/2001 result no CSV is written.
+  WriteLinkedResultCsv();
+  EXPECT_FALSE(std::filesystem::exists(In("data/sub/B-1.csv")));
+  CalcModeMask = calcmode::kBuild2001;
+  AllocResultStore();
+  WriteLinkedResultCsv();
+  std::string csv = ReadFileBytes(In("data/sub/B-1.csv"));
+  EXPECT_EQ(csv.rfind(cp932::FromUtf8("深度,Ｎ値,σv,σv',シルト分,粘土分,Ｉｐ,Ｎa,Ｒ,Ｌ,ＦＬ\r\n"), 0), 0u);
+
+  // The caller window gets UM_LINKED_CLOSING with wParam 2; a number that is no window of this
+  // program is never used as one.
+  LinkingWindow caller;
+  EXPECT_TRUE(NotifyLinkingProgram(reinterpret_cast<long long>(&caller)));
+  ASSERT_EQ(caller.received.size(), 1u);
+  EXPECT_EQ(caller.received[0].first, UM_LINKED_CLOSING);
+  EXPECT_EQ(caller.received[0].second, 2u);
+  EXPECT_FALSE(NotifyLinkingProgram(123456));
+  EXPECT_FALSE(NotifyLinkingProgram(0));
+  EXPECT_EQ(caller.received.size(), 1u);
+}
+
+TEST_F(ConversionCommandsTest, LinkedImportOfAMissingFileIsSilent) {
+  g_LinkedStart = 1;
+  g_ImportPath = In("nowhere.db");
+  g_ImportFileName = "nowhere.db";
+  EXPECT_EQ(commands->OnImportLinked(), 0);
+  EXPECT_TRUE(boxes.boxes().empty());
+  EXPECT_EQ(host->DataFilePath(), "");
+}
+
+}  // namespace
