@@ -119,6 +119,29 @@ TEST_F(ProjectFileTest, SampleContents) {
   EXPECT_EQ(doc().formulaKind[3], 1);  // gravel
 }
 
+TEST_F(ProjectFileTest, LineFeedOnlyFilesAndSectionsCutShort) {
+  std::string bytes = ReadBytes(VRN_SOURCE_DIR "/samples/fill_gravel.dat");
+  std::string lf;
+  for (char c : bytes) {
+    if (c != '\r') lf.push_back(c);
+  }
+  WriteBytes(m_dir / "lf.dat", lf);
+  ASSERT_EQ(m_db.ReadProjectFile((m_dir / "lf.dat").string()), 1);
+  EXPECT_EQ(doc().testCount, 12);
+  EXPECT_EQ(cp932::ToUtf8(doc().layerName[4].View()), "礫");
+  EXPECT_EQ(doc().nef[11], -1);
+  EXPECT_EQ(doc().fcSetting, 1);
+
+  // The file ends in the middle of the second test: what was read stays.
+  ASSERT_EQ(ReadLines(WithHeader({"\"地層数、貫入試験数\"", "0,2", "\"Ｎ値データ2\"", "1.15,7,30",
+                                   "0.2,1,10,5,-1", "0,0,0.01,15,0,-1,-1,-1", "2.15,9,30"})),
+            1);
+  EXPECT_EQ(doc().testCount, 2);
+  EXPECT_EQ(doc().fc[0], 15);
+  EXPECT_EQ(doc().nValue[1], 9);
+  EXPECT_EQ(doc().d50[1], 0);
+}
+
 TEST_F(ProjectFileTest, UnitLineDecidesTheUnitSystem) {
   ASSERT_EQ(ReadLines({"\"title only\"", "\"B-2\"", "\"港湾 \""}), 1);
   EXPECT_EQ(doc().unitSystem, 1);

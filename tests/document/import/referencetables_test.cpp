@@ -6,6 +6,7 @@
 
 #include "document/boringrecord.h"
 #include "importtestutil.h"
+#include "platform/inifile.h"
 
 using importtest::ImportTest;
 using importtest::Sjis;
@@ -79,6 +80,26 @@ TEST_F(ReferenceTablesTest, ParameterTableLayoutsAndRanges) {
   EXPECT_EQ(ReferenceRecordForCode(11500), nullptr);
   std::filesystem::remove(Path("VrnPrm1.Mtl"));
   EXPECT_EQ(ReadReferenceTables(), 0);
+}
+
+TEST_F(ReferenceTablesTest, SettingPathsResolveAgainstTheProgramFolder) {
+  ini::WriteString("REF_TABLE2", "PATH", ".\\tables\\Params.Tbl", Path("VRN24.INI"));
+  ini::WriteString("REF_TABLE1", "PATH", "", Path("VRN24.INI"));  // empty: the default
+  LoadImportSettings(m_dir, "VRN24.INI");
+  EXPECT_EQ(GetImportSettings().iniPath, Path("VRN24.INI"));
+  EXPECT_EQ(GetImportSettings().paramTablePath, Path("tables/Params.Tbl"));
+  EXPECT_EQ(GetImportSettings().paramTableSiPath, Path("VrnPrm2SI.Tbl"));
+  EXPECT_EQ(GetImportSettings().rangeFilePath, Path("VrnPrm1.Mtl"));
+  // Read from another working folder: the tables are still found.
+  WriteCp932(Path("tables/Params.Tbl"), "\"S\" \"砂\" 18 19 0.25 12.5 0 0.1 10\r\n");
+  WriteCp932(Path("VrnPrm1.Mtl"), "1\r\n\"S\" 11000 11999\r\n");
+  std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path("/");
+  g_DisplayUnit = 1;
+  int read = ReadReferenceTables();
+  std::filesystem::current_path(before);
+  EXPECT_EQ(read, 1);
+  EXPECT_EQ(g_SoilParamList.size(), 1u);
 }
 
 TEST_F(ReferenceTablesTest, FindReferenceRecordByTheLayerAtMidDepth) {
