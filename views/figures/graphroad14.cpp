@@ -549,7 +549,6 @@ void RoadSheet::DrawPointValues(int i, double z, int top, int y) {
     if (value >= 0) CellText(column, y, Format(format, value));
   };
   InRowFont(top, y, [&] {
-    const draw::Font rowFont = m_dc.CurrentFont();
     CellText(8, y, Format("%.2f", z));
     CellText(9, y, Format("%g", m_doc->nValue[i]));
     CellText(10, y, stress(m_in.stress->GetTotalStress(i)));
@@ -561,6 +560,9 @@ void RoadSheet::DrawPointValues(int i, double z, int top, int y) {
     optional(16, m_doc->d50[i], "%.3f");
     optional(17, m_doc->d10[i], "%.3f");
     CellText(18, y, notTarget ? "－" : (m_doc->formulaKind[i] == 0 ? "Ｓ" : "Ｇ"));
+    // FL of 1 or less: grey cell and bold text, drawn after the row's other values so that the row
+    // switches fonts once.
+    std::array<std::optional<double>, 2> highlighted;
     for (int k = 0; k < m_curves; ++k) {
       const int c = CurveColumn(k);
       const int curve = k + 1;
@@ -579,14 +581,7 @@ void RoadSheet::DrawPointValues(int i, double z, int top, int y) {
         CellText(c, y, Format(m_result->rlGiven[i] != 0 ? "[%.3f]" : "%.3f", r));
         CellText(c + 1, y, Format(m_result->lGiven[i] != 0 ? "[%.3f]" : "%.3f", l));
         if (fl <= 1) {
-          if (m_call.printing == 0) {
-            const draw::Brush previous = m_dc.SelectBrush(draw::SolidBrush(kGrey));
-            m_dc.Rectangle(m_paint.DeviceX(Left(c + 2)), top, m_paint.DeviceX(Left(c + 3)) + 1, y);
-            m_dc.SelectBrush(previous);
-          }
-          m_dc.SelectFont(m_f3b);
-          CellText(c + 2, y, Format("%.3f", fl));
-          m_dc.SelectFont(rowFont);
+          highlighted[static_cast<std::size_t>(k)] = fl;
         } else {
           CellText(c + 2, y, Format("%.3f", fl));
         }
@@ -600,6 +595,18 @@ void RoadSheet::DrawPointValues(int i, double z, int top, int y) {
         de = DeLabel(m_result->GetDE(m_call.kind, curve, i));
       }
       CellText(c + 3, y, de);
+    }
+    if (!highlighted[0] && !highlighted[1]) return;
+    ScopedFont bold(m_dc, m_f3b);
+    for (int k = 0; k < m_curves; ++k) {
+      if (!highlighted[static_cast<std::size_t>(k)]) continue;
+      const int c = CurveColumn(k);
+      if (m_call.printing == 0) {
+        const draw::Brush previous = m_dc.SelectBrush(draw::SolidBrush(kGrey));
+        m_dc.Rectangle(m_paint.DeviceX(Left(c + 2)), top, m_paint.DeviceX(Left(c + 3)) + 1, y);
+        m_dc.SelectBrush(previous);
+      }
+      CellText(c + 2, y, Format("%.3f", *highlighted[static_cast<std::size_t>(k)]));
     }
   });
 }
