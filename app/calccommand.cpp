@@ -82,7 +82,10 @@ int CCalcCommand::OnRunCalculation() {
   m_host.AsciiDB().WriteProjectFile(TempDataFilePath(m_host.ProgramFolder()));
   AllocResultStore();
   CCaliculate& calculator = m_host.Calculator();
-  if (g_ResultStore.stress && calculator.CheckCalcParameters() && calculator.RunCalculation()) {
+  const bool completed = g_ResultStore.stress && calculator.CheckCalcParameters() &&
+                         calculator.RunCalculation();
+  m_host.SetTauMaxGiven(calculator.TauMaxGiven());
+  if (completed) {
     m_host.UpdateMenuState(menustate::kCalculated);
     int command = m_host.FindFirstFigureCommand();
     if (command < 1) command = kBlankSheetCommand;

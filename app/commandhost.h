@@ -31,6 +31,8 @@ class CommandHost {
 
   virtual CAsciiDB& AsciiDB() = 0;
   virtual CCaliculate& Calculator() = 0;
+  // Whether the last run met a τmax value (the τmax figure and list commands depend on it).
+  virtual void SetTauMaxGiven(int given) = 0;
 
   // Pulls every page back into g_Document and g_StandardParams (GetStructTbl1 ... 9, without 7);
   // 0 at the first page that rejected a cell (it has told the user), 1 otherwise.

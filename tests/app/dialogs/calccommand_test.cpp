@@ -13,6 +13,7 @@
 #include "app/filecommands.h"
 #include "document/asciidb.h"
 #include "document/calcmode.h"
+#include "tests/app/dialogs/calcmodedriver.h"
 #include "tests/app/dialogs/commandtestenv.h"
 #include "tests/app/dialogs/sampleproject.h"
 
@@ -73,27 +74,6 @@ ResultDump ReferenceRun(const std::string& path) {
   EXPECT_EQ(calculator.CheckCalcParameters(), 1);
   EXPECT_EQ(calculator.RunCalculation(), 1);
   return DumpResults();
-}
-
-// While the analysis-type dialog runs, ticks exactly `ticked` (standards first, so their levels
-// are enabled) and presses `button`.
-void DriveCalcModeDialog(std::set<int> ticked, int button = dlgid::kOk) {
-  QTimer::singleShot(0, [ticked, button] {
-    auto* dialog = qobject_cast<CCalcModeDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    for (const bool levels : {false, true}) {
-      for (const DialogControl& c : CCalcModeDialog::Template().controls) {
-        if (c.kind != DialogControlKind::CheckBox || c.hidden) continue;
-        bool isLevel = false;
-        for (const CalcModeLevelPair& p : CalcModeLevelPairs())
-          isLevel = isLevel || c.id == p.level1Box || c.id == p.level2Box;
-        if (isLevel != levels) continue;
-        if (dialog->isChecked(c.id) != (ticked.count(c.id) > 0))
-          qobject_cast<QAbstractButton*>(dialog->control(c.id))->click();
-      }
-    }
-    qobject_cast<QAbstractButton*>(dialog->control(button))->click();
-  });
 }
 
 class CalcCommandTest : public CommandTest {
@@ -183,6 +163,7 @@ TEST_F(CalcCommandTest, AnExecStartCalculatesTheFileSelectionWithoutTheDialog) {
   EXPECT_EQ(g_ResultStore.port, nullptr);
   EXPECT_GT(g_ResultStore.roadH29->level[0]->L[2], 0.0);
   EXPECT_GT(g_ResultStore.build->FL[2], 0.0);
+  EXPECT_EQ(host->tauMaxGiven, 0);  // the sample gives no τmax
   EXPECT_EQ(host->commands, std::vector<int>{host->firstFigure});
   EXPECT_TRUE(std::filesystem::exists(In("_datafile.tmp")));
 }

@@ -29,6 +29,7 @@ class FakeCommandHost : public CommandHost {
   }
   CAsciiDB& AsciiDB() override { return m_asciiDb; }
   CCaliculate& Calculator() override { return m_calculator; }
+  void SetTauMaxGiven(int given) override { tauMaxGiven = given; }
 
   int PullPages() override {
     ++pulls;
@@ -64,6 +65,7 @@ class FakeCommandHost : public CommandHost {
   bool rejectCell = false;
   std::function<void(BoringRecord&)> pageEdit;
   BoringRecord* pagesDocument = nullptr;  // the record the pages were last given
+  int tauMaxGiven = -1;
   int pulls = 0, refreshes = 0, soilPageShown = 0;
   bool resultViewVisible = false;
   int firstFigure = 40078;

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// The main frame as the host of the file and calculation commands, and the object that routes the
+// frame's commands 40001, 40002, 40020, 40004, 40005, 40011 and its messages UM_OPEN_DATAFILE and
+// UM_RUN_CALC to them. Created by start-up once the frame exists; lives as long as the frame.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "app/calccommand.h"
+#include "app/commandhost.h"
+#include "app/filecommands.h"
+
+class CMainFrameWindow;
+
+class FrameCommandHost : public CommandHost {
+ public:
+  explicit FrameCommandHost(CMainFrameWindow& frame);
+  ~FrameCommandHost() override;
+
+  QWidget* FrameWidget() override;
+  WindowHandle GetMessageOwner() override;
+  std::string ProgramFolder() override;
+  std::string DataFilePath() override;
+  std::string DataFileName() override;
+  void SetDataFile(const std::string& path, const std::string& name) override;
+  // The frame's CAsciiDB: commands run only after start-up has created it.
+  CAsciiDB& AsciiDB() override;
+  CCaliculate& Calculator() override;
+  void SetTauMaxGiven(int given) override;
+  int PullPages() override;
+  bool RefreshPages() override;
+  void TransferLayerPages() override;
+  void LoadNameTable() override;
+  void SaveNameTable() override;
+  void HideAllViews() override;
+  bool HideResultViews() override;
+  void ShowSoilPage() override;
+  void UpdateMenuState(int state) override;
+  void UpdateTitle(int withCommand) override;
+  int FindFirstFigureCommand() override;
+  void SendCommand(int command) override;
+
+ private:
+  CMainFrameWindow& m_frame;
+  std::unique_ptr<CCaliculate> m_calculator;
+};
+
+class FrameCommands : public QObject {
+  Q_OBJECT
+ public:
+  // Connects itself to the frame's command and message signals; a child of the frame.
+  explicit FrameCommands(CMainFrameWindow& frame);
+
+  CommandHost& host() { return m_host; }
+  CFileCommands& files() { return m_files; }
+  CCalcCommand& calculation() { return m_calc; }
+
+  // The handlers; false for a command or message that is not one of these.
+  bool OnCommand(int id);
+  bool OnMessage(unsigned message);
+
+ private:
+  FrameCommandHost m_host;
+  CFileCommands m_files;
+  CCalcCommand m_calc;
+};

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#include <QApplication>
+#include <clocale>
+
+#include "app/commandline.h"
+#include "app/varnet24.h"
+#include "platform/gui/qtmessagebox.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  // Numbers in files and settings are always read and written in the C locale.
+  std::setlocale(LC_NUMERIC, "C");
+  InstallQtMessageBoxPresenter();
+  CVarnet24 program;
+  if (!program.InitInstance(JoinArguments(argc, argv))) return program.exitCode();
+  QApplication::exec();
+  return program.ExitInstance();
+}

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+#include "app/varnet24.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QScreen>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/commandline.h"
+#include "app/inisettings.h"
+#include "app/mainframe.h"
+#include "app/placeholderwindow.h"
+#include "app/shellstate.h"
+#include "document/asciidb.h"
+#include "document/filedb.h"
+#include "document/import/sqldb.h"
+#include "platform/gui/usermessages.h"
+#include "platform/gui/windowmessage.h"
+#include "views/canvas/mainwindowsize.h"
+
+namespace {
+
+constexpr int kCapWidth = 1024;
+constexpr int kCapHeight = 768;
+
+std::string DefaultTableLibraryPath() {
+  const std::string beside = QCoreApplication::applicationDirPath().toStdString() + "/libtabwerk.so";
+  if (QFileInfo::exists(QString::fromStdString(beside))) return beside;
+  return g_ProgramFolder + "/libtabwerk.so";
+}
+
+void ApplyCommandLine(const CommandLineSettings& s) {
+  g_LinkedStart = s.kind == CommandLineSettings::Kind::Linked ? 1 : 0;
+  g_CallerWindow = s.callerWindow;
+  g_SiteMode = s.siteMode;
+  g_IniFromEnvironment = s.iniFromEnvironment;
+  g_SiteAlias = s.siteAlias;
+  g_MapAlias = s.mapAlias;
+  g_SiteDataFolder = s.siteDataFolder;
+  g_MapDataFolder = s.mapDataFolder;
+  g_SubFolder = s.subFolder;
+  g_ImportFileName = s.fileName;
+}
+
+}  // namespace
+
+FramePlacement CenterFrame(int screenWidth, int screenHeight) {
+  const int width = std::min(screenWidth, kCapWidth);
+  const int height = std::min(screenHeight, kCapHeight);
+  return {std::max(0, screenWidth / 2 - width / 2), std::max(0, screenHeight / 2 - height / 2), width,
+          height};
+}
+
+CVarnet24::~CVarnet24() { delete m_frame.data(); }
+
+bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOptions& options) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  std::error_code error;
+  g_ProgramFolder = std::filesystem::current_path(error).string();
+
+  int screenWidth = kCapWidth;
+  int screenHeight = kCapHeight;
+  if (options.screenSize) {
+    std::tie(screenWidth, screenHeight) = *options.screenSize;
+  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    screenWidth = screen->size().width();
+    screenHeight = screen->size().height();
+  }
+  const FramePlacement placement = CenterFrame(screenWidth, screenHeight);
+  g_MainWindowWidth = placement.width;
+  g_MainWindowHeight = placement.height;
+
+  const CommandLineSettings settings = ParseCommandLine(commandLine);
+  ApplyCommandLine(settings);
+  g_IniPath = SelectIniPath(g_IniFromEnvironment, std::getenv("SET_VRN24_INI"));
+  const SoilTableSource source = ReadSoilTableSource(g_IniPath, g_LinkedStart != 0);
+  g_FileMode = source.fileMode;
+  g_SoilClassFolder = source.folder;
+  g_SoilClassFile = source.file;
+
+  m_frame = new CMainFrameWindow(placement.width, placement.height);
+  m_frame->move(placement.x, placement.y);
+  m_frame->SetOnClosed([] { QCoreApplication::exit(0); });
+
+  m_tableLibrary.Load(options.tableLibraryPath.empty() ? DefaultTableLibraryPath()
+                                                       : options.tableLibraryPath);
+
+  m_frame->SetStatusText("レディ");
+  QWidget* client = m_frame->clientArea();
+  auto* toolbar = new PlaceholderWindow("CMainViewWindow", QColor(240, 240, 240), client);
+  auto* hint = new PlaceholderWindow("CMainGuideWindow", Qt::white, client);
+  auto* figure = new PlaceholderWindow("CGraphViewWindow", Qt::white, client);
+  auto* list = new PlaceholderWindow("CListViewWindow", Qt::white, client);
+  hint->hide();
+  figure->hide();
+  list->hide();
+  m_frame->SetChildWindows(toolbar, hint, figure, list);
+
+  m_frame->SetTableLibrary(&m_tableLibrary);
+  SendMessage(HandleOf(m_frame), UM_BIND_TABLES);
+  if (m_frame->bindingFailed()) {
+    QApplication::restoreOverrideCursor();
+    ShowMessageBox(nullptr, "CAN NOT LOAD DLL", "Varnet24", mb::kOk | mb::kIconStop);
+    delete m_frame.data();
+    m_exitCode = 1;
+    return false;
+  }
+
+  m_frame->show();
+  CreateDocumentServices();
+  QApplication::restoreOverrideCursor();
+
+  if (settings.kind == CommandLineSettings::Kind::Exec) {
+    g_CurrentDataPath = settings.execPath;
+    g_CurrentDataName = FileNameOf(settings.execPath);
+    SendMessage(HandleOf(m_frame), UM_OPEN_DATAFILE);
+    SendMessage(HandleOf(m_frame), UM_RUN_CALC);
+  }
+  return true;
+}
+
+void CVarnet24::CreateDocumentServices() {
+  auto asciiDb = std::make_unique<CAsciiDB>();
+  asciiDb->SetMessageOwner(HandleOf(m_frame));
+  std::unique_ptr<CFileDB> fileDb;
+  std::unique_ptr<CSqlDB> sqlDb;
+  bool linkedImport = false;
+  if (g_FileMode) {
+    fileDb = std::make_unique<CFileDB>(*asciiDb, g_SoilClassFolder, g_SoilClassFile);
+    fileDb->ReadSoilClassTable();
+  } else {
+    const std::string& alias = g_SiteMode ? g_SiteAlias : g_MapAlias;
+    sqlDb = CSqlDB::Create(g_LinkedStart ? alias : std::string(), m_frame->GetMessageOwner());
+    if (!sqlDb || !sqlDb->usable || (sqlDb->CheckConnection() & 0xFFFF) != 0) {
+      if (sqlDb) sqlDb->usable = 0;
+      ShowMessageBox(m_frame->GetMessageOwner(),
+                     "ＱＤＲＳテーブルに接続出来ないので、\nＱＤＲＳボーリングデータ変換機能は使えません。",
+                     "ボーリングデータ変換", mb::kOk | mb::kIconInformation);
+      if (QWidget* toolbar = m_frame->toolbar()) SendMessage(HandleOf(toolbar), UM_TOOLBAR_STATE, 0);
+      m_frame->UpdateMenuState(4);
+    } else {
+      sqlDb->LoadSoilClassTable(*asciiDb);
+      sqlDb->OnTableLoaded();
+      linkedImport = g_LinkedStart != 0;
+    }
+  }
+  m_frame->SetDocumentServices(std::move(asciiDb), std::move(fileDb), std::move(sqlDb));
+  if (linkedImport) {
+    CommandLineSettings fields;
+    fields.siteMode = g_SiteMode;
+    fields.siteDataFolder = g_SiteDataFolder;
+    fields.mapDataFolder = g_MapDataFolder;
+    fields.subFolder = g_SubFolder;
+    fields.fileName = g_ImportFileName;
+    g_ImportPath = LinkedImportPath(fields);
+    SendMessage(HandleOf(m_frame), UM_IMPORT_LINKED);
+  }
+}
+
+int CVarnet24::ExitInstance() {
+  delete m_frame.data();
+  return 0;
+}

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// CVarnet24, the application object: the start-up before the message loop (command line, INI
+// file, main frame, table library, child windows, document services, the "EXEC=" and linked
+// starts) and what remains after it.
+#pragma once
+
+#include <QPointer>
+#include <optional>
+#include <string>
+
+#include "app/mainframe.h"
+#include "platform/sharedlib.h"
+
+class CMainFrameWindow;
+
+struct StartupOptions {
+  // The table library; empty: libtabwerk.so beside the program, else in the program folder.
+  std::string tableLibraryPath;
+  // The screen's size in pixels; empty: the primary screen's.
+  std::optional<std::pair<int, int>> screenSize;
+};
+
+// Where the frame goes: the screen capped at 1024 x 768, centred (0 where the screen is smaller).
+struct FramePlacement {
+  int x, y, width, height;
+};
+FramePlacement CenterFrame(int screenWidth, int screenHeight);
+
+class CVarnet24 {
+ public:
+  CVarnet24() = default;
+  ~CVarnet24();
+  CVarnet24(const CVarnet24&) = delete;
+  CVarnet24& operator=(const CVarnet24&) = delete;
+
+  // Runs the start-up with the command line (the arguments after the program name). True when
+  // the message loop is to run; false when the program ends at once with exitCode() (1 when the
+  // frame cannot be made or the table library cannot be bound, after "CAN NOT LOAD DLL").
+  bool InitInstance(const std::string& commandLine, const StartupOptions& options = {});
+  // After the message loop: deletes what is left; returns the exit code 0.
+  int ExitInstance();
+
+  CMainFrameWindow* frame() const { return m_frame; }
+  int exitCode() const { return m_exitCode; }
+
+ private:
+  void CreateDocumentServices();
+
+  QPointer<CMainFrameWindow> m_frame;
+  SharedLibrary m_tableLibrary;
+  int m_exitCode = 0;
+};

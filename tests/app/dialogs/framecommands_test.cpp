@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: MIT
+// The file and calculation commands in the running shell: the real frame, the real table pages,
+// the sample project files, every dialog answered by the test.
+#include "app/framecommandhost.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <fstream>
+
+#include "app/mainframe.h"
+#include "app/menu.h"
+#include "app/shellstate.h"
+#include "app/varnet24.h"
+#include "document/boringrecord.h"
+#include "document/calcmode.h"
+#include "document/newdocument.h"
+#include "document/results.h"
+#include "platform/gui/filedialog.h"
+#include "platform/gui/usermessages.h"
+#include "platform/gui/windowmessage.h"
+#include "platform/messagebox.h"
+#include "tests/app/dialogs/calcmodedriver.h"
+#include "tests/platform/gui/guitestapp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace calcbox;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class FrameCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GuiTestApp();
+    m_previous = fs::current_path();
+    m_folder = fs::temp_directory_path() / ("framecommands_" + std::to_string(::getpid()));
+    fs::remove_all(m_folder);
+    fs::create_directories(m_folder);
+    std::ofstream(m_folder / "VRN24.INI", std::ios::binary) << "[DB_TABLE]\r\nMODE=FILE\r\n";
+    for (const char* name : {"SoilClass.Tbl", "sand_si.dat", "fill_gravel.dat"})
+      fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples" / name, m_folder / name);
+    fs::current_path(m_folder);
+    ::unsetenv("SET_VRN24_INI");
+    m_program = std::make_unique<CVarnet24>();
+    StartupOptions options;
+    options.tableLibraryPath = TABWERK_PATH;
+    options.screenSize = std::make_pair(1920, 1080);
+    ASSERT_TRUE(m_program->InitInstance("", options));
+    m_commands = new FrameCommands(*Frame());
+  }
+  void TearDown() override {
+    m_program.reset();
+    QCoreApplication::processEvents();
+    FreeDocument();
+    FreeResultStore();
+    fs::current_path(m_previous);
+    fs::remove_all(m_folder);
+  }
+
+  CMainFrameWindow* Frame() const { return m_program->frame(); }
+  void Command(int id) { SendMessage(HandleOf(Frame()), WM_COMMAND, id); }
+  // Runs a command whose file dialog answers with `path`.
+  void CommandWithFile(int id, const fs::path& path) {
+    FileDialogHook files([path](const FileDialogRequest&) { return path.string(); });
+    Command(id);
+  }
+  bool SoilPageShown() const {
+    const WindowHandle page = Frame()->tablePage(kSoilPage);
+    return page && WidgetOf(page)->isVisible();
+  }
+
+  fs::path m_previous;
+  fs::path m_folder;
+  std::unique_ptr<CVarnet24> m_program;
+  FrameCommands* m_commands = nullptr;
+  MessageBoxHook m_boxes;
+};
+
+TEST_F(FrameCommandsTest, OpenCalculateThroughTheDialogSaveAsAndReopen) {
+  CommandWithFile(40002, m_folder / "sand_si.dat");
+  ASSERT_NE(g_Document, nullptr);
+  EXPECT_EQ(g_CurrentDataName, "sand_si.dat");
+  EXPECT_TRUE(SoilPageShown());
+  EXPECT_NE(Frame()->windowTitle().toStdString().find("[sand_si.dat]"), std::string::npos);
+  EXPECT_FALSE(Frame()->menu().isGreyed(40011));
+  const int tests = g_Document->testCount;
+  ASSERT_GT(tests, 0);
+
+  struct Selection {
+    const char* name;
+    std::set<int> ticked;
+    int enabledFigure, greyedFigure;
+  };
+  const Selection selections[] = {
+      {"road H29 level 1 and building 2001", {kRoadH29, kRoadH29Level1, kBuild2001}, 40078, 40079},
+      {"road H24 both levels and gas level 2", {kRoadH24, kRoadH24Level1, kRoadH24Level2, kGas,
+                                                kGasLevel2}, 40065, 40064},
+      {"building 2019 and manufacturing", {kBuild2019, kPlant, kPlantLevel1, kPlantLevel2}, 40086,
+       40058},
+  };
+  for (const Selection& s : selections) {
+    SCOPED_TRACE(s.name);
+    DriveCalcModeDialog(s.ticked);
+    Command(40011);
+    EXPECT_FALSE(Frame()->menu().isGreyed(s.enabledFigure));
+    EXPECT_TRUE(Frame()->menu().isGreyed(s.greyedFigure));
+    EXPECT_TRUE(fs::exists(m_folder / "_datafile.tmp"));
+  }
+  // The last run: building 2019 and manufacturing filled, nothing else allocated.
+  ASSERT_NE(g_ResultStore.build2019, nullptr);
+  ASSERT_NE(g_ResultStore.plant, nullptr);
+  EXPECT_EQ(g_ResultStore.roadH29, nullptr);
+  int judged = 0;
+  for (int i = 0; i < tests; ++i) {
+    const double fl = g_ResultStore.build2019->FL[i];
+    EXPECT_GT(fl, 0.0) << i;
+    judged += fl < 2.0 ? 1 : 0;
+    EXPECT_GT(g_ResultStore.plant->level[0]->L[i], 0.0) << i;
+  }
+  EXPECT_GT(judged, 0);
+
+  // Save as, reopen, and the copy saved again is the same file byte for byte.
+  CommandWithFile(40005, m_folder / "copy.dat");
+  EXPECT_EQ(g_CurrentDataName, "copy.dat");
+  const BoringRecord before = *g_Document;
+  const std::uint32_t mask = CalcModeMask;
+  CommandWithFile(40002, m_folder / "fill_gravel.dat");
+  EXPECT_EQ(g_CurrentDataName, "fill_gravel.dat");
+  CommandWithFile(40002, m_folder / "copy.dat");
+  EXPECT_EQ(CalcModeMask, mask);
+  EXPECT_EQ(g_Document->testCount, before.testCount);
+  EXPECT_EQ(g_Document->layerCount, before.layerCount);
+  for (int i = 0; i < before.testCount; ++i) {
+    EXPECT_NEAR(g_Document->nValue[i], before.nValue[i], 1e-9) << i;
+    EXPECT_NEAR(g_Document->sptStart[i], before.sptStart[i], 1e-9) << i;
+  }
+  CommandWithFile(40005, m_folder / "copy2.dat");
+  EXPECT_EQ(ReadBytes(m_folder / "copy2.dat"), ReadBytes(m_folder / "copy.dat"));
+}
+
+TEST_F(FrameCommandsTest, ABrokenFileLeavesThePreviousDocumentWorking) {
+  CommandWithFile(40002, m_folder / "sand_si.dat");
+  BoringRecord* const document = g_Document;
+  const int tests = g_Document->testCount;
+  m_boxes.clear();
+  fs::create_directory(m_folder / "broken.dat");
+  CommandWithFile(40002, m_folder / "broken.dat");
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_EQ(m_boxes.boxes()[0].caption, "ファイルエラー！");
+  EXPECT_EQ(g_Document, document);
+  EXPECT_EQ(g_CurrentDataPath, (m_folder / "sand_si.dat").string());
+  EXPECT_EQ(g_CurrentDataName, "sand_si.dat");
+  // The pages still work on the same record: save pulls them back and writes it.
+  m_boxes.answerWith(mb::kIdYes);
+  fs::remove(m_folder / "sand_si.dat");
+  Command(40004);
+  ASSERT_TRUE(fs::exists(m_folder / "sand_si.dat"));
+  CommandWithFile(40002, m_folder / "sand_si.dat");
+  EXPECT_EQ(g_Document->testCount, tests);
+}
+
+TEST_F(FrameCommandsTest, RunCalcAfterOpeningTheDataFileUsesTheFileSelectionWithoutTheDialog) {
+  g_CurrentDataPath = "fill_gravel.dat";  // as an "EXEC=fill_gravel.dat" start sets it
+  g_CurrentDataName = "fill_gravel.dat";
+  bool dialogSeen = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      dialogSeen = true;
+      modal->close();
+    }
+  });
+  watch.start(0);
+  SendMessage(HandleOf(Frame()), UM_OPEN_DATAFILE);
+  SendMessage(HandleOf(Frame()), UM_RUN_CALC);
+  QApplication::processEvents();
+  watch.stop();
+  EXPECT_FALSE(dialogSeen);
+  // The file selects building 2001 and road H24 and H29, both levels.
+  EXPECT_EQ(CalcModeMask, calcmode::kBuild2001 | calcmode::kRoadH24 | calcmode::kRoadH29);
+  ASSERT_NE(g_ResultStore.build, nullptr);
+  ASSERT_NE(g_ResultStore.roadH24, nullptr);
+  ASSERT_NE(g_ResultStore.roadH29, nullptr);
+  EXPECT_EQ(g_ResultStore.port, nullptr);
+  EXPECT_FALSE(Frame()->menu().isGreyed(40079));
+  EXPECT_FALSE(Frame()->menu().isGreyed(40058));
+  EXPECT_GT(g_ResultStore.roadH29->level[2]->L[0], 0.0);
+}
+
+}  // namespace
