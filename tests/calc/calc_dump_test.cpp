@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Runs the calc_dump tool on project files and checks its output: the fixtures against the values
-// worked out independently by golden/golden.py (relative tolerance 1e-7; settlement, worked out by
-// hand to 4 digits, absolute 1e-4), and every sample for the keys of the standards its mode line
-// selects.
+// Runs the calc_dump tool on project files and checks its output against the values worked out
+// independently by golden/golden.py (relative tolerance 1e-7; settlement, worked out by hand to 4
+// digits, absolute 1e-4): the fixtures of this folder and every sample of the program folder, whose
+// output must also hold the keys of every standard its mode line selects.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -130,6 +131,35 @@ std::vector<std::string> KeysOf(std::uint32_t bit) {
   }
 }
 
+// 64-bit FNV-1a, as golden.py writes it beside the values of a sample.
+std::string Fnv1a(const std::string& bytes) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ull;
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+  return text;
+}
+
+// Every value golden.py worked out for a sample; a sample changed since then must be worked out
+// again (python3 tests/calc/golden/golden.py).
+void ExpectSampleValues(const fs::path& sample, const DumpRun& run) {
+  const fs::path file = kFixtures / "samples" / (sample.stem().string() + ".expected");
+  ASSERT_TRUE(fs::exists(file)) << "no worked-out values for " << sample.filename()
+                                << ": run tests/calc/golden/golden.py";
+  const std::string text = ReadAll(file);
+  ASSERT_EQ(text.substr(0, 17), "# sample-fnv1a = ");
+  ASSERT_EQ(text.substr(17, 16), Fnv1a(ReadAll(sample)))
+      << sample.filename() << " changed: run tests/calc/golden/golden.py";
+  const auto expected = ParseKeyValues(text.substr(text.find('\n') + 1));
+  for (const auto& [key, value] : expected) {
+    auto it = run.values.find(key);
+    ASSERT_NE(it, run.values.end()) << sample.filename() << ": " << key;
+    const double want = std::stod(value);
+    EXPECT_NEAR(std::stod(it->second), want, 1e-7 * std::max(1.0, std::fabs(want)))
+        << sample.filename() << ": " << key;
+  }
+}
+
 TEST(CalcDump, EverySamplePrintsTheKeysOfItsStandards) {
   const fs::path samples = fs::path(VRN_SOURCE_DIR) / "samples";
   int seen = 0;
@@ -150,6 +180,7 @@ TEST(CalcDump, EverySamplePrintsTheKeysOfItsStandards) {
           EXPECT_TRUE(run.values.count(key)) << entry.path().filename() << ": " << key;
       }
       EXPECT_TRUE(run.values.count("stress.sv[0]")) << entry.path();
+      ExpectSampleValues(entry.path(), run);
       FreeDocument();
     }
   }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// calc_dump FILE.dat: reads a project file into a new document (its own unit system becomes the
-// display unit), normalises it, allocates the result store for the file's calculation-mode line,
+// calc_dump FILE.dat: reads a project file into a new document as the open command does (its own
+// unit system becomes the display unit, so no conversion), normalises it, allocates the result store for the file's calculation-mode line,
 // checks the parameters, runs the calculation and prints every result, one "key = value" a line
 // ("%.9g"). Message boxes go to standard error as "message: CAPTION: TEXT".
 // Exit status: 0 when the run completed, 1 when it stopped, 2 when the file could not be read.
@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
   }
   // The file's own unit system is the display unit: no conversion, both systems get exercised.
   g_DisplayUnit = g_Document->unitSystem;
+  db.ApplyPostLoadFixups();
   db.NormaliseBeforeSave();
   AllocResultStore();
 

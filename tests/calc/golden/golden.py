@@ -168,46 +168,75 @@ def stresses(f, pts):
         p.se_eq = p.se + t * w
 
 
-def pl_integral(layers, top, pts_depth_value, weight, limit=LIMIT):
-    """Midpoint rule over the calculation layers from top to limit; every liquefiable calculation
-    layer must hold a point."""
+def pl_integral(layers, top, points, weight, limit=LIMIT):
+    """The layer integral of the PL, Dcy and settlement routines: calculation layers from top to
+    limit cut at the layer bottoms, the midpoint rule over the points of a layer, the nearest-point
+    rules for an empty one. points: (depth, value) of every calculation point; layers: tuples whose
+    [0] is the bottom and [3] the non-liquefiable flag, in depth order."""
     bottoms = [l[0] for l in layers]
-    total = 0.0
-    upper = top
-    cuts = [b for b in bottoms if top < b < limit] + [min(max(bottoms), limit)]
-    for cb in cuts:
-        src = next(j for j, b in enumerate(bottoms) if b >= cb)
-        a, b = upper, cb
-        upper = cb
-        if layers[src][3] == 1:
+    flags = [l[3] for l in layers]
+    col = []
+    for j, b in enumerate(bottoms):
+        if flags[j] >= 1:
             continue
-        inside = sorted((z, v) for (z, v, j) in pts_depth_value
-                        if a <= z < b and top <= z <= limit and layers[j][3] != 1)
-        if not inside:
-            raise RuntimeError("fixture error: empty calculation layer %g-%g" % (a, b))
-        for k, (z, v) in enumerate(inside):
-            lo = a if k == 0 else (inside[k - 1][0] + z) / 2
-            hi = b if k == len(inside) - 1 else (z + inside[k + 1][0]) / 2
-            total += (hi - lo) * max(weight(z, v), 0.0)
+        lower = top if j == 0 else bottoms[j - 1]
+        col += [z_v for z_v in points if lower <= z_v[0] < b]
+    col.sort(key=lambda z_v: z_v[0])
+    cuts = [(b, j) for j, b in enumerate(bottoms) if top < b < limit]
+    deepest = max([top] + bottoms)
+    if top >= deepest:
+        return 0.0
+    if deepest >= limit:
+        cuts.append((limit, next(j for j, b in enumerate(bottoms) if b >= limit)))
+    calc = []
+    upper = top
+    for (b, j) in cuts:
+        calc.append((upper, b, j))
+        upper = b
+    w = [max(weight(z, v), 0.0) if z <= limit else 0.0 for (z, v) in col]
+    z = [zz for (zz, v) in col]
+    members = [[k for k in range(len(col)) if top <= z[k] <= limit and a <= z[k] < b]
+               for (a, b, j) in calc]
+
+    def nearest(a, b, strict):
+        centre, best, pick = (a + b) / 2, 999.0, None
+        for k in range(len(col)):
+            if not (calc[0][0] <= z[k] and (z[k] < 20 if strict else z[k] <= 20)):
+                continue
+            d = abs(z[k] - centre)
+            if (d < best) if strict else (d <= best):
+                best, pick = d, k
+        return 0.0 if pick is None else (b - a) * w[pick]
+
+    total = 0.0
+    n = len(calc)
+    for i, (a, b, j) in enumerate(calc):
+        if flags[j] == 1:
+            continue
+        m = members[i]
+        part = 0.0
+        if m:
+            for q, k in enumerate(m):
+                lo = a if q == 0 else (z[m[q - 1]] + z[k]) / 2
+                hi = b if q == len(m) - 1 else (z[k] + z[m[q + 1]]) / 2
+                part += (hi - lo) * w[k]
+        elif i == 0:
+            part = nearest(a, b, False)
+        elif i == n - 1:
+            part = nearest(a, b, True)
+        elif members[i - 1] and members[i + 1]:
+            p, q = members[i - 1][-1], members[i + 1][0]
+            d = (z[p] + z[q]) / 2
+            if a >= d:
+                part = (b - a) * w[q]
+            elif b < d:
+                part = (b - a) * w[p]
+            else:
+                part = (b - d) * w[q] + (d - a) * w[p]
+        else:
+            part = nearest(a, b, True)
+        total += max(part, 0.0)
     return total
-
-
-def layer_index(layers, z, top):
-    lower = top
-    for j, l in enumerate(layers):
-        if lower <= z < l[0]:
-            return j
-        lower = l[0]
-    return None
-
-
-def collect(layers, top, depths, values):
-    out = []
-    for z, v in zip(depths, values):
-        j = layer_index(layers, z, top)
-        if j is not None and layers[j][3] != 1:
-            out.append((z, v, j))
-    return out
 
 
 def pl_weight(z, fl):
@@ -309,7 +338,7 @@ def road(f, pts, std, kh, out):
     lvname = ["L1", "L2T1", "L2T2"]
     for k in levels:
         base = "%s.%s" % (names, lvname[k])
-        col = collect(layers, top, [p.z + shift for p in pts], [r["FL"] for r in res[k]])
+        col = [(p.z + shift, max(r["FL"], 0.0)) for p, r in zip(pts, res[k])]
         out[base + ".PL"] = pl_integral(layers, top, col, pl_weight)
         for i, r in enumerate(res[k]):
             out["%s.FL[%d]" % (base, i)] = r["FL"]
@@ -360,7 +389,7 @@ def three_term(f, pts, ks, clamp, name, out):
         out["%s.R[%d]" % (name, i)] = r
         out["%s.DE[%d]" % (name, i)] = de
         fls.append(fl)
-    col = collect(f["layers"], gw, [p.z for p in pts], [max(x, 0.0) for x in fls])
+    col = [(p.z, max(x, 0.0)) for p, x in zip(pts, fls)]
     out[name + ".PL"] = pl_integral(f["layers"], gw, col, pl_weight)
 
 
@@ -401,7 +430,7 @@ def gamma_cy(fl, l, na):
 def build(f, pts, kind, name, out):
     si = f["unit"] == "SI"
     gw = f["gw"]
-    rn = 0.1 * (M - 1)
+    rn = 0.1 * (f["prm"]["M"] - 1)
     fls, gs = [], []
     for i, p in enumerate(pts):
         fines_out = p.fc > 35 and not (p.filllayer and (0 <= p.clay <= 10 or 0 <= p.ip <= 15))
@@ -417,7 +446,7 @@ def build(f, pts, kind, name, out):
         elif p.tau != 0:
             l = rn * p.tau / p.se
         else:
-            l = rn * ALPHA_MAX * p.sv * (1 - 0.015 * p.z) / 980 / p.se
+            l = rn * f["prm"]["alphaMax"] * p.sv * (1 - 0.015 * p.z) / 980 / p.se
         if kind == 23:
             cn = math.sqrt(100 / p.se) if si else math.sqrt(100 / (p.se * RATE))
         else:
@@ -433,14 +462,18 @@ def build(f, pts, kind, name, out):
         out["%s.Na[%d]" % (name, i)] = na
         fls.append(fl)
         gs.append(gamma_cy(fl, l, na))
-    col = collect(f["layers"], gw, [p.z for p in pts], fls)
+    col = [(p.z, x) for p, x in zip(pts, fls)]
     out[name + ".PL"] = pl_integral(f["layers"], gw, col, pl_weight)
     limit = LIMIT
     if kind == 23:
-        deepest = max([z for (z, v, j) in col] + [0.0])
+        # Deep mode: the bottom of the first layer below the deepest point collected for the PL.
+        collected = [z for (z, v) in col if any(
+            l[3] != 1 and (gw if j == 0 else f["layers"][j - 1][0]) <= z < l[0]
+            for j, l in enumerate(f["layers"]))]
+        deepest = max(collected + [0.0])
         if deepest > LIMIT:
-            limit = next(l[0] for l in f["layers"] if l[0] > deepest)
-    colg = collect(f["layers"], gw, [p.z for p in pts], gs)
+            limit = next((l[0] for l in f["layers"] if l[0] > deepest), LIMIT)
+    colg = [(p.z, g) for p, g in zip(pts, gs)]
     out[name + ".Dcy"] = pl_integral(f["layers"], gw, colg, lambda z, g: g / 100, limit)
 
 
@@ -575,37 +608,188 @@ def reclaim(f, pts, out):
             out["reclaim.accel[%d][%d]" % (v, i)] = acc[v]
 
 
+def selected(f):
+    """The standards the mode line selects."""
+    codes = f["mode"].split()
+    has = lambda *c: any(x in codes for x in c)
+    return dict(roadOld=has("道路"), build=has("建1988", "建2001", "建築"), build2019=has("建2019"),
+                port=has("港湾"), fireNew=has("消防２"), gas=has("高圧L1", "高圧L2"),
+                roadH8=has("道08T1", "道08T2", "道路新"), reclaim=has("埋立地"), roadH14=has("道14L2"),
+                roadH24=has("道24L1", "道24L2"), roadH29=has("道29L1", "道29L2"),
+                plant=has("設備L1", "設備L2"))
+
+
 def expected(f):
+    f.setdefault("prm", default_params())
+    prm = f["prm"]
+    sel = selected(f)
     pts = points_of(f)
     stresses(f, pts)
     out = {}
     for i, p in enumerate(pts):
         out["stress.sv[%d]" % i] = p.sv_eq
         out["stress.sve[%d]" % i] = p.se_eq
-    road(f, pts, 0, (None, H14_KH[1], H14_KH[2]), out)
-    road(f, pts, 1, (None, H14_KH[1], H14_KH[2]), out)
-    road(f, pts, 2, H24_KH, out)
-    road(f, pts, 3, H24_KH, out)
-    road(f, pts, 4, (GAS_KH[0], None, GAS_KH[1]), out)
-    road(f, pts, 5, (PLANT_KH[0], None, PLANT_KH[1]), out)
-    three_term(f, pts, KS, True, "roadOld", out)
-    three_term(f, pts, FIRE_KS, False, "fireNew", out)
-    build(f, pts, 2, "build", out)
-    build(f, pts, 23, "build2019", out)
-    if "港湾" in f["mode"]:
+    h14, h24, gas = prm["h14"], prm["h24"], prm["gas"]
+    if sel["roadH8"]:
+        road(f, pts, 0, (None, h14[1], h14[2]), out)
+    if sel["roadH14"]:
+        road(f, pts, 1, (None, h14[1], h14[2]), out)
+    if sel["roadH24"]:
+        road(f, pts, 2, h24, out)
+    if sel["roadH29"]:
+        road(f, pts, 3, h24, out)
+    if sel["gas"]:
+        road(f, pts, 4, (gas[0], None, gas[1]), out)
+    if sel["plant"]:
+        road(f, pts, 5, (PLANT_KH[0], None, PLANT_KH[1]), out)
+    if sel["roadOld"]:
+        three_term(f, pts, prm["ks"], True, "roadOld", out)
+    if sel["fireNew"]:
+        three_term(f, pts, prm["fireKs"], False, "fireNew", out)
+    if sel["build"]:
+        build(f, pts, 2, "build", out)
+    if sel["build2019"]:
+        build(f, pts, 23, "build2019", out)
+    if sel["port"]:
         port(f, pts, out)
-    reclaim(f, pts, out)
+    if sel["reclaim"]:
+        reclaim(f, pts, out)
     out.update(f["settlement_by_hand"])
     return out
+
+
+def round2(x):
+    """Rounding to 2 decimals, a fraction of one half or more rounding up."""
+    t = 100 * x
+    return (math.ceil(t) if t - math.floor(t) >= 0.5 else math.floor(t)) / 100
+
+
+def default_params():
+    return dict(ks=KS, fireKs=FIRE_KS, h14=H14_KH, h24=H24_KH, gas=GAS_KH, M=M,
+                alphaMax=ALPHA_MAX)
+
+
+def numbers(line):
+    """Comma-separated numbers; an empty field is None."""
+    return [float(x) if x.strip() else None for x in line.split(",")]
+
+
+def parse_dat(path):
+    """A project file as a fixture (the plain comma layout the writer produces)."""
+    text = open(path, "rb").read().decode("cp932").replace("\r\n", "\n").split("\n")
+    k = 0
+    unit = "CGS"
+    if "(UNIT=SI)" in text[0]:
+        unit, k = "SI", 1
+    elif "(UNIT=CGS)" in text[0]:
+        k = 1
+    f = dict(name=os.path.splitext(os.path.basename(path))[0], unit=unit,
+             mode=text[k + 2].strip('"'), gw=0.0, fill=(0.0, 18.0, 1), whole=0, slope=0.015,
+             reclaim=(0.0, 170.0, 0, 0.0, 1.0), layers=[], tests=[], settlement_by_hand={},
+             fcsetting=-1)
+    prm = default_params()
+    lines = text[k + 3:]
+    i = 0
+    nl = nt = 0
+    while i < len(lines):
+        h = lines[i].strip().strip('"')
+        i += 1
+        if h == "補正係数":
+            v = numbers(lines[i])
+            cz, cg, ci, nu1, nu2, nu, ksd, fksd = v[:8]
+            prm["ks"] = ksd if abs(ksd) >= 0.0001 else round2(cz * cg * ci * 0.15)
+            prm["fireKs"] = fksd if abs(fksd) >= 0.0001 else round2(nu1 * nu2 * nu * 0.15)
+        elif h == "道路橋係数(H08)":
+            prm["h14"] = tuple(numbers(lines[i])[3:6])
+        elif h == "道路橋係数(H24)":
+            prm["h24"] = tuple(numbers(lines[i])[3:6])
+        elif h == "高圧ガス係数":
+            prm["gas"] = (numbers(lines[i])[4], numbers(lines[i + 1])[4])
+        elif h == "上載盛土":
+            v = numbers(lines[i])
+            f["fill"] = (v[0], v[1], int(v[2]))
+        elif h == "その他の係数":
+            f["whole"] = int(numbers(lines[i])[0])
+        elif h == "低減係数":
+            c = numbers(lines[i])[0]
+            f["slope"] = c if c < 0.0271 else 0.015
+        elif h == "埋立地の液状化対策":
+            v = numbers(lines[i])
+            f["reclaim"] = (v[0], v[1], int(v[2]), v[3], v[4])
+        elif h.startswith("Ｍ，αmax"):
+            v = numbers(lines[i])
+            prm["M"], prm["alphaMax"] = v[0], v[1]
+        elif h == "標高、地下水位":
+            f["gw"] = max(numbers(lines[i])[1], 0.0)
+        elif h == "地層数、貫入試験数":
+            nl, nt = [int(x) for x in lines[i].split(",")]
+        elif h == "地層データ":
+            for j in range(nl):
+                head, name, tail = lines[i + j].split('"')
+                v = numbers(head.rstrip(","))
+                f["layers"].append((v[0], v[1], v[2], int(v[3]), int(tail.strip(",") or 0)))
+        elif h == "Ｎ値データ2":
+            for j in range(nt):
+                a, b, c = (numbers(lines[i + 3 * j + m]) for m in range(3))
+                opt = lambda x: -1.0 if x is None else x
+                d50 = b[0]
+                kind = int(c[4]) if c[4] is not None else (1 if d50 >= 2.0 else 0)
+                f["tests"].append((a[0], a[1], a[2], d50, 1 if b[1] > 0 else 0, b[2], b[3],
+                                   opt(b[4]), c[1], opt(c[2]), opt(c[3]), kind, opt(c[5]),
+                                   opt(c[6]), opt(c[7])))
+        elif h == "FC設定":
+            f["fcsetting"] = 2 if lines[i].strip().startswith("2") else 1
+    f["prm"] = prm
+    # The fix-ups after a read: a missing Fc from silt plus clay; Fc capped at 100. The Fc setting
+    # of the run ("Fc itself" caps again; silt plus clay replaces a positive sum).
+    tests = []
+    for t in f["tests"]:
+        t = list(t)
+        silt, clay, fc = t[5], t[6], t[10]
+        if fc <= 0 and silt + clay > 0:
+            fc = silt + clay
+        fc = min(fc, 100.0)
+        if f["fcsetting"] == 2:
+            v = silt + clay if silt >= 0 and clay >= 0 else (clay if clay >= 0 else (0 if silt < 0 else silt))
+            if v > 0:
+                fc = v
+        elif f["fcsetting"] != 1:
+            fc = -1.0
+        t[10] = fc
+        tests.append(tuple(t))
+    f["tests"] = tests
+    return f
+
+
+def fnv1a(data):
+    """64-bit FNV-1a of the bytes: ties an expected file to the sample it was worked out from."""
+    h = 0xcbf29ce484222325
+    for byte in data:
+        h = ((h ^ byte) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
+    return h
+
+
+def write_expected(path, values, source=None):
+    with open(path, "w") as e:
+        if source is not None:
+            e.write("# sample-fnv1a = %016x\n" % fnv1a(open(source, "rb").read()))
+        for k, v in values.items():
+            e.write("%s = %.10g\n" % (k, v))
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
     for f in FIXTURES:
         write_dat(f)
-        with open(os.path.join(OUT, f["name"] + ".expected"), "w") as e:
-            for k, v in expected(f).items():
-                e.write("%s = %.10g\n" % (k, v))
+        write_expected(os.path.join(OUT, f["name"] + ".expected"), expected(f))
+    # The sample project files of the program folder.
+    samples = os.path.join(HERE, "..", "..", "..", "samples")
+    os.makedirs(os.path.join(OUT, "samples"), exist_ok=True)
+    for name in sorted(os.listdir(samples)):
+        if name.endswith(".dat"):
+            path = os.path.join(samples, name)
+            f = parse_dat(path)
+            write_expected(os.path.join(OUT, "samples", f["name"] + ".expected"), expected(f), path)
 
 
 if __name__ == "__main__":
