@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -66,8 +67,17 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-bool ReplaceFileContents(const std::string& path, const std::string& content) {
-  if (path.empty()) return false;
+bool ReplaceFileContents(const std::string& requested, const std::string& content) {
+  if (requested.empty()) return false;
+  // A link is followed, so the file it names is replaced, not the link.
+  std::string path = requested;
+  struct stat link;
+  if (::lstat(requested.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (char* resolved = ::realpath(requested.c_str(), nullptr)) {
+      path = resolved;
+      std::free(resolved);
+    }
+  }
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;

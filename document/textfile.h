@@ -13,7 +13,8 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 
 // Writes `content` to a new file beside `path` and renames it over `path` only after every byte
 // has been written and flushed to the disk; on any failure the new file is removed and `path` is
-// left as it was. A file that already exists keeps its permission bits.
+// left as it was. A file that already exists keeps its permission bits; a symbolic link is
+// followed and the file it names is replaced.
 bool ReplaceFileContents(const std::string& path, const std::string& content);
 
 // `path` when that file exists; otherwise the entry of its folder whose name equals the file name

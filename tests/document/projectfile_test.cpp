@@ -384,6 +384,14 @@ TEST_F(ProjectFileTest, AFailedSaveKeepsThePreviousFileAndSaysSo) {
   EXPECT_EQ(m_db.WriteProjectFile((m_dir / "missing" / "x.dat").string()), 0);
   EXPECT_EQ(hook.boxes().size(), 2u);
 
+  // A link keeps pointing at the saved file.
+  const fs::path real = m_dir / "real.dat";
+  WriteBytes(real, "old");
+  fs::create_symlink(real, m_dir / "link.dat");
+  ASSERT_EQ(m_db.WriteProjectFile((m_dir / "link.dat").string()), 1);
+  EXPECT_TRUE(fs::is_symlink(m_dir / "link.dat"));
+  EXPECT_EQ(ReadBytes(real).rfind("(UNIT=SI)", 0), 0u);
+
   // An existing file is replaced whole.
   const fs::path file = m_dir / "old.dat";
   WriteBytes(file, std::string(100000, '\x01'));
