@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Overburden stresses: the profile at the layer boundaries and the interpolated stresses of every
 // calculation point, on the stored depths (without the fill).
+#include <iterator>
+
 #include "calc/caliculate.h"
 #include "calc/calcmessages.h"
 #include "document/boringrecord.h"
@@ -36,7 +38,7 @@ int CCaliculate::BuildStresses() {
   p.depth[0] = p.sigmaV[0] = p.sigmaVe[0] = 0.0;
   auto append = [&p](double depth, double dV, double dE) {
     // One entry per layer bottom plus the surface and the water level can exceed the room.
-    if (p.count >= kMaxPoints) return false;
+    if (p.count >= static_cast<int>(std::size(p.depth))) return false;
     p.depth[p.count] = depth;
     p.sigmaV[p.count] = p.sigmaV[p.count - 1] + dV;
     p.sigmaVe[p.count] = p.sigmaVe[p.count - 1] + dE;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The calculation driver: preparation, the stress profile, per-point stresses, the order of the
 // standards and the library integrals (tolerance 1e-9 on stresses worked out by hand).
+#include <iterator>
 #include <vector>
 
 #include "calc/calcmessages.h"
@@ -131,12 +132,18 @@ TEST_F(Driver, UnitSystemsGiveTheSameStressesTimesTheFactor) {
   EXPECT_NEAR(Store().stress->sigmaVe[1], cgs[1] * 9.81, 1e-9);
 }
 
-TEST_F(Driver, ProfileTooLongForItsRoomIsRefused) {
+// 100 layers with the water inside one need 102 profile entries: held when the profile has the
+// room, refused with a box (never written past its end) when it has not.
+TEST_F(Driver, ProfileOfAHundredLayers) {
   for (int j = 0; j < kMaxLayers; ++j) AddLayer(0.5 * (j + 1), 18.0, 19.0);
-  Doc().groundwaterDepth = 10.25;  // inside a layer: surface + 100 bottoms + the water level
+  Doc().groundwaterDepth = 10.25;
   AddTest(20.0, 10);
-  EXPECT_EQ(Run(kRoadH24), 0);
-  EXPECT_TRUE(SawBox(calcmsg::kProfileTooLong));
+  const bool room = std::size(OverburdenProfile{}.depth) >= kMaxLayers + 2;
+  EXPECT_EQ(Run(kRoadH24 | kBuild2019), room ? 1 : 0);
+  EXPECT_EQ(SawBox(calcmsg::kProfileTooLong), !room);
+  if (room) {
+    EXPECT_EQ(Store().overburden->count, kMaxLayers + 2);
+  }
 }
 
 TEST_F(Driver, NoTestsStillRuns) {
