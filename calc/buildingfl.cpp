@@ -85,8 +85,7 @@ int CCaliculate::CalcBuildingFL(BuildResult* record, int kind) {
 
   for (int i = 0; i < count; ++i) {
     const double z = doc.calcDepth[i], fl = record->FL[i], na = record->Na[i];
-    if (!record->notApplicable[i])
-      record->beta1988[i] = building::Beta1988(fl, z, na, record->beta1988[i]);
+    if (!record->notApplicable[i]) record->beta1988[i] = building::Beta1988(fl, z, na, record->beta1988[i]);
     if (fl >= 1.0)
       record->beta[i] = 1.0;
     else if (!record->notApplicable[i])

@@ -58,8 +58,8 @@ double BetaFromNa(double fl, double z, double na, int kind, double depthLimit) {
   if (z < 10.0) {
     if (na > 25.0) return 1.0;
     const double n2 = na * na, n3 = n2 * na, n4 = n3 * na, n5 = n4 * na, n6 = n5 * na;
-    return 0.00195763908 * na + 0.00290635296 * n2 - 0.000561904962 * n3 +
-           5.37053381e-5 * n4 - 2.33643389e-6 * n5 + 3.94679513e-8 * n6;
+    return 0.00195763908 * na + 0.00290635296 * n2 - 0.000561904962 * n3 + 5.37053381e-5 * n4 -
+           2.33643389e-6 * n5 + 3.94679513e-8 * n6;
   }
   if (kind < kKind2019 && z > depthLimit) return 1.0;
   if (na > 20.0) return 1.0;
@@ -89,8 +89,7 @@ double CyclicShearStrain(double fl, double l, double na) {
   double strain = 8.0;
   for (int k = 1; k <= 4; ++k) {
     if (curveNa[k] < na) {
-      strain = kStrain[k] + (na - curveNa[k]) / (curveNa[k - 1] - curveNa[k]) *
-                                (kStrain[k - 1] - kStrain[k]);
+      strain = kStrain[k] + (na - curveNa[k]) / (curveNa[k - 1] - curveNa[k]) * (kStrain[k - 1] - kStrain[k]);
       break;
     }
   }

@@ -6,10 +6,8 @@ namespace calcmsg {
 
 inline constexpr const char* kCalcErrorCaption = "計算エラー";
 inline constexpr const char* kGammaTNotPositive = "γtの値が０以下です、正しいγtを入力して下さい。";
-inline constexpr const char* kGammaSatNotPositive =
-    "γsatの値が０以下です、正しいγsatを入力して下さい。";
-inline constexpr const char* kDivisionByZero =
-    "計算エラー（０での除算）が発生しました！パラメータが不正です";
+inline constexpr const char* kGammaSatNotPositive = "γsatの値が０以下です、正しいγsatを入力して下さい。";
+inline constexpr const char* kDivisionByZero = "計算エラー（０での除算）が発生しました！パラメータが不正です";
 inline constexpr const char* kSiteStrengthFailed = "せん断強度比Rの計算に失敗しました。";
 // The stress profile has room for one entry per layer bottom, the surface and the water level.
 inline constexpr const char* kProfileTooLong =

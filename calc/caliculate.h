@@ -45,8 +45,7 @@ class CCaliculate {
   // (a level whose LevelResult is absent is skipped). wholeDepth: the document's whole-depth switch
   // for H14, H24, H29, else 0. 1 when every point was handled; 0, without a box, when a judged point
   // has L = 0 or the standard is outside 0-5 (the points after it keep their values).
-  int CalcRoadFL(RoadResultTable* table, double kh1, double kh2, double kh3, int standard,
-                 int wholeDepth);
+  int CalcRoadFL(RoadResultTable* table, double kh1, double kh2, double kh3, int standard, int wholeDepth);
 
   // 1 when at least one of `count` points has notTargetFlags 0 and every such point has its given
   // flag set; 0 otherwise (also for count 0).
@@ -67,8 +66,7 @@ class CCaliculate {
   void CalcRoadPLSettlement(LevelResult* level, int dim, double* calcTop, double* calcBottom,
                             std::int32_t* calcCount, std::int32_t* calcSource, double* workDepth,
                             double* workValue, double* workWeight, std::int32_t* calcFirst,
-                            double* pointSigma, double* workN, double* workSigma,
-                            double* workStrain);
+                            double* pointSigma, double* workN, double* workSigma, double* workStrain);
 
   // Zone 0-3 of the port chart (see portzone.h).
   static int GetPortZone(double acceleration, double nValue);

@@ -11,9 +11,8 @@ namespace {
 constexpr double kSiteDepthLimit = 20.0;
 }
 
-CCaliculate_Kestrel::CCaliculate_Kestrel(double parameterA, double parameterB,
-                                         BoringRecord* boring, StressTable* stressTable,
-                                         FireNewResult* result) {
+CCaliculate_Kestrel::CCaliculate_Kestrel(double parameterA, double parameterB, BoringRecord* boring,
+                                         StressTable* stressTable, FireNewResult* result) {
   SetSiteParameters(parameterA, parameterB);
   SetBoring(boring);
   SetResult(result);
@@ -35,8 +34,8 @@ int CCaliculate_Kestrel::Calculate() {
     m_result->lGiven[i] = 0;
     m_rd = 1.0 - 0.015 * z;
     const double gw = doc.groundwaterDepth;
-    if (m_stressTable->notTarget[i] != 0 || z < gw || z > kSiteDepthLimit || gw > 10.0 ||
-        doc.d50[i] < 0.02 || doc.d50[i] > 2.0 || m_stressTable->sigmaVe[i] == 0.0) {
+    if (m_stressTable->notTarget[i] != 0 || z < gw || z > kSiteDepthLimit || gw > 10.0 || doc.d50[i] < 0.02 ||
+        doc.d50[i] > 2.0 || m_stressTable->sigmaVe[i] == 0.0) {
       m_result->notTarget[i] = 1;
       m_result->DE[i] = 1.0;
       m_result->FL[i] = 2.0;

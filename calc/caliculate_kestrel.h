@@ -11,8 +11,8 @@ struct StressTable;
 
 class CCaliculate_Kestrel {
  public:
-  CCaliculate_Kestrel(double parameterA, double parameterB, BoringRecord* boring,
-                      StressTable* stressTable, FireNewResult* result);
+  CCaliculate_Kestrel(double parameterA, double parameterB, BoringRecord* boring, StressTable* stressTable,
+                      FireNewResult* result);
   virtual ~CCaliculate_Kestrel();
 
   void SetSiteParameters(double parameterA, double parameterB);

@@ -64,11 +64,19 @@ std::vector<double> PointValues(const double* values, int count) {
 // The twelve work arrays the library calls share within one run.
 struct WorkArrays {
   explicit WorkArrays(int layerCount)
-      : calcTop(layerCount + 1), calcBottom(layerCount + 1), calcCount(layerCount + 1),
-        calcSource(layerCount + 1), workValue(kDim), workWeight(kDim),
+      : calcTop(layerCount + 1),
+        calcBottom(layerCount + 1),
+        calcCount(layerCount + 1),
+        calcSource(layerCount + 1),
+        workValue(kDim),
+        workWeight(kDim),
         // One entry per calculation layer: 101 for a document of 100 layers.
-        calcFirst(std::max(kDim, layerCount + 1)), workDepth(kDim), pointSigma(kDim), workN(kDim),
-        workSigma(kDim), workStrain(kDim) {}
+        calcFirst(std::max(kDim, layerCount + 1)),
+        workDepth(kDim),
+        pointSigma(kDim),
+        workN(kDim),
+        workSigma(kDim),
+        workStrain(kDim) {}
   std::vector<double> calcTop, calcBottom;
   std::vector<std::int32_t> calcCount, calcSource;
   std::vector<double> workValue, workWeight;
@@ -78,9 +86,8 @@ struct WorkArrays {
 
 // PL of the stored depths (older road bridge, fire-service new standard, building).
 double StoredDepthPL(const BoringRecord& doc, int dim, double* calcTop, double* calcBottom,
-                     std::int32_t* calcCount, std::int32_t* calcSource, double* workDepth,
-                     double* workValue, double* workWeight, std::int32_t* calcFirst,
-                     const double* fl) {
+                     std::int32_t* calcCount, std::int32_t* calcSource, double* workDepth, double* workValue,
+                     double* workWeight, std::int32_t* calcFirst, const double* fl) {
   std::int32_t nLayers = doc.layerCount, nPoints = doc.testCount, d = dim;
   double top = doc.groundwaterDepth, pl = 0.0;
   std::vector<double> bottoms = StoredLayerBottoms(doc), depths = StoredCalcDepths(doc);
@@ -93,13 +100,13 @@ double StoredDepthPL(const BoringRecord& doc, int dim, double* calcTop, double* 
 
 }  // namespace
 
-void CCaliculate::CalcBuildingPLDcy(BuildResult* record, int dim, double* calcTop,
-                                    double* calcBottom, std::int32_t* calcCount,
-                                    std::int32_t* calcSource, double* workDepth, double* workValue,
-                                    double* workWeight, std::int32_t* calcFirst, int deep) {
+void CCaliculate::CalcBuildingPLDcy(BuildResult* record, int dim, double* calcTop, double* calcBottom,
+                                    std::int32_t* calcCount, std::int32_t* calcSource, double* workDepth,
+                                    double* workValue, double* workWeight, std::int32_t* calcFirst,
+                                    int deep) {
   const BoringRecord& doc = *g_Document;
-  record->PL = StoredDepthPL(doc, dim, calcTop, calcBottom, calcCount, calcSource, workDepth,
-                             workValue, workWeight, calcFirst, record->FL);
+  record->PL = StoredDepthPL(doc, dim, calcTop, calcBottom, calcCount, calcSource, workDepth, workValue,
+                             workWeight, calcFirst, record->FL);
   // DCYSUB's deep mode reads the collected depths PLSUB has just left in workDepth.
   calcSource[0] = deep;
   std::int32_t nLayers = doc.layerCount, nPoints = doc.testCount, d = dim;
@@ -108,16 +115,14 @@ void CCaliculate::CalcBuildingPLDcy(BuildResult* record, int dim, double* calcTo
   std::vector<std::int32_t> flags = LayerFlags(doc);
   std::vector<double> strain = PointValues(record->gammaCy, doc.testCount);
   DCYSUB(&nLayers, &nPoints, &top, &d, bottoms.data(), flags.data(), calcTop, calcBottom, calcCount,
-         calcSource, workDepth, workValue, workWeight, calcFirst, depths.data(), strain.data(),
-         &record->Dcy);
+         calcSource, workDepth, workValue, workWeight, calcFirst, depths.data(), strain.data(), &record->Dcy);
 }
 
-void CCaliculate::CalcRoadPLSettlement(LevelResult* level, int dim, double* calcTop,
-                                       double* calcBottom, std::int32_t* calcCount,
-                                       std::int32_t* calcSource, double* workDepth,
-                                       double* workValue, double* workWeight,
-                                       std::int32_t* calcFirst, double* pointSigma, double* workN,
-                                       double* workSigma, double* workStrain) {
+void CCaliculate::CalcRoadPLSettlement(LevelResult* level, int dim, double* calcTop, double* calcBottom,
+                                       std::int32_t* calcCount, std::int32_t* calcSource, double* workDepth,
+                                       double* workValue, double* workWeight, std::int32_t* calcFirst,
+                                       double* pointSigma, double* workN, double* workSigma,
+                                       double* workStrain) {
   const BoringRecord& doc = *g_Document;
   const StressTable& st = *g_ResultStore.stress;
   std::int32_t nLayers = doc.layerCount, nPoints = doc.testCount, d = dim;
@@ -130,9 +135,8 @@ void CCaliculate::CalcRoadPLSettlement(LevelResult* level, int dim, double* calc
     std::vector<double> bottoms = ShiftedLayerBottoms(doc), depths = ShiftedCalcDepths(doc);
     std::vector<std::int32_t> f = flags;
     std::vector<double> values = LibraryFL(level->FL, doc.testCount);
-    PLSUB(&nLayers, &nPoints, &top, &d, bottoms.data(), f.data(), calcTop, calcBottom, calcCount,
-          calcSource, workDepth, workValue, workWeight, calcFirst, depths.data(), values.data(),
-          &level->PL);
+    PLSUB(&nLayers, &nPoints, &top, &d, bottoms.data(), f.data(), calcTop, calcBottom, calcCount, calcSource,
+          workDepth, workValue, workWeight, calcFirst, depths.data(), values.data(), &level->PL);
   }
 
   for (int i = 0; i < doc.testCount; ++i)
@@ -142,9 +146,9 @@ void CCaliculate::CalcRoadPLSettlement(LevelResult* level, int dim, double* calc
   std::vector<double> values = LibraryFL(level->FL, doc.testCount);
   std::vector<double> n(kDim, 0.0);
   for (int i = 0; i < doc.testCount; ++i) n[i] = doc.nValue[i];
-  SETSUB(&nLayers, &nPoints, &top, &d, bottoms.data(), f.data(), n.data(), pointSigma,
-         values.data(), workDepth, workN, workSigma, workValue, workStrain, calcTop, calcBottom,
-         calcCount, calcFirst, calcSource, depths.data(), &wholeDepth, &level->settlement);
+  SETSUB(&nLayers, &nPoints, &top, &d, bottoms.data(), f.data(), n.data(), pointSigma, values.data(),
+         workDepth, workN, workSigma, workValue, workStrain, calcTop, calcBottom, calcCount, calcFirst,
+         calcSource, depths.data(), &wholeDepth, &level->settlement);
 }
 
 int CCaliculate::RunLibraryIntegration() {
@@ -154,32 +158,29 @@ int CCaliculate::RunLibraryIntegration() {
   WorkArrays w(doc.layerCount);
 
   if ((mask & calcmode::kRoadOld) && store.roadOld)
-    store.roadOld->PL = StoredDepthPL(doc, kDim, w.calcTop.data(), w.calcBottom.data(),
-                                      w.calcCount.data(), w.calcSource.data(), w.workDepth.data(),
-                                      w.workValue.data(), w.workWeight.data(), w.calcFirst.data(),
-                                      store.roadOld->FL);
+    store.roadOld->PL = StoredDepthPL(doc, kDim, w.calcTop.data(), w.calcBottom.data(), w.calcCount.data(),
+                                      w.calcSource.data(), w.workDepth.data(), w.workValue.data(),
+                                      w.workWeight.data(), w.calcFirst.data(), store.roadOld->FL);
   auto building = [&](BuildResult* record, int deep) {
     CalcBuildingPLDcy(record, kDim, w.calcTop.data(), w.calcBottom.data(), w.calcCount.data(),
-                      w.calcSource.data(), w.workDepth.data(), w.workValue.data(),
-                      w.workWeight.data(), w.calcFirst.data(), deep);
+                      w.calcSource.data(), w.workDepth.data(), w.workValue.data(), w.workWeight.data(),
+                      w.calcFirst.data(), deep);
   };
   if ((mask & (calcmode::kBuild1988 | calcmode::kBuild2001)) && store.build) building(store.build, 0);
   if ((mask & calcmode::kBuild2019) && store.build2019) building(store.build2019, 1);
   if ((mask & calcmode::kFireNew) && store.fireNew)
-    store.fireNew->PL = StoredDepthPL(doc, kDim, w.calcTop.data(), w.calcBottom.data(),
-                                      w.calcCount.data(), w.calcSource.data(), w.workDepth.data(),
-                                      w.workValue.data(), w.workWeight.data(), w.calcFirst.data(),
-                                      store.fireNew->FL);
+    store.fireNew->PL = StoredDepthPL(doc, kDim, w.calcTop.data(), w.calcBottom.data(), w.calcCount.data(),
+                                      w.calcSource.data(), w.workDepth.data(), w.workValue.data(),
+                                      w.workWeight.data(), w.calcFirst.data(), store.fireNew->FL);
 
   auto road = [&](std::uint32_t bit, RoadResultTable* table, std::initializer_list<int> slots) {
     if (!(mask & bit) || !table) return;
     for (int slot : slots) {
       if (!table->level[slot]) continue;
       CalcRoadPLSettlement(table->level[slot], kDim, w.calcTop.data(), w.calcBottom.data(),
-                           w.calcCount.data(), w.calcSource.data(), w.workDepth.data(),
-                           w.workValue.data(), w.workWeight.data(), w.calcFirst.data(),
-                           w.pointSigma.data(), w.workN.data(), w.workSigma.data(),
-                           w.workStrain.data());
+                           w.calcCount.data(), w.calcSource.data(), w.workDepth.data(), w.workValue.data(),
+                           w.workWeight.data(), w.calcFirst.data(), w.pointSigma.data(), w.workN.data(),
+                           w.workSigma.data(), w.workStrain.data());
     }
   };
   road(calcmode::kRoadH8, store.roadH8, {1, 2});

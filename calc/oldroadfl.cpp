@@ -17,8 +17,7 @@ namespace {
 // The target rules both standards share, on the stored depths.
 bool OutsideTargetRange(const BoringRecord& doc, const StressTable& st, int i) {
   const double z = doc.calcDepth[i], gw = doc.groundwaterDepth, d50 = doc.d50[i];
-  return st.notTarget[i] != 0 || z < gw || z > g_JudgeDepthLimit || gw > 10.0 || d50 < 0.02 ||
-         d50 > 2.0;
+  return st.notTarget[i] != 0 || z < gw || z > g_JudgeDepthLimit || gw > 10.0 || d50 < 0.02 || d50 > 2.0;
 }
 
 struct StrengthTerms {
@@ -89,8 +88,8 @@ int CCaliculate::CalcFireNewFL(FireNewResult* record) {
       ShowCalcBox(calcmsg::kKestrelIncomplete);
       return 0;
     }
-    CCaliculate_Kestrel variant(*site->parameterA, *site->parameterB, g_Document,
-                                g_ResultStore.stress, record);
+    CCaliculate_Kestrel variant(*site->parameterA, *site->parameterB, g_Document, g_ResultStore.stress,
+                                record);
     g_FireNewResultTitle = std::string(calcmsg::kFireNewResultTitle) + calcmsg::kKestrelSuffix;
     g_FireNewSheetTitle = std::string(calcmsg::kFireNewSheetTitle) + calcmsg::kKestrelSuffix;
     g_FireNewMethodLabel = std::string(calcmsg::kFireNewMethodLabel) + " " + calcmsg::kKestrelSuffix;
@@ -104,8 +103,7 @@ int CCaliculate::CalcFireNewFL(FireNewResult* record) {
   g_FireNewMethodLabel = calcmsg::kFireNewMethodLabel;
   const BoringRecord& doc = *g_Document;
   const StressTable& st = *g_ResultStore.stress;
-  const double ks =
-      oldroad::EffectiveSeismicCoef(g_StandardParams.fireKs, g_StandardParams.fireKsDirect);
+  const double ks = oldroad::EffectiveSeismicCoef(g_StandardParams.fireKs, g_StandardParams.fireKsDirect);
   for (int i = 0; i < doc.testCount; ++i) {
     bool notTarget = OutsideTargetRange(doc, st, i);
     record->lGiven[i] = 0;

@@ -82,8 +82,8 @@ void CCaliculate::CalcReclaim(ReclaimResult* record) {
   for (int i = 0; i < doc.testCount; ++i) {
     if (record->notTarget[i]) continue;
     if (doc.estimatedAcceleration <= 0.0)
-      doc.estimatedAcceleration = reclaim::EstimatedAcceleration(
-          doc.naturalFrequency, doc.baseAcceleration, doc.waveKind);
+      doc.estimatedAcceleration =
+          reclaim::EstimatedAcceleration(doc.naturalFrequency, doc.baseAcceleration, doc.waveKind);
     const double alphaEst = doc.estimatedAcceleration;
     const double z = doc.calcDepth[i];
     const double c = reclaim::DepthFactor(z, doc.waveKind);

@@ -35,9 +35,7 @@ double WaveCountExponent(int soilClass, double* dr) {
   return 0.2 - 0.7 * *dr;
 }
 
-double WaveCountCorrection(double nef, double d1) {
-  return checked::pow(nef, d1) * checked::pow(5.0, -d1);
-}
+double WaveCountCorrection(double nef, double d1) { return checked::pow(nef, d1) * checked::pow(5.0, -d1); }
 
 RankCase Class2RankCase(int a, int b, double nFirst, double nSecond) {
   if (a == b) return {b, nSecond <= nFirst ? 2 : 1};

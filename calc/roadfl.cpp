@@ -16,8 +16,8 @@ int CCaliculate::CheckTargetFlags(const int* givenFlags, const int* notTargetFla
   return anyTarget ? 1 : 0;
 }
 
-int CCaliculate::CalcRoadFL(RoadResultTable* table, double kh1, double kh2, double kh3,
-                            int standard, int wholeDepth) {
+int CCaliculate::CalcRoadFL(RoadResultTable* table, double kh1, double kh2, double kh3, int standard,
+                            int wholeDepth) {
   if (standard < kRoadFamilyH8 || standard > kRoadFamilyPlant) return 0;
   const BoringRecord& doc = *g_Document;
   const StressTable& st = *g_ResultStore.stress;
@@ -34,11 +34,9 @@ int CCaliculate::CalcRoadFL(RoadResultTable* table, double kh1, double kh2, doub
     // A missing D50 (below 0) excludes nothing; an excavated point (reported depth above the new
     // surface, or no effective stress left) is not judged.
     const bool notTarget = st.notTarget[i] != 0 || z < doc.groundwaterDepth ||
-                           (wholeDepth == 0 && zr > g_JudgeDepthLimit) ||
-                           doc.GetGroundwaterDepth() > 10.0 ||
-                           (doc.fc[i] > 35.0 && doc.ip[i] > 15.0) || d50 > 10.0 ||
-                           doc.d10[i] > 1.0 || (standard == kRoadFamilyGas && doc.clay[i] > 20.0) ||
-                           effective <= 0.0 || zr < 0.0;
+                           (wholeDepth == 0 && zr > g_JudgeDepthLimit) || doc.GetGroundwaterDepth() > 10.0 ||
+                           (doc.fc[i] > 35.0 && doc.ip[i] > 15.0) || d50 > 10.0 || doc.d10[i] > 1.0 ||
+                           (standard == kRoadFamilyGas && doc.clay[i] > 20.0) || effective <= 0.0 || zr < 0.0;
     const double rd = 1.0 - g_GammaDSlope * zr;
     if (effective > 0.0) {
       for (int k = 0; k < 3; ++k) {
@@ -101,8 +99,8 @@ int CCaliculate::CalcRoadFL(RoadResultTable* table, double kh1, double kh2, doub
     if (level[0]) level[0]->DE[i] = roadfl::ReductionFactor(level[0]->FL[i], rl, zr, withinLimit);
     for (int k : {1, 2}) {
       if (!level[k]) continue;
-      level[k]->DE[i] = roadfl::ReductionFactor(level[k]->FL[i], level[k]->R[i], zr,
-                                                withinLimit || wholeDepth == 1);
+      level[k]->DE[i] =
+          roadfl::ReductionFactor(level[k]->FL[i], level[k]->R[i], zr, withinLimit || wholeDepth == 1);
     }
   }
   return 1;

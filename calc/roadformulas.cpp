@@ -26,9 +26,7 @@ double H29FinesFactor(double fc) {
 
 double H29CorrectedN(double n1, double cfc) { return cfc * (n1 + 2.47) - 2.47; }
 
-double GravelCorrectedN(double n1, double d50) {
-  return (1.0 - 0.36 * checked::log10(d50 / 2.0)) * n1;
-}
+double GravelCorrectedN(double n1, double d50) { return (1.0 - 0.36 * checked::log10(d50 / 2.0)) * n1; }
 
 bool IsGravel(int standard, int formulaKind, double d50) {
   if (d50 >= 2.0) return true;

@@ -3,8 +3,8 @@
 // calculation point, on the stored depths (without the fill).
 #include <iterator>
 
-#include "calc/caliculate.h"
 #include "calc/calcmessages.h"
+#include "calc/caliculate.h"
 #include "document/boringrecord.h"
 #include "document/results.h"
 

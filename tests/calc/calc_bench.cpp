@@ -52,8 +52,8 @@ void BM_EveryStandardOneBorehole(benchmark::State& state) {
   CCaliculate calc(&db);
   CalcModeMask = calcmode::kRoadOld | calcmode::kPort | calcmode::kFireNew | calcmode::kGas |
                  calcmode::kRoadH8 | calcmode::kReclaim | calcmode::kRoadH14 | calcmode::kRoadH24 |
-                 calcmode::kBuild1988 | calcmode::kBuild2001 | calcmode::kRoadH29 |
-                 calcmode::kBuild2019 | calcmode::kPlant;
+                 calcmode::kBuild1988 | calcmode::kBuild2001 | calcmode::kRoadH29 | calcmode::kBuild2019 |
+                 calcmode::kPlant;
   for (auto _ : state) {
     AllocResultStore();
     const int ok = calc.CheckCalcParameters() && calc.RunCalculation();

@@ -52,8 +52,8 @@ DumpRun RunDump(const fs::path& dat) {
   fs::create_directories(dir);
   const fs::path out = dir / "out.txt", err = dir / "err.txt";
   // Run in the temporary folder: no client-site parameter file is found there.
-  const std::string cmd = "cd '" + dir.string() + "' && '" CALC_DUMP_PATH "' '" + dat.string() +
-                          "' >'" + out.string() + "' 2>'" + err.string() + "'";
+  const std::string cmd = "cd '" + dir.string() + "' && '" CALC_DUMP_PATH "' '" + dat.string() + "' >'" +
+                          out.string() + "' 2>'" + err.string() + "'";
   DumpRun run;
   const int raw = std::system(cmd.c_str());
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -83,8 +83,7 @@ TEST_P(GoldenFixture, AgreesWithIndependentValues) {
   for (const auto& [key, text] : run.values) EXPECT_TRUE(std::isfinite(std::stod(text))) << key;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenFixture,
-                         ::testing::Values("onepoint_si", "layers_cgs", "fill_si"));
+INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenFixture, ::testing::Values("onepoint_si", "layers_cgs", "fill_si"));
 
 TEST(CalcDump, ExitStatusAndMessages) {
   EXPECT_EQ(RunDump(kFixtures / "no-such-file.dat").status, 2);
@@ -109,25 +108,41 @@ std::vector<std::string> KeysOf(std::uint32_t bit) {
   auto road = [](const std::string& s, std::vector<std::string> levels) {
     std::vector<std::string> k = {s + ".skip[0]"};
     for (const auto& l : levels)
-      for (const char* f : {".PL", ".S", ".FL[0]", ".R[0]", ".L[0]", ".DE[0]"})
-        k.push_back(s + "." + l + f);
+      for (const char* f : {".PL", ".S", ".FL[0]", ".R[0]", ".L[0]", ".DE[0]"}) k.push_back(s + "." + l + f);
     return k;
   };
   switch (bit) {
-    case kRoadOld: return {"roadOld.PL", "roadOld.FL[0]", "roadOld.R[0]", "roadOld.L[0]", "roadOld.DE[0]", "roadOld.skip[0]"};
+    case kRoadOld:
+      return {"roadOld.PL",   "roadOld.FL[0]", "roadOld.R[0]",
+              "roadOld.L[0]", "roadOld.DE[0]", "roadOld.skip[0]"};
     case kBuild1988:
-    case kBuild2001: return {"build.PL", "build.Dcy", "build.FL[0]", "build.R[0]", "build.L[0]", "build.Na[0]", "build.skip[0]"};
-    case kBuild2019: return {"build2019.PL", "build2019.Dcy", "build2019.FL[0]", "build2019.Na[0]", "build2019.skip[0]"};
-    case kFireNew: return {"fireNew.PL", "fireNew.FL[0]", "fireNew.R[0]", "fireNew.L[0]", "fireNew.DE[0]", "fireNew.skip[0]"};
-    case kPort: return {"port.accel[0]", "port.N1[0]", "port.N2[0]", "port.rank[0]", "port.skip[0]"};
-    case kReclaim: return {"reclaim.accel[0][0]", "reclaim.accel[3][0]", "reclaim.N[0]", "reclaim.rank[0][0]", "reclaim.rank[3][0]", "reclaim.skip[0]"};
-    case kRoadH8: return road("roadH8", {"L2T1", "L2T2"});
-    case kRoadH14: return road("roadH14", {"L2T1", "L2T2"});
-    case kRoadH24: return road("roadH24", {"L1", "L2T1", "L2T2"});
-    case kRoadH29: return road("roadH29", {"L1", "L2T1", "L2T2"});
-    case kGas: return road("gas", {"L1", "L2T2"});
-    case kPlant: return road("plant", {"L1", "L2T2"});
-    default: return {};
+    case kBuild2001:
+      return {"build.PL",   "build.Dcy",   "build.FL[0]",  "build.R[0]",
+              "build.L[0]", "build.Na[0]", "build.skip[0]"};
+    case kBuild2019:
+      return {"build2019.PL", "build2019.Dcy", "build2019.FL[0]", "build2019.Na[0]", "build2019.skip[0]"};
+    case kFireNew:
+      return {"fireNew.PL",   "fireNew.FL[0]", "fireNew.R[0]",
+              "fireNew.L[0]", "fireNew.DE[0]", "fireNew.skip[0]"};
+    case kPort:
+      return {"port.accel[0]", "port.N1[0]", "port.N2[0]", "port.rank[0]", "port.skip[0]"};
+    case kReclaim:
+      return {"reclaim.accel[0][0]", "reclaim.accel[3][0]", "reclaim.N[0]",
+              "reclaim.rank[0][0]",  "reclaim.rank[3][0]",  "reclaim.skip[0]"};
+    case kRoadH8:
+      return road("roadH8", {"L2T1", "L2T2"});
+    case kRoadH14:
+      return road("roadH14", {"L2T1", "L2T2"});
+    case kRoadH24:
+      return road("roadH24", {"L1", "L2T1", "L2T2"});
+    case kRoadH29:
+      return road("roadH29", {"L1", "L2T1", "L2T2"});
+    case kGas:
+      return road("gas", {"L1", "L2T2"});
+    case kPlant:
+      return road("plant", {"L1", "L2T2"});
+    default:
+      return {};
   }
 }
 

@@ -32,8 +32,7 @@ class CalcDocTest : public ::testing::Test {
   BoringRecord& Doc() { return *g_Document; }
   ResultStore& Store() { return g_ResultStore; }
 
-  void AddLayer(double bottom, double gammaT, double gammaSat, int nonLiquefiable = 0,
-                int fill = 0) {
+  void AddLayer(double bottom, double gammaT, double gammaSat, int nonLiquefiable = 0, int fill = 0) {
     BoringRecord& d = Doc();
     const int j = d.layerCount++;
     d.layerBottom[j] = bottom;

@@ -157,7 +157,7 @@ TEST_F(Driver, NoTestsStillRuns) {
 TEST_F(Driver, MaskBitWithoutRecordRunsNothing) {
   OnePointBorehole();
   CalcModeMask = kRoadH24;
-  AllocResultStore();  // allocates the H24 record
+  AllocResultStore();                               // allocates the H24 record
   CalcModeMask = kRoadH24 | kRoadH29 | kBuild2001;  // records absent
   CAsciiDB db;
   EXPECT_EQ(CCaliculate(&db).RunCalculation(), 1);

@@ -19,15 +19,15 @@ constexpr double kTol = 5e-5;
 TEST(RoadFormulas, NormalisedNBySystemAndStandard) {
   EXPECT_NEAR(roadfl::NormalisedN(10, 100, kRoadFamilyH24, 0), 10.0, 1e-12);
   EXPECT_NEAR(roadfl::NormalisedN(10, 98, kRoadFamilyGas, 0), 10.0, 1e-12);  // 1.7·10/(1+0.7)
-  EXPECT_NEAR(roadfl::NormalisedN(10, 10, kRoadFamilyH29, 1), 10.0, 1e-12);          // CGS tf/m2
+  EXPECT_NEAR(roadfl::NormalisedN(10, 10, kRoadFamilyH29, 1), 10.0, 1e-12);  // CGS tf/m2
   EXPECT_NEAR(roadfl::NormalisedN(10, 109.52, kRoadFamilyH24, 0), 9.4697, kTol);
 }
 
 TEST(RoadFormulas, FinesCoefficientsAtBoundaries) {
   struct Case {
     double fc, c1, c2;
-  } cases[] = {{5, 1, 0}, {10, 1, 0}, {35, 1.5, 25.0 / 18}, {60, 2, 50.0 / 18}, {80, 3, 70.0 / 18},
-               {-1, 1, 0}};  // a missing Fc is clean sand, not the Fc >= 60 row
+  } cases[] = {{5, 1, 0},          {10, 1, 0}, {35, 1.5, 25.0 / 18}, {60, 2, 50.0 / 18},
+               {80, 3, 70.0 / 18}, {-1, 1, 0}};  // a missing Fc is clean sand, not the Fc >= 60 row
   for (const Case& c : cases) {
     auto k = roadfl::SandFinesCoefficients(c.fc);
     EXPECT_NEAR(k.c1, c.c1, 1e-12) << "Fc " << c.fc;
@@ -76,12 +76,12 @@ TEST(RoadFormulas, ReductionFactorTable) {
     bool deep;
     double de;
   } cases[] = {
-      {1.0 / 3.0, 0.2, 5, false, 0.0},       {1.0 / 3.0, 0.31, 5, false, 1.0 / 6},
-      {0.5, 0.2, 5, false, 1.0 / 3},         {2.0 / 3.0, 0.31, 5, false, 2.0 / 3},
-      {0.9, 0.2, 5, false, 2.0 / 3},         {1.0, 0.31, 5, false, 1.0},
-      {1.01, 0.2, 5, false, 1.0},            {0.2, 0.2, 15, true, 1.0 / 3},
-      {0.5, 0.2, 15, true, 2.0 / 3},         {0.9, 0.2, 15, true, 1.0},
-      {0.2, 0.2, 25, false, 1.0},            {0.2, 0.2, 25, true, 1.0 / 3},
+      {1.0 / 3.0, 0.2, 5, false, 0.0}, {1.0 / 3.0, 0.31, 5, false, 1.0 / 6},
+      {0.5, 0.2, 5, false, 1.0 / 3},   {2.0 / 3.0, 0.31, 5, false, 2.0 / 3},
+      {0.9, 0.2, 5, false, 2.0 / 3},   {1.0, 0.31, 5, false, 1.0},
+      {1.01, 0.2, 5, false, 1.0},      {0.2, 0.2, 15, true, 1.0 / 3},
+      {0.5, 0.2, 15, true, 2.0 / 3},   {0.9, 0.2, 15, true, 1.0},
+      {0.2, 0.2, 25, false, 1.0},      {0.2, 0.2, 25, true, 1.0 / 3},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(roadfl::ReductionFactor(c.fl, c.r, c.z, c.deep), c.de, 1e-12)
@@ -109,8 +109,8 @@ TEST(OldRoadFormulas, StrengthTerms) {
 TEST(OldRoadFormulas, ReductionFactorTable) {
   struct Case {
     double fl, z, de;
-  } cases[] = {{0.6, 5, 0},        {0.6, 15, 1.0 / 3}, {0.7, 5, 1.0 / 3}, {0.8, 15, 2.0 / 3},
-               {1.0, 5, 2.0 / 3},  {1.0, 15, 1.0},     {1.2, 5, 1.0},     {0.5, 21, 1.0}};
+  } cases[] = {{0.6, 5, 0},       {0.6, 15, 1.0 / 3}, {0.7, 5, 1.0 / 3}, {0.8, 15, 2.0 / 3},
+               {1.0, 5, 2.0 / 3}, {1.0, 15, 1.0},     {1.2, 5, 1.0},     {0.5, 21, 1.0}};
   for (const Case& c : cases)
     EXPECT_NEAR(oldroad::ReductionFactor(c.fl, c.z, 20.0), c.de, 1e-12) << c.fl << " " << c.z;
 }
@@ -134,8 +134,8 @@ TEST(BuildingFormulas, ResistanceAndStressCorrection) {
 TEST(BuildingFormulas, Beta1988Table) {
   struct Case {
     double fl, z, na, beta;
-  } cases[] = {{0.5, 5, 8, 0},     {0.5, 5, 15, 0.05},  {0.5, 15, 9, 0.05},  {0.7, 5, 21, 0.2},
-               {0.7, 15, 21, 0.5}, {1.0, 5, 14, 0.1},   {1.0, 15, 20, 0.5},  {1.0, 15, 21, 1.0},
+  } cases[] = {{0.5, 5, 8, 0},     {0.5, 5, 15, 0.05}, {0.5, 15, 9, 0.05}, {0.7, 5, 21, 0.2},
+               {0.7, 15, 21, 0.5}, {1.0, 5, 14, 0.1},  {1.0, 15, 20, 0.5}, {1.0, 15, 21, 1.0},
                {1.01, 25, 5, 1.0}, {0.7, 25, 5, -7.0}};  // below 20 m: left as it was
   for (const Case& c : cases)
     EXPECT_NEAR(building::Beta1988(c.fl, c.z, c.na, -7.0), c.beta, 1e-12) << c.fl << " " << c.z;
@@ -148,8 +148,8 @@ TEST(BuildingFormulas, BetaPolynomials) {
   // Shallow polynomial at Na 25 (worked out term by term): 0.8833, then 1.0 above 25.
   EXPECT_NEAR(BetaFromNa(0.5, 5, 25, 2, 20), 0.8833, 1e-4);
   EXPECT_NEAR(BetaFromNa(0.5, 25, 10, 2, 20), 1.0, 1e-12);  // 2001 below the limit
-  const double deep = 0.0186121927 * 10 - 0.00420356773 * 100 + 0.000901193865 * 1000 -
-                      6.28715867e-5 * 1e4 + 1.60966185e-6 * 1e5;
+  const double deep = 0.0186121927 * 10 - 0.00420356773 * 100 + 0.000901193865 * 1000 - 6.28715867e-5 * 1e4 +
+                      1.60966185e-6 * 1e5;
   EXPECT_NEAR(BetaFromNa(0.5, 25, 10, 23, 20), deep, 1e-12);  // 2019 has no depth limit
   EXPECT_NEAR(BetaFromNa(0.5, 15, 21, 2, 20), 1.0, 1e-12);
 }
@@ -227,10 +227,9 @@ TEST(PortZone, ChartCases) {
   struct Case {
     double a, n;
     int zone;
-  } cases[] = {{600, 16, 1}, {600, 25, 3}, {600, 26, 0}, {599.9, 20, 3}, {500, 20, 3},
-               {300, 3, 1},  {200, 9.5, 2}, {300, 16, 2}, {100, 20, 0},  {-1, 5, 0},
-               {0, 0, 1},    {150, 7, 1},  {100, 7, 2},  {66, 7, 3},    {450, 16, 1},
-               {200, 16, 3}, {250, 6, 1}};
+  } cases[] = {{600, 16, 1},  {600, 25, 3}, {600, 26, 0}, {599.9, 20, 3}, {500, 20, 3}, {300, 3, 1},
+               {200, 9.5, 2}, {300, 16, 2}, {100, 20, 0}, {-1, 5, 0},     {0, 0, 1},    {150, 7, 1},
+               {100, 7, 2},   {66, 7, 3},   {450, 16, 1}, {200, 16, 3},   {250, 6, 1}};
   for (const Case& c : cases) EXPECT_EQ(GetPortZone(c.a, c.n), c.zone) << c.a << ", " << c.n;
 }
 
@@ -251,9 +250,9 @@ TEST(ReclaimFormulas, EstimatedAccelerationTable) {
     double f, base;
     int wave;
     double a;
-  } cases[] = {{1.3, 200, 0, 230.1},  {1.31, 200, 0, 230},  {1.5, 250, 0, 300},   {1.6, 210, 0, 320},
-               {1.7, 170, 0, 320},    {0.9, 200, 1, 171},   {2, 200, 1, 217.5},   {5.1, 200, 1, 300},
-               {4, 250, 1, 349.9},    {4.01, 250, 1, 350},  {3, 210, 1, 295},     {6, 170, 1, 400}};
+  } cases[] = {{1.3, 200, 0, 230.1}, {1.31, 200, 0, 230}, {1.5, 250, 0, 300}, {1.6, 210, 0, 320},
+               {1.7, 170, 0, 320},   {0.9, 200, 1, 171},  {2, 200, 1, 217.5}, {5.1, 200, 1, 300},
+               {4, 250, 1, 349.9},   {4.01, 250, 1, 350}, {3, 210, 1, 295},   {6, 170, 1, 400}};
   for (const Case& c : cases)
     EXPECT_NEAR(reclaim::EstimatedAcceleration(c.f, c.base, c.wave), c.a, 1e-9)
         << c.f << " " << c.base << " " << c.wave;

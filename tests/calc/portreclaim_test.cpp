@@ -146,8 +146,7 @@ TEST_F(PortReclaim, ParameterCheckCases) {
     int result;
     const char* box;
   } cases[] = {
-      {"first test without τmax, second with negative nef", 0, -2, 1, kPort, 0,
-       "τmaxが入力されていません。"},
+      {"first test without τmax, second with negative nef", 0, -2, 1, kPort, 0, "τmaxが入力されていません。"},
       {"nef 0 and frequency 0.5 accepted", 40, 0, 0.5, kPort | kReclaim, 1, nullptr},
       {"nothing selected", 0, -2, 0.1, 0, 1, nullptr},
   };

@@ -38,7 +38,7 @@ TEST_F(ThreeTerm, OnePointHandCheck) {
 TEST_F(ThreeTerm, SeismicCoefficientAndGivenL) {
   OnePointBorehole();
   Doc().lGiven[0] = 0.5;
-  g_StandardParams.ksDirect = 0.00009;  // too small to count
+  g_StandardParams.ksDirect = 0.00009;   // too small to count
   g_StandardParams.fireKsDirect = -0.2;  // used with its sign
   ASSERT_EQ(Run(kRoadOld | kFireNew), 1);
   EXPECT_NEAR(Store().roadOld->L[0], 0.85 * 0.2 * 188 / 109.52, 1e-9);  // given L ignored
@@ -67,9 +67,9 @@ TEST_F(ThreeTerm, TargetRulesAndReductionFactor) {
   AddLayer(25.0, 18.0, 19.0);
   Doc().groundwaterDepth = 1.0;
   AddTest(5.0, 10, 5, 0.3);
-  AddTest(8.0, 10, 5, 0.01);   // D50 below 0.02
-  AddTest(12.0, 10, 5, 2.1);   // D50 above 2.0
-  AddTest(21.0, 10, 5, 0.3);   // below the 20 m limit
+  AddTest(8.0, 10, 5, 0.01);  // D50 below 0.02
+  AddTest(12.0, 10, 5, 2.1);  // D50 above 2.0
+  AddTest(21.0, 10, 5, 0.3);  // below the 20 m limit
   AddTest(15.0, 30, 5, 0.3);
   ASSERT_EQ(Run(kRoadOld | kFireNew), 1);
   const int expected[5] = {0, 1, 1, 1, 0};
