@@ -161,3 +161,53 @@ TEST_F(RoadFL, ExcavatedPointsAreNotJudgedAndPLStartsAtTheNewSurface) {
 }
 
 }  // namespace
+
+namespace {
+
+class RoadPLSettlement : public CalcDocTest {};
+
+TEST_F(RoadPLSettlement, NothingJudgedGivesZero) {
+  OnePointBorehole();
+  Doc().groundwaterDepth = 12.0;
+  ASSERT_EQ(Run(kRoadH24), 1);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(Store().roadH24->level[k]->PL, 0.0) << k;
+    EXPECT_EQ(Store().roadH24->level[k]->settlement, 0.0) << k;
+  }
+}
+
+TEST_F(RoadPLSettlement, WholeDepthLetsTheSettlementReachTheLayerBottom) {
+  AddLayer(25.0, 18.0, 19.0);
+  Doc().groundwaterDepth = 2.0;
+  AddTest(10.0, 8);
+  AddTest(22.0, 8);
+  ASSERT_EQ(Run(kRoadH24), 1);
+  const double pl = Store().roadH24->level[1]->PL, s = Store().roadH24->level[1]->settlement;
+  Doc().wholeDepth = 1;
+  ASSERT_EQ(Run(kRoadH24), 1);
+  const LevelResult& lv = *Store().roadH24->level[1];
+  ASSERT_EQ(Store().roadH24->notTarget[1], 0);
+  EXPECT_NEAR(lv.PL, pl, 1e-9);  // the PL still ends at 20 m
+  EXPECT_GT(lv.settlement, s + 0.01);
+}
+
+// The settlement reads σ' in tf/m2: the same ground in both unit systems settles alike when its FL
+// is the same (given L and laboratory RL fix it; N1 itself differs slightly between the systems).
+TEST_F(RoadPLSettlement, SettlementIsTheSameInBothUnitSystems) {
+  OnePointBorehole();
+  AddTest(15.0, 14);
+  for (int i = 0; i < 2; ++i) {
+    Doc().lGiven[i] = 0.3;
+    Doc().rlGiven[i] = 0.25;
+  }
+  ASSERT_EQ(Run(kRoadH24), 1);
+  const double si = Store().roadH24->level[0]->settlement;
+  ASSERT_GT(si, 0.0);
+  Doc().gammaT[0] = 18 / 9.81;
+  Doc().gammaSat[0] = 19 / 9.81;
+  g_DisplayUnit = 1;
+  ASSERT_EQ(Run(kRoadH24), 1);
+  EXPECT_NEAR(Store().roadH24->level[0]->settlement, si, 1e-9);
+}
+
+}  // namespace

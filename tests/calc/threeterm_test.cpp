@@ -87,6 +87,18 @@ TEST_F(ThreeTerm, TargetRulesAndReductionFactor) {
   EXPECT_EQ(Store().roadOld->PL, 0.0);
 }
 
+TEST_F(ThreeTerm, FireServiceJudgesAGivenLWhereThereIsNoStress) {
+  AddLayer(5.0, 18.0, 19.0);
+  Doc().groundwaterDepth = 0.0;
+  AddTest(0.0, 4);  // at the surface: σv' = 0
+  Doc().lGiven[0] = 0.2;
+  ASSERT_EQ(Run(kRoadOld | kFireNew), 1);
+  EXPECT_EQ(Store().roadOld->notTarget[0], 1);
+  ASSERT_EQ(Store().fireNew->notTarget[0], 0);
+  EXPECT_NEAR(Store().fireNew->R1[0], 0.0882 * std::sqrt(4 / 0.7), 1e-9);
+  EXPECT_NEAR(Store().fireNew->FL[0], Store().fireNew->R[0] / 0.2, 1e-12);
+}
+
 TEST_F(ThreeTerm, ZeroSeismicCoefficientStopsTheRun) {
   OnePointBorehole();
   g_StandardParams.fireKs = 0.0;
