@@ -21,7 +21,8 @@ namespace {
 constexpr const char* kDialogTitle = "データ変換";
 }  // namespace
 
-CConversionCommands::CConversionCommands(CommandHost& host, CFileCommands& files) : m_host(host), m_files(files) {
+CConversionCommands::CConversionCommands(CommandHost& host, CFileCommands& files)
+    : m_host(host), m_files(files) {
   ImportPrompts prompts;
   prompts.askAssumedWaterLevel = [this] {
     CBaseDepthDialog dialog(m_host.FrameWidget(), m_host.GetMessageOwner());

@@ -49,7 +49,8 @@ int ImportBoreholeFile(const std::string& path, BoreholeSource source, const Soi
     int result = ImportBoringXml(path, lookup);
     if (result && source == BoreholeSource::kLinked) {
       std::string soilTest = path.substr(0, path.size() - 4) + "_ST.xml";
-      std::string found = importpath::FindFileNoCase(importpath::Folder(soilTest), importpath::FileName(soilTest));
+      std::string found =
+          importpath::FindFileNoCase(importpath::Folder(soilTest), importpath::FileName(soilTest));
       if (!found.empty()) ImportSoilTestXml(found);  // a borehole without soil tests converts as well
     }
     return result;
@@ -58,8 +59,8 @@ int ImportBoreholeFile(const std::string& path, BoreholeSource source, const Soi
   return ImportBoringLogText(path, lookup);
 }
 
-ConversionOutcome ConvertBorehole(const std::string& path, BoreholeSource source, const SoilCodeLookup& lookup,
-                                  const std::string& fileName) {
+ConversionOutcome ConvertBorehole(const std::string& path, BoreholeSource source,
+                                  const SoilCodeLookup& lookup, const std::string& fileName) {
   ConversionOutcome outcome;
   if (!ImportBoreholeFile(path, source, lookup) || !g_BoreholeImport) return outcome;
   BoreholeImportRecord& record = *g_BoreholeImport;
@@ -77,13 +78,13 @@ ConversionOutcome ConvertBorehole(const std::string& path, BoreholeSource source
   const int levelUsable = CheckGroundwaterLevel(record);
   g_AssumedWaterLevelSet = 0;  // the next conversion asks again, whatever happens below
   if (!levelUsable) {
-    Ask("警告：ボーリングデータは液状化判定の対象ではありません！", "土層区分の判定", mb::kOk | mb::kIconStop);
+    Ask("警告：ボーリングデータは液状化判定の対象ではありません！", "土層区分の判定",
+        mb::kOk | mb::kIconStop);
     return outcome;
   }
   // A project file that is already there may hold the user's work.
-  if (Exists(outcome.dataPath) &&
-      Ask("既存ファイル[" + outcome.dataPath + "]に上書きして良いですか？", "データ変換",
-          mb::kYesNo | mb::kIconQuestion) != mb::kIdYes)
+  if (Exists(outcome.dataPath) && Ask("既存ファイル[" + outcome.dataPath + "]に上書きして良いですか？",
+                                      "データ変換", mb::kYesNo | mb::kIconQuestion) != mb::kIdYes)
     return outcome;
   record.cz = 1.0;
   record.cg = 1.2;

@@ -16,10 +16,10 @@ enum class BoreholeSource {
 };
 
 struct ConversionOutcome {
-  bool converted = false;  // the project data file was written
+  bool converted = false;         // the project data file was written
   bool documentReplaced = false;  // g_Document was re-initialised: hand it to the pages again
-  std::string dataPath;    // the project data file ("<borehole>.DAT")
-  std::string dataName;    // its name for the window title
+  std::string dataPath;           // the project data file ("<borehole>.DAT")
+  std::string dataName;           // its name for the window title
 };
 
 // Runs the conversion of the borehole file at path. Reports its own failures (no tests, no test
@@ -27,10 +27,10 @@ struct ConversionOutcome {
 // messages; the readers report theirs. An existing project file is replaced only after the user
 // agreed ("既存ファイル[…]に上書きして良いですか？"). After the checks pass, the document is
 // re-initialised (InitNewDocument) with the display unit as its unit system and documentReplaced
-// is set: callers holding the old g_Document must take the new one, also when the write fails. fileName: the name for the title (the file name of path
-// when empty).
-ConversionOutcome ConvertBorehole(const std::string& path, BoreholeSource source, const SoilCodeLookup& lookup,
-                                  const std::string& fileName = "");
+// is set: callers holding the old g_Document must take the new one, also when the write fails. fileName: the
+// name for the title (the file name of path when empty).
+ConversionOutcome ConvertBorehole(const std::string& path, BoreholeSource source,
+                                  const SoilCodeLookup& lookup, const std::string& fileName = "");
 
 // The soil code lookup of a soil class table.
 SoilCodeLookup LookupIn(const CAsciiDB& db);

@@ -17,7 +17,9 @@ constexpr long kMaxSamples = 10000;
 
 enum class Block { kBeforeLayers, kExpectLayer, kInLayer, kAfterLayerEnd, kTests, kDone };
 
-bool StartsWithMinusOne(const std::string& line) { return line.size() >= 2 && line[0] == '-' && line[1] == '1'; }
+bool StartsWithMinusOne(const std::string& line) {
+  return line.size() >= 2 && line[0] == '-' && line[1] == '1';
+}
 
 bool IsAbsent(const std::string& line, int pos) { return pos < CAscii::LineEnd(line) && line[pos] == '@'; }
 
@@ -69,15 +71,34 @@ void ReadPropertyLine(const std::string& line, int pos, int k, std::vector<Impor
   double ImportLabTestNode::*field = nullptr;
   double absent = -1.0;
   switch (k) {
-    case 2: field = &ImportLabTestNode::sampleTop; absent = 0.0; break;
-    case 3: field = &ImportLabTestNode::sampleBottom; absent = 0.0; break;
-    case 5: field = &ImportLabTestNode::wetDensity; break;
-    case 13: field = &ImportLabTestNode::silt; break;
-    case 14: field = &ImportLabTestNode::clay; break;
-    case 19: field = &ImportLabTestNode::d50; break;
-    case 22: field = &ImportLabTestNode::ip; break;
-    case 60: field = &ImportLabTestNode::d10; break;
-    default: return;
+    case 2:
+      field = &ImportLabTestNode::sampleTop;
+      absent = 0.0;
+      break;
+    case 3:
+      field = &ImportLabTestNode::sampleBottom;
+      absent = 0.0;
+      break;
+    case 5:
+      field = &ImportLabTestNode::wetDensity;
+      break;
+    case 13:
+      field = &ImportLabTestNode::silt;
+      break;
+    case 14:
+      field = &ImportLabTestNode::clay;
+      break;
+    case 19:
+      field = &ImportLabTestNode::d50;
+      break;
+    case 22:
+      field = &ImportLabTestNode::ip;
+      break;
+    case 60:
+      field = &ImportLabTestNode::d10;
+      break;
+    default:
+      return;
   }
   for (std::size_t i = firstSample; i < samples.size(); ++i) {
     pos = CAscii::SkipBlanks(line, pos);
@@ -122,28 +143,36 @@ int ImportBoringLogText(const std::string& path, const SoilCodeLookup& lookup) {
     bool formatError = false;
     switch (block) {
       case Block::kExpectLayer:
-        if (line.empty()) formatError = true;
+        if (line.empty())
+          formatError = true;
         else {
           ReadLayerLine(line, record, lookup);
           block = Block::kInLayer;
         }
         break;
       case Block::kInLayer:
-        if (line.empty()) formatError = true;
-        else if (StartsWithMinusOne(line)) block = Block::kAfterLayerEnd;
+        if (line.empty())
+          formatError = true;
+        else if (StartsWithMinusOne(line))
+          block = Block::kAfterLayerEnd;
         break;
       case Block::kAfterLayerEnd:
-        if (line.empty()) formatError = true;
-        else if (StartsWithMinusOne(line)) block = Block::kTests;
+        if (line.empty())
+          formatError = true;
+        else if (StartsWithMinusOne(line))
+          block = Block::kTests;
         else {
           ReadLayerLine(line, record, lookup);
           block = Block::kInLayer;
         }
         break;
       case Block::kTests:
-        if (line.empty()) formatError = true;
-        else if (StartsWithMinusOne(line)) block = Block::kDone;
-        else ReadTestLine(line, record);
+        if (line.empty())
+          formatError = true;
+        else if (StartsWithMinusOne(line))
+          block = Block::kDone;
+        else
+          ReadTestLine(line, record);
         break;
       default:
         break;

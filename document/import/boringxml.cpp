@@ -27,10 +27,23 @@ constexpr const char* kCaption = "XMLファイル読込";
 
 // Walker modes: 0-10 borehole file, 11-16 soil-test file.
 enum Mode {
-  kRoot = 0, kTitle = 1, kCore = 2, kSurvey = 3, kBoringBasics = 4,
-  kGeologyLayer = 5, kSoilRockLayer = 6, kRockSoilLayer = 7, kEngineeringLayer = 8,
-  kSpt = 9, kWater = 10,
-  kSoilTestRoot = 11, kSoilTest = 12, kSample = 13, kGeneral = 14, kGrading = 15, kConsistency = 16,
+  kRoot = 0,
+  kTitle = 1,
+  kCore = 2,
+  kSurvey = 3,
+  kBoringBasics = 4,
+  kGeologyLayer = 5,
+  kSoilRockLayer = 6,
+  kRockSoilLayer = 7,
+  kEngineeringLayer = 8,
+  kSpt = 9,
+  kWater = 10,
+  kSoilTestRoot = 11,
+  kSoilTest = 12,
+  kSample = 13,
+  kGeneral = 14,
+  kGrading = 15,
+  kConsistency = 16,
 };
 
 struct ParseFailure {
@@ -104,15 +117,24 @@ void ReadBoringXmlData(const xmlNode* parent, int mode, double version, const Wa
 
 void ReadSptElement(const xmlNode* n, double v, SptReading& t) {
   const bool v4 = v >= 4.0;
-  if (NameIs(n, "標準貫入試験_開始深度")) t.start = RealOf(n, "-9999.99");
-  else if (NameIs(n, v4 ? "標準貫入試験_0_100打撃回数" : "標準貫入試験_0_10打撃回数")) t.blows[0] = IntOf(n, "0");
-  else if (NameIs(n, v4 ? "標準貫入試験_0_100貫入量" : "標準貫入試験_0_10貫入量")) t.penetration[0] = Penetration(n, "0", v);
-  else if (NameIs(n, v4 ? "標準貫入試験_100_200打撃回数" : "標準貫入試験_10_20打撃回数")) t.blows[1] = IntOf(n, "0");
-  else if (NameIs(n, v4 ? "標準貫入試験_100_200貫入量" : "標準貫入試験_10_20貫入量")) t.penetration[1] = Penetration(n, "0", v);
-  else if (NameIs(n, v4 ? "標準貫入試験_200_300打撃回数" : "標準貫入試験_20_30打撃回数")) t.blows[2] = IntOf(n, "0");
-  else if (NameIs(n, v4 ? "標準貫入試験_200_300貫入量" : "標準貫入試験_20_30貫入量")) t.penetration[2] = Penetration(n, "0", v);
-  else if (NameIs(n, "標準貫入試験_合計打撃回数")) t.totalBlows = IntOf(n, "-1");
-  else if (NameIs(n, "標準貫入試験_合計貫入量")) t.totalPenetration = Penetration(n, "-1", v);
+  if (NameIs(n, "標準貫入試験_開始深度"))
+    t.start = RealOf(n, "-9999.99");
+  else if (NameIs(n, v4 ? "標準貫入試験_0_100打撃回数" : "標準貫入試験_0_10打撃回数"))
+    t.blows[0] = IntOf(n, "0");
+  else if (NameIs(n, v4 ? "標準貫入試験_0_100貫入量" : "標準貫入試験_0_10貫入量"))
+    t.penetration[0] = Penetration(n, "0", v);
+  else if (NameIs(n, v4 ? "標準貫入試験_100_200打撃回数" : "標準貫入試験_10_20打撃回数"))
+    t.blows[1] = IntOf(n, "0");
+  else if (NameIs(n, v4 ? "標準貫入試験_100_200貫入量" : "標準貫入試験_10_20貫入量"))
+    t.penetration[1] = Penetration(n, "0", v);
+  else if (NameIs(n, v4 ? "標準貫入試験_200_300打撃回数" : "標準貫入試験_20_30打撃回数"))
+    t.blows[2] = IntOf(n, "0");
+  else if (NameIs(n, v4 ? "標準貫入試験_200_300貫入量" : "標準貫入試験_20_30貫入量"))
+    t.penetration[2] = Penetration(n, "0", v);
+  else if (NameIs(n, "標準貫入試験_合計打撃回数"))
+    t.totalBlows = IntOf(n, "-1");
+  else if (NameIs(n, "標準貫入試験_合計貫入量"))
+    t.totalPenetration = Penetration(n, "-1", v);
 }
 
 void ReadCoreElement(const xmlNode* n, double v, const WalkTarget& target) {
@@ -140,9 +162,11 @@ void ReadCoreElement(const xmlNode* n, double v, const WalkTarget& target) {
     ReadBoringXmlData(n, kSpt, v, sub);
     ImportSptNode spt;
     spt.top = t.start;
-    spt.blows = static_cast<std::int32_t>(t.totalBlows >= 0 ? t.totalBlows : t.blows[0] + t.blows[1] + t.blows[2]);
-    spt.penetration = static_cast<std::int32_t>(
-        t.totalPenetration >= 0 ? t.totalPenetration : t.penetration[0] + t.penetration[1] + t.penetration[2]);
+    spt.blows =
+        static_cast<std::int32_t>(t.totalBlows >= 0 ? t.totalBlows : t.blows[0] + t.blows[1] + t.blows[2]);
+    spt.penetration = static_cast<std::int32_t>(t.totalPenetration >= 0
+                                                    ? t.totalPenetration
+                                                    : t.penetration[0] + t.penetration[1] + t.penetration[2]);
     spt.bottom = spt.top + spt.penetration / 100.0;
     record.sptList.push_back(spt);
   } else if (NameIs(n, "孔内水位")) {
@@ -162,16 +186,22 @@ void ReadBoringXmlData(const xmlNode* parent, int mode, double v, const WalkTarg
     ImportLabTestNode* sample = target.sample;
     switch (mode) {
       case kRoot:
-        if (NameIs(n, "標題情報")) ReadBoringXmlData(n, kTitle, v, target);
-        else if (NameIs(n, "コア情報")) ReadBoringXmlData(n, kCore, v, target);
+        if (NameIs(n, "標題情報"))
+          ReadBoringXmlData(n, kTitle, v, target);
+        else if (NameIs(n, "コア情報"))
+          ReadBoringXmlData(n, kCore, v, target);
         break;
       case kTitle:
-        if (NameIs(n, "調査基本情報")) ReadBoringXmlData(n, kSurvey, v, target);
-        else if (NameIs(n, "ボーリング基本情報")) ReadBoringXmlData(n, kBoringBasics, v, target);
+        if (NameIs(n, "調査基本情報"))
+          ReadBoringXmlData(n, kSurvey, v, target);
+        else if (NameIs(n, "ボーリング基本情報"))
+          ReadBoringXmlData(n, kBoringBasics, v, target);
         break;
       case kSurvey:
-        if (NameIs(n, "調査名")) record->surveyName = TextOf(n, kSurveyNameBytes);
-        else if (NameIs(n, "ボーリング名")) record->boringName = TextOf(n, kBoringNameBytes);
+        if (NameIs(n, "調査名"))
+          record->surveyName = TextOf(n, kSurveyNameBytes);
+        else if (NameIs(n, "ボーリング名"))
+          record->boringName = TextOf(n, kBoringNameBytes);
         break;
       case kBoringBasics:
         if (NameIs(n, "孔口標高")) record->elevation = RealOf(n, "-9999.99");
@@ -180,21 +210,30 @@ void ReadBoringXmlData(const xmlNode* parent, int mode, double v, const WalkTarg
         ReadCoreElement(n, v, target);
         break;
       case kGeologyLayer:
-        if (NameIs(n, "地質区分_深度")) layer->bottom = RealOf(n, "");
-        else if (NameIs(n, "地質区分_地質名称1")) layer->soilName = TextOf(n, kImportSoilNameBytes);
-        else if (NameIs(n, "地質区分_地質名称2")) AppendSecondName(*layer, n);
+        if (NameIs(n, "地質区分_深度"))
+          layer->bottom = RealOf(n, "");
+        else if (NameIs(n, "地質区分_地質名称1"))
+          layer->soilName = TextOf(n, kImportSoilNameBytes);
+        else if (NameIs(n, "地質区分_地質名称2"))
+          AppendSecondName(*layer, n);
         break;
       case kSoilRockLayer:
-        if (NameIs(n, "土質岩種区分_下端深度")) layer->bottom = RealOf(n, "");
-        else if (NameIs(n, "土質岩種区分_土質岩種区分1")) layer->soilName = TextOf(n, kImportSoilNameBytes);
-        else if (NameIs(n, "土質岩種区分_土質岩種区分2")) AppendSecondName(*layer, n);
+        if (NameIs(n, "土質岩種区分_下端深度"))
+          layer->bottom = RealOf(n, "");
+        else if (NameIs(n, "土質岩種区分_土質岩種区分1"))
+          layer->soilName = TextOf(n, kImportSoilNameBytes);
+        else if (NameIs(n, "土質岩種区分_土質岩種区分2"))
+          AppendSecondName(*layer, n);
         break;
       case kRockSoilLayer:
-        if (NameIs(n, "岩石土区分_下端深度")) layer->bottom = RealOf(n, "");
-        else if (NameIs(n, "岩石土区分_岩石土名")) layer->soilName = TextOf(n, kImportSoilNameBytes);
+        if (NameIs(n, "岩石土区分_下端深度"))
+          layer->bottom = RealOf(n, "");
+        else if (NameIs(n, "岩石土区分_岩石土名"))
+          layer->soilName = TextOf(n, kImportSoilNameBytes);
         break;
       case kEngineeringLayer:
-        if (NameIs(n, "工学的地質区分名現場土質名_下端深度")) layer->bottom = RealOf(n, "");
+        if (NameIs(n, "工学的地質区分名現場土質名_下端深度"))
+          layer->bottom = RealOf(n, "");
         else if (NameIs(n, "工学的地質区分名現場土質名_工学的地質区分名現場土質名"))
           layer->soilName = TextOf(n, kImportSoilNameBytes);
         break;
@@ -217,25 +256,37 @@ void ReadBoringXmlData(const xmlNode* parent, int mode, double v, const WalkTarg
         }
         break;
       case kSoilTest:
-        if (NameIs(n, "試料情報")) ReadBoringXmlData(n, kSample, v, target);
-        else if (NameIs(n, "一般")) ReadBoringXmlData(n, kGeneral, v, target);
-        else if (NameIs(n, "粒度")) ReadBoringXmlData(n, kGrading, v, target);
-        else if (NameIs(n, "コンシステンシー特性")) ReadBoringXmlData(n, kConsistency, v, target);
+        if (NameIs(n, "試料情報"))
+          ReadBoringXmlData(n, kSample, v, target);
+        else if (NameIs(n, "一般"))
+          ReadBoringXmlData(n, kGeneral, v, target);
+        else if (NameIs(n, "粒度"))
+          ReadBoringXmlData(n, kGrading, v, target);
+        else if (NameIs(n, "コンシステンシー特性"))
+          ReadBoringXmlData(n, kConsistency, v, target);
         break;
       case kSample:
-        if (NameIs(n, "上端深度")) sample->sampleTop = RealOf(n, "");
-        else if (NameIs(n, "下端深度")) sample->sampleBottom = RealOf(n, "");
+        if (NameIs(n, "上端深度"))
+          sample->sampleTop = RealOf(n, "");
+        else if (NameIs(n, "下端深度"))
+          sample->sampleBottom = RealOf(n, "");
         break;
       case kGeneral:
         if (NameIs(n, "湿潤密度")) sample->wetDensity = RealOf(n, "-1");
         break;
       case kGrading:
-        if (NameIs(n, "礫分")) sample->gravel = RealOf(n, "-1");
-        else if (NameIs(n, "砂分")) sample->sand = RealOf(n, "-1");
-        else if (NameIs(n, "シルト分")) sample->silt = RealOf(n, "-1");
-        else if (NameIs(n, "粘土分")) sample->clay = RealOf(n, "-1");
-        else if (NameIs(n, "D50")) sample->d50 = RealOf(n, "-1");
-        else if (NameIs(n, "D10")) sample->d10 = RealOf(n, "-1");
+        if (NameIs(n, "礫分"))
+          sample->gravel = RealOf(n, "-1");
+        else if (NameIs(n, "砂分"))
+          sample->sand = RealOf(n, "-1");
+        else if (NameIs(n, "シルト分"))
+          sample->silt = RealOf(n, "-1");
+        else if (NameIs(n, "粘土分"))
+          sample->clay = RealOf(n, "-1");
+        else if (NameIs(n, "D50"))
+          sample->d50 = RealOf(n, "-1");
+        else if (NameIs(n, "D10"))
+          sample->d10 = RealOf(n, "-1");
         break;
       case kConsistency:
         if (NameIs(n, "塑性指数")) sample->ip = RealOf(n, "-1");
@@ -252,8 +303,8 @@ bool IsShiftJisName(std::string name) {
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (char& c : name)
     if (c == '-' || c == '_') c = '_';
-  return name == "shift_jis" || name == "sjis" || name == "x_sjis" || name == "ms_kanji" ||
-         name == "cp932" || name == "windows_31j" || name == "ms932" || name == "csshiftjis";
+  return name == "shift_jis" || name == "sjis" || name == "x_sjis" || name == "ms_kanji" || name == "cp932" ||
+         name == "windows_31j" || name == "ms932" || name == "csshiftjis";
 }
 
 // The encoding named in the XML declaration, "" when there is none.
@@ -290,7 +341,8 @@ xmlParserInputPtr LoadDtdOnly(const char* url, const char* /*id*/, xmlParserCtxt
   std::string name = url ? url : "";
   std::size_t cut = name.find_last_of("/\\");
   if (cut != std::string::npos) name.erase(0, cut + 1);
-  std::string found = name.empty() ? std::string() : importpath::FindFileNoCase(GetImportSettings().dtdFolder, name);
+  std::string found =
+      name.empty() ? std::string() : importpath::FindFileNoCase(GetImportSettings().dtdFolder, name);
   if (!found.empty()) return xmlNewInputFromFile(ctxt, found.c_str());
   return xmlNewStringInputStream(ctxt, reinterpret_cast<const xmlChar*>(""));
 }

@@ -38,7 +38,8 @@ class Writer {
   std::string m_text;
 };
 
-std::string LayerLine(const BoreholeImportRecord& record, const ImportLayerNode& layer, double previousBottom) {
+std::string LayerLine(const BoreholeImportRecord& record, const ImportLayerNode& layer,
+                      double previousBottom) {
   double sum = 0.0;
   int count = 0;
   for (const ImportLabTestNode& s : record.labTestList) {
@@ -62,7 +63,8 @@ std::string LayerLine(const BoreholeImportRecord& record, const ImportLayerNode&
     gammaSat = reference->gammaSat;
     flag = reference->flag;
   }
-  if (record.cg <= 1.0 && !layer.geologyUnit.empty() && (layer.geologyUnit[0] == 'D' || layer.geologyUnit[0] == 'T'))
+  if (record.cg <= 1.0 && !layer.geologyUnit.empty() &&
+      (layer.geologyUnit[0] == 'D' || layer.geologyUnit[0] == 'T'))
     flag = 1;
   return cnum::Format("%g,%g,%g,%i,%i,", layer.bottom, gammaT, gammaSat, flag, layer.soilCode) + "\"" +
          layer.soilName + "\"";

@@ -9,9 +9,9 @@
 #include "platform/messagebox.h"
 
 struct ImportSettings {
-  std::string programFolder;   // the program folder (native path)
-  std::string iniPath;         // VRN24.INI
-  std::string paramTablePath;  // [REF_TABLE2] PATH, soil parameter table in CGS values
+  std::string programFolder;     // the program folder (native path)
+  std::string iniPath;           // VRN24.INI
+  std::string paramTablePath;    // [REF_TABLE2] PATH, soil parameter table in CGS values
   std::string paramTableSiPath;  // [REF_TABLE2] SI_PATH, the same in SI values
   std::string rangeFilePath;     // [REF_TABLE1] PATH, soil-class range file
   std::string dtdFolder;         // DTDs of the exchange format ("dtd" below the program folder)

@@ -18,12 +18,13 @@ std::string FormatResultCsv(const BuildResult& record) {
   int count = std::min(doc.testCount, kMaxTests);
   for (int i = 0; i < count; ++i) {
     double depth = doc.calcDepth[i];
-    std::string row = cnum::Format("%5.2f,%3.2f,%5.2f,%5.2f,%5.1f,%5.1f,", depth, doc.nValue[i], stress.sigmaV[i],
-                                   stress.sigmaVe[i], doc.silt[i], doc.clay[i]);
+    std::string row = cnum::Format("%5.2f,%3.2f,%5.2f,%5.2f,%5.1f,%5.1f,", depth, doc.nValue[i],
+                                   stress.sigmaV[i], stress.sigmaVe[i], doc.silt[i], doc.clay[i]);
     if (doc.ip[i] >= 0.0) row += cnum::Format("%5.1f", doc.ip[i]);
     row += cnum::Format(",%5.1f,", record.Na[i]);
     bool judged = depth <= 20.0 && !record.notApplicable[i] && !(record.R[i] == 2.0 && record.FL[i] == 2.0);
-    row += judged ? cnum::Format("%5.3f,%5.3f,%5.3f", record.R[i], record.L[i], record.FL[i]) : std::string("*,*,*");
+    row += judged ? cnum::Format("%5.3f,%5.3f,%5.3f", record.R[i], record.L[i], record.FL[i])
+                  : std::string("*,*,*");
     text += row + "\r\n";
     if (depth >= 20.0 && ++deepRows == 2) break;
   }

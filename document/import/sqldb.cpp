@@ -226,7 +226,8 @@ std::unique_ptr<CSqlDB> CSqlDB::Create(const std::string& linkedAlias, WindowHan
   const FbClientApi* api = LoadClient();
   if (!api) return nullptr;
   const std::string& ini = GetImportSettings().iniPath;
-  std::string alias = linkedAlias.empty() ? ini::ReadString("DBMS", "ALIAS_NAME", "USER", 256, ini) : linkedAlias;
+  std::string alias =
+      linkedAlias.empty() ? ini::ReadString("DBMS", "ALIAS_NAME", "USER", 256, ini) : linkedAlias;
   return std::unique_ptr<CSqlDB>(new CSqlDB(api, alias, window));
 }
 

@@ -15,8 +15,8 @@
 
 #include "document/import/boringxml.h"
 #include "document/import/importpaths.h"
-#include "document/textfile.h"
 #include "document/import/importsettings.h"
+#include "document/textfile.h"
 #include "platform/cp932text.h"
 #include "platform/messagebox.h"
 

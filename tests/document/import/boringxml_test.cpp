@@ -44,7 +44,8 @@ TEST_F(BoringXmlTest, RealBoreholesReadAsTheFileHoldsThem) {
       // DTD 4.00: penetration in mm (300 mm -> 30 cm); three groundwater records, the first wins.
       {"sjis_v400_shiga.xml", 9, 3.70, "盛土(砂礫)", 15, 1.15, 4, 30, 4.80, 93.32},
       // DTD 3.00 as published: UTF-8 bytes although the declaration says Shift_JIS.
-      {"published_v300_fukui.xml", 13, 2.70, "盛土（砂混りシルト）・砂混りシルト互層", 20, 1.15, 8, 30, 6.70, 10.92},
+      {"published_v300_fukui.xml", 13, 2.70, "盛土（砂混りシルト）・砂混りシルト互層", 20, 1.15, 8, 30, 6.70,
+       10.92},
       // DTD 2.10: no groundwater record at all.
       {"sjis_v210_knet.xml", 8, 0.07, "表土", 20, 1.15, 7, 30, kNoWaterRecord, 3.0},
       // DTD 3.00 with empty stage elements and only the totals.
@@ -77,28 +78,35 @@ TEST_F(BoringXmlTest, RealBoreholesReadAsTheFileHoldsThem) {
   EXPECT_EQ(g_BoreholeImport->boringName, Sjis("L30+80　No.1"));
 }
 
-std::string Borehole(const std::string& version, const std::string& core, const std::string& encoding = "Shift_JIS") {
+std::string Borehole(const std::string& version, const std::string& core,
+                     const std::string& encoding = "Shift_JIS") {
   return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n<ボーリング情報 DTD_version=\"" + version +
          "\">\n<標題情報><調査基本情報><調査名>試験　Ⅰ期 ㎝ ①</調査名><ボーリング名>B-1</ボーリング名>"
          "</調査基本情報><ボーリング基本情報><孔口標高>12.5</孔口標高></ボーリング基本情報></標題情報>\n"
-         "<コア情報>\n" + core + "</コア情報>\n</ボーリング情報>\n";
+         "<コア情報>\n" +
+         core + "</コア情報>\n</ボーリング情報>\n";
 }
 
 TEST_F(BoringXmlTest, VersionRulesTotalsNamesAndGroundwater) {
   // Version 4.00: stage penetrations in mm, divided by 10 (105 mm -> 10 cm); the empty total
   // penetration falls back to the sum of the stages.
-  std::string v4 = Borehole("4.00",
-      "<地質区分><地質区分_深度>3.5</地質区分_深度><地質区分_地質名称1>砂</地質区分_地質名称1>"
-      "<地質区分_地質名称2>礫混じり</地質区分_地質名称2></地質区分>\n"
-      "<地質区分><地質区分_深度>6</地質区分_深度><地質区分_地質名称1>粘土</地質区分_地質名称1>"
-      "<地質区分_地質名称2></地質区分_地質名称2></地質区分>\n"
-      "<標準貫入試験><標準貫入試験_開始深度>5.15</標準貫入試験_開始深度>"
-      "<標準貫入試験_0_100打撃回数>3</標準貫入試験_0_100打撃回数><標準貫入試験_0_100貫入量>105</標準貫入試験_0_100貫入量>"
-      "<標準貫入試験_100_200打撃回数>4</標準貫入試験_100_200打撃回数><標準貫入試験_100_200貫入量>100</標準貫入試験_100_200貫入量>"
-      "<標準貫入試験_200_300打撃回数>5</標準貫入試験_200_300打撃回数><標準貫入試験_200_300貫入量>100</標準貫入試験_200_300貫入量>"
-      "<標準貫入試験_合計打撃回数></標準貫入試験_合計打撃回数><標準貫入試験_合計貫入量></標準貫入試験_合計貫入量></標準貫入試験>\n"
-      "<孔内水位><孔内水位_孔内水位>1.25</孔内水位_孔内水位></孔内水位>\n"
-      "<孔内水位><孔内水位_孔内水位>2.5</孔内水位_孔内水位></孔内水位>\n");
+  std::string v4 =
+      Borehole("4.00",
+               "<地質区分><地質区分_深度>3.5</地質区分_深度><地質区分_地質名称1>砂</地質区分_地質名称1>"
+               "<地質区分_地質名称2>礫混じり</地質区分_地質名称2></地質区分>\n"
+               "<地質区分><地質区分_深度>6</地質区分_深度><地質区分_地質名称1>粘土</地質区分_地質名称1>"
+               "<地質区分_地質名称2></地質区分_地質名称2></地質区分>\n"
+               "<標準貫入試験><標準貫入試験_開始深度>5.15</標準貫入試験_開始深度>"
+               "<標準貫入試験_0_100打撃回数>3</標準貫入試験_0_100打撃回数><標準貫入試験_0_100貫入量>105</"
+               "標準貫入試験_0_100貫入量>"
+               "<標準貫入試験_100_200打撃回数>4</"
+               "標準貫入試験_100_200打撃回数><標準貫入試験_100_200貫入量>100</標準貫入試験_100_200貫入量>"
+               "<標準貫入試験_200_300打撃回数>5</"
+               "標準貫入試験_200_300打撃回数><標準貫入試験_200_300貫入量>100</標準貫入試験_200_300貫入量>"
+               "<標準貫入試験_合計打撃回数></標準貫入試験_合計打撃回数><標準貫入試験_合計貫入量></"
+               "標準貫入試験_合計貫入量></標準貫入試験>\n"
+               "<孔内水位><孔内水位_孔内水位>1.25</孔内水位_孔内水位></孔内水位>\n"
+               "<孔内水位><孔内水位_孔内水位>2.5</孔内水位_孔内水位></孔内水位>\n");
   WriteCp932(Path("v4.xml"), v4);
   MessageBoxHook hook;
   ASSERT_EQ(ImportBoringXml(Path("v4.xml"), TestLookup()), 1);
@@ -117,15 +125,20 @@ TEST_F(BoringXmlTest, VersionRulesTotalsNamesAndGroundwater) {
   EXPECT_NEAR(r.waterLevel, 1.25, kTol);
 
   // Version 3.00 reads the "_0_10" elements in cm; given totals are used as they stand.
-  std::string v3 = Borehole("3.00",
-      "<標準貫入試験><標準貫入試験_開始深度>2.15</標準貫入試験_開始深度>"
-      "<標準貫入試験_0_10打撃回数>1</標準貫入試験_0_10打撃回数><標準貫入試験_0_10貫入量>10</標準貫入試験_0_10貫入量>"
-      "<標準貫入試験_0_100打撃回数>40</標準貫入試験_0_100打撃回数>"
-      "<標準貫入試験_合計打撃回数>50</標準貫入試験_合計打撃回数><標準貫入試験_合計貫入量>25</標準貫入試験_合計貫入量></標準貫入試験>\n"
-      "<標準貫入試験><標準貫入試験_開始深度>3.15</標準貫入試験_開始深度>"
-      "<標準貫入試験_0_10打撃回数>1</標準貫入試験_0_10打撃回数><標準貫入試験_0_10貫入量>10</標準貫入試験_0_10貫入量>"
-      "<標準貫入試験_10_20打撃回数>2</標準貫入試験_10_20打撃回数><標準貫入試験_10_20貫入量>10</標準貫入試験_10_20貫入量>"
-      "</標準貫入試験>\n");
+  std::string v3 =
+      Borehole("3.00",
+               "<標準貫入試験><標準貫入試験_開始深度>2.15</標準貫入試験_開始深度>"
+               "<標準貫入試験_0_10打撃回数>1</標準貫入試験_0_10打撃回数><標準貫入試験_0_10貫入量>10</"
+               "標準貫入試験_0_10貫入量>"
+               "<標準貫入試験_0_100打撃回数>40</標準貫入試験_0_100打撃回数>"
+               "<標準貫入試験_合計打撃回数>50</標準貫入試験_合計打撃回数><標準貫入試験_合計貫入量>25</"
+               "標準貫入試験_合計貫入量></標準貫入試験>\n"
+               "<標準貫入試験><標準貫入試験_開始深度>3.15</標準貫入試験_開始深度>"
+               "<標準貫入試験_0_10打撃回数>1</標準貫入試験_0_10打撃回数><標準貫入試験_0_10貫入量>10</"
+               "標準貫入試験_0_10貫入量>"
+               "<標準貫入試験_10_20打撃回数>2</標準貫入試験_10_20打撃回数><標準貫入試験_10_20貫入量>10</"
+               "標準貫入試験_10_20貫入量>"
+               "</標準貫入試験>\n");
   WriteCp932(Path("v3.xml"), v3);
   ASSERT_EQ(ImportBoringXml(Path("v3.xml"), TestLookup()), 1);
   const BoreholeImportRecord& r3 = *g_BoreholeImport;
@@ -147,10 +160,14 @@ TEST_F(BoringXmlTest, BadFilesAreReportedAndLoseNothing) {
     const char* text;  // a part of the box text
   };
   const Case cases[] = {
-      {"other-root.xml", Sjis("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><他の情報 DTD_version=\"3.00\"/>"), 0, "", ""},
-      {"no-version.xml", Sjis("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><ボーリング情報><コア情報/></ボーリング情報>"),
-       1, "XMLファイル読込", "データ取得に失敗"},
-      {"broken.xml", Sjis("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<ボーリング情報 DTD_version=\"3.00\">\n<コア情報>\n</ボーリング情報>\n"),
+      {"other-root.xml",
+       Sjis("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><他の情報 DTD_version=\"3.00\"/>"), 0, "", ""},
+      {"no-version.xml",
+       Sjis("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><ボーリング情報><コア情報/></ボーリング情報>"), 1,
+       "XMLファイル読込", "データ取得に失敗"},
+      {"broken.xml",
+       Sjis("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<ボーリング情報 "
+            "DTD_version=\"3.00\">\n<コア情報>\n</ボーリング情報>\n"),
        1, "ファイルエラー！", "行目 </ボーリング情報>"},
       {"missing.xml", "", 1, "ファイルエラー！", "missing.xml"},
   };
@@ -172,7 +189,8 @@ TEST_F(BoringXmlTest, VersionFromTheBundledDtdAndNoOtherFile) {
   // DTD is in the dtd folder. An entity that names any other file reads as empty.
   std::string body =
       "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
-      "<!DOCTYPE ボーリング情報 SYSTEM \"../../etc/BED0300.DTD\" [<!ENTITY secret SYSTEM \"/etc/hostname\">]>\n"
+      "<!DOCTYPE ボーリング情報 SYSTEM \"../../etc/BED0300.DTD\" [<!ENTITY secret SYSTEM "
+      "\"/etc/hostname\">]>\n"
       "<ボーリング情報><標題情報><調査基本情報><調査名>&secret;</調査名></調査基本情報></標題情報>"
       "<コア情報><標準貫入試験><標準貫入試験_開始深度>1.15</標準貫入試験_開始深度>"
       "<標準貫入試験_0_10貫入量>30</標準貫入試験_0_10貫入量></標準貫入試験></コア情報></ボーリング情報>\n";
@@ -183,7 +201,8 @@ TEST_F(BoringXmlTest, VersionFromTheBundledDtdAndNoOtherFile) {
   EXPECT_EQ(hook.boxes()[0].text, "データ取得に失敗");
 
   std::filesystem::create_directories(GetImportSettings().dtdFolder);
-  std::filesystem::copy_file(importtest::FixturePath("BED0300.DTD"), GetImportSettings().dtdFolder + "/BED0300.DTD");
+  std::filesystem::copy_file(importtest::FixturePath("BED0300.DTD"),
+                             GetImportSettings().dtdFolder + "/BED0300.DTD");
   hook.clear();
   ASSERT_EQ(ImportBoringXml(Path("nodtdversion.xml"), TestLookup()), 1);
   EXPECT_TRUE(hook.boxes().empty());
@@ -196,9 +215,11 @@ TEST_F(BoringXmlTest, SoilTestSamplesAppendToTheBorehole) {
   std::string soil =
       "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<SOILTESTLIST DTD_version=\"2.00\">\n"
       "<試験情報><試料情報><上端深度>1.0</上端深度><下端深度>1.8</下端深度></試料情報>"
-      "<一般><湿潤密度>1.85</湿潤密度></一般><粒度><礫分>12</礫分><砂分>60</砂分><D50></D50><D10>0.02</D10></粒度>"
+      "<一般><湿潤密度>1.85</湿潤密度></一般><粒度><礫分>12</礫分><砂分>60</砂分><D50></D50><D10>0.02</D10></"
+      "粒度>"
       "<コンシステンシー特性><塑性指数>14.5</塑性指数></コンシステンシー特性></試験情報>\n"
-      "<試験情報><試料情報><上端深度>3.0</上端深度></試料情報><一般><湿潤密度>1.9</湿潤密度></一般></試験情報>\n"
+      "<試験情報><試料情報><上端深度>3.0</上端深度></試料情報><一般><湿潤密度>1.9</湿潤密度></一般></"
+      "試験情報>\n"
       "<試験情報><試料情報><上端深度>4.0</上端深度><下端深度>0</下端深度></試料情報></試験情報>\n"
       "</SOILTESTLIST>\n";
   WriteCp932(Path("b_ST.xml"), soil);

@@ -48,8 +48,9 @@ class ConversionTest : public ImportTest {
 
   // Reference tables: sand by its range, everything else (unknown names included) by a catch-all.
   void WriteReferenceTables() {
-    WriteCp932(Path("VrnPrm2SI.Tbl"), "(DATATYPE=2)\r\n\"S\" \"砂\" 18 19 12 4 -1 0.3 0.05 0\r\n"
-                                      "\"C\" \"粘土\" 16 17 80 40 30 0.01 0.001 1\r\n");
+    WriteCp932(Path("VrnPrm2SI.Tbl"),
+               "(DATATYPE=2)\r\n\"S\" \"砂\" 18 19 12 4 -1 0.3 0.05 0\r\n"
+               "\"C\" \"粘土\" 16 17 80 40 30 0.01 0.001 1\r\n");
     WriteCp932(Path("VrnPrm2.Tbl"), "\"S\" \"砂\" 1.8 1.9 0.3 12 0 0.05 -1\r\n");
     WriteCp932(Path("VrnPrm1.Mtl"), "3\r\n\"S\" 300 399\r\n\"C\" 500 699\r\n\"S\" -1 99999\r\n");
   }
@@ -70,7 +71,8 @@ BoreholeImportRecord HandBuilt() {
                  {18, 300, Sjis("砂"), ""},
                  {25, 300, Sjis("砂"), ""},
                  {30, 300, Sjis("砂"), ""}};
-  r.sptList = {{19.15, 19.45, 10, 30}, {19.85, 20.15, 11, 30}, {21.15, 21.45, 12, 30}, {22.15, 22.45, 13, 30}};
+  r.sptList = {
+      {19.15, 19.45, 10, 30}, {19.85, 20.15, 11, 30}, {21.15, 21.45, 12, 30}, {22.15, 22.45, 13, 30}};
   ImportLabTestNode a, b, grain;
   a.sampleTop = 1;
   a.sampleBottom = 2;
@@ -108,10 +110,10 @@ TEST_F(ConversionTest, ConvertedFileInTheOlderLayout) {
       "\"基盤深度\"\r\n0\r\n"
       "\"地層数、貫入試験数\"\r\n4,3\r\n"
       "\"地層データ\"\r\n"
-      "5,1.85,1.85,0,300,\"砂\"\r\n"     // mean of the two samples
-      "12,0,0,1,600,\"粘土\"\r\n"        // no table record for 600 in CGS; D unit with CG 1.0
-      "18,1.8,1.9,0,300,\"砂\"\r\n"      // from the table
-      "25,1.8,1.9,0,300,\"砂\"\r\n"      // the first layer below 20 m
+      "5,1.85,1.85,0,300,\"砂\"\r\n"  // mean of the two samples
+      "12,0,0,1,600,\"粘土\"\r\n"     // no table record for 600 in CGS; D unit with CG 1.0
+      "18,1.8,1.9,0,300,\"砂\"\r\n"   // from the table
+      "25,1.8,1.9,0,300,\"砂\"\r\n"   // the first layer below 20 m
       "\"Ｎ値データ\"\r\n"
       "19.15,10,30\r\n0.2,1,30,0,-1\r\n0,0,0.05\r\n"    // silt from gravel and sand
       "19.85,11,30\r\n0.2,1,30,0,-1\r\n0,0,0.05\r\n"    // mid-depth 20.0 still counts
@@ -149,14 +151,16 @@ TEST_F(ConversionTest, ConversionChecksAndTheExistingProjectFile) {
   WriteReferenceTables();
   MessageBoxHook hook([](const MessageBoxRequest&) { return mb::kIdNo; });
   // No test at all.
-  WriteCp932(Path("empty.xml"), "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><ボーリング情報 DTD_version=\"3.00\"/>");
+  WriteCp932(Path("empty.xml"),
+             "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><ボーリング情報 DTD_version=\"3.00\"/>");
   EXPECT_FALSE(ConvertBorehole(Path("empty.xml"), BoreholeSource::kChosenFile, {}).converted);
   ASSERT_EQ(hook.boxes().size(), 1u);
   EXPECT_EQ(hook.boxes()[0].text, "警告：標準貫入試験データが全く有りません！");
   // The first test's middle below 20 m.
   std::string deep =
       "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><ボーリング情報 DTD_version=\"3.00\"><コア情報>"
-      "<標準貫入試験><標準貫入試験_開始深度>19.6</標準貫入試験_開始深度><標準貫入試験_合計打撃回数>9</標準貫入試験_合計打撃回数>"
+      "<標準貫入試験><標準貫入試験_開始深度>19.6</標準貫入試験_開始深度><標準貫入試験_合計打撃回数>9</"
+      "標準貫入試験_合計打撃回数>"
       "<標準貫入試験_合計貫入量>100</標準貫入試験_合計貫入量></標準貫入試験></コア情報></ボーリング情報>";
   WriteCp932(Path("deep.xml"), deep);
   hook.clear();
@@ -247,7 +251,8 @@ TEST_F(ConversionTest, RealBoreholesConvertOpenAndCalculate) {
   for (const RealCase& c : cases) {
     SCOPED_TRACE(c.file);
     std::string copy = Path(c.file);
-    std::filesystem::copy_file(importtest::FixturePath(c.file), copy, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(importtest::FixturePath(c.file), copy,
+                               std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove(Path(std::filesystem::path(c.file).stem().string() + ".DAT"));
     ConvertOpenAndCalculate(copy, BoreholeSource::kChosenFile);
     ASSERT_TRUE(g_Document);

@@ -7,11 +7,11 @@
 
 #include "app/filecommands.h"
 #include "app/shellstate.h"
-#include "document/results.h"
-#include "platform/cp932text.h"
 #include "document/calcmode.h"
 #include "document/import/boreholeimport.h"
 #include "document/import/importsettings.h"
+#include "document/results.h"
+#include "platform/cp932text.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "tests/app/dialogs/commandtestenv.h"
@@ -104,7 +104,9 @@ TEST_F(ConversionCommandsTest, BoreholeConversionOpensTheConvertedFile) {
 TEST_F(ConversionCommandsTest, GroundMapConversionAndRefusedBoreholes) {
   {
     std::ofstream out(In("map.txt"), std::ios::binary);
-    out << cp932::FromUtf8("ID 地点\r\nx\r\nx\r\n標高 5\r\n水位 1.5\r\nx\r\nx\r\nx\r\n砂, 0.00,1.50,12\r\n粘土, 1.50,3.00,4\r\n");
+    out << cp932::FromUtf8(
+        "ID 地点\r\nx\r\nx\r\n標高 5\r\n水位 1.5\r\nx\r\nx\r\nx\r\n砂, 0.00,1.50,12\r\n粘土, "
+        "1.50,3.00,4\r\n");
   }
   AnswerFileDialogs(In("map.txt"));
   commands->OnConvertGroundMapData();

@@ -35,9 +35,10 @@ class ReferenceTablesTest : public ImportTest {
 
 TEST_F(ReferenceTablesTest, ParameterTableLayoutsAndRanges) {
   // Older layout: γt, γsat, D50, Fc, flag, D10, Ip; the comment line does not decide the layout.
-  WriteCp932(Path("VrnPrm2.Tbl"), "; comment (DATATYPE=2)\r\n  * star comment\r\n\r\n"
-                                  "\"S\" \"砂\" 18, 19, 0.25, 12.5, 0, 0.1, 10\r\n"
-                                  "\"CLAYKEYLONG\" \"粘土\" 16 17 0.01\r\n");
+  WriteCp932(Path("VrnPrm2.Tbl"),
+             "; comment (DATATYPE=2)\r\n  * star comment\r\n\r\n"
+             "\"S\" \"砂\" 18, 19, 0.25, 12.5, 0, 0.1, 10\r\n"
+             "\"CLAYKEYLONG\" \"粘土\" 16 17 0.01\r\n");
   // The SI table uses the newer layout: γt, γsat, Fc, Pc, Ip, D50, D10, flag.
   WriteCp932(Path("VrnPrm2SI.Tbl"), "(DATATYPE=2)\r\n\"S\" \"砂\" 176.6 186.4 12.5 3 10 0.25 0.1 1\r\n");
   WriteCp932(Path("VrnPrm1.Mtl"), "2\r\n\"S\" 11000 11999\r\n\"CLAYKEY\" 30000 39999\r\n\"X\" 1 2\r\n");
@@ -54,9 +55,9 @@ TEST_F(ReferenceTablesTest, ParameterTableLayoutsAndRanges) {
   EXPECT_EQ(s.flag, 0);
   EXPECT_NEAR(s.d10, 0.1, kTol);
   EXPECT_NEAR(s.ip, 10, kTol);
-  EXPECT_EQ(g_SoilParamList[1].key, "CLAYKEY");  // cut to 7 bytes
+  EXPECT_EQ(g_SoilParamList[1].key, "CLAYKEY");   // cut to 7 bytes
   EXPECT_NEAR(g_SoilParamList[1].fc, 0.0, kTol);  // values missing at the end are 0
-  ASSERT_EQ(g_SoilClassRanges.size(), 2u);  // the range count limits the lines read
+  ASSERT_EQ(g_SoilClassRanges.size(), 2u);        // the range count limits the lines read
   EXPECT_EQ(ReferenceRecordForCode(11500), &g_SoilParamList[0]);
   EXPECT_EQ(ReferenceRecordForCode(31000), &g_SoilParamList[1]);
   EXPECT_EQ(ReferenceRecordForCode(20000), nullptr);

@@ -51,10 +51,12 @@ TEST_F(SqlDbTest, ReadsRowsInOrderWithNullsAndLongNames) {
   std::string longName;
   for (int i = 0; i < 35; ++i) longName += "砂";  // 70 bytes in cp932
   std::string db = MakeDatabase("soil.fdb",
-      "CREATE TABLE SOIL_CLASS_TBL (ID INTEGER, SOIL_NAME VARCHAR(100), SOIL_CODE VARCHAR(10), COLOUR INTEGER);\n"
-      "INSERT INTO SOIL_CLASS_TBL VALUES (1, '砂', '11000', 255);\n"
-      "INSERT INTO SOIL_CLASS_TBL VALUES (2, '粘土', NULL, 0);\n"
-      "INSERT INTO SOIL_CLASS_TBL VALUES (3, '" + longName + "', '21000', 0);\n");
+                                "CREATE TABLE SOIL_CLASS_TBL (ID INTEGER, SOIL_NAME VARCHAR(100), SOIL_CODE "
+                                "VARCHAR(10), COLOUR INTEGER);\n"
+                                "INSERT INTO SOIL_CLASS_TBL VALUES (1, '砂', '11000', 255);\n"
+                                "INSERT INTO SOIL_CLASS_TBL VALUES (2, '粘土', NULL, 0);\n"
+                                "INSERT INTO SOIL_CLASS_TBL VALUES (3, '" +
+                                    longName + "', '21000', 0);\n");
   MessageBoxHook hook;
   std::unique_ptr<CSqlDB> client = CSqlDB::Create(db);
   ASSERT_TRUE(client) << "the Firebird client library could not be loaded";
@@ -67,7 +69,7 @@ TEST_F(SqlDbTest, ReadsRowsInOrderWithNullsAndLongNames) {
   EXPECT_EQ(rows[0].name, Sjis("砂"));
   EXPECT_EQ(rows[0].code, 11000);
   EXPECT_EQ(rows[1].name, Sjis("粘土"));
-  EXPECT_EQ(rows[1].code, 3);  // NULL code keeps the default
+  EXPECT_EQ(rows[1].code, 3);           // NULL code keeps the default
   EXPECT_EQ(rows[2].name.size(), 62u);  // cut to 63 bytes at a character boundary
   EXPECT_EQ(rows[2].name, Sjis(longName).substr(0, 62));
   EXPECT_EQ(rows[2].code, 21000);
@@ -78,7 +80,8 @@ TEST_F(SqlDbTest, ReadsRowsInOrderWithNullsAndLongNames) {
 
 TEST_F(SqlDbTest, EmptyTableLowerCaseColumnsAndWideSelects) {
   // An empty table is read without any message and leaves the table empty.
-  std::string empty = MakeDatabase("empty.fdb", "CREATE TABLE SOIL_CLASS_TBL (SOIL_NAME VARCHAR(64), SOIL_CODE VARCHAR(8));");
+  std::string empty =
+      MakeDatabase("empty.fdb", "CREATE TABLE SOIL_CLASS_TBL (SOIL_NAME VARCHAR(64), SOIL_CODE VARCHAR(8));");
   MessageBoxHook hook;
   auto client = CSqlDB::Create(empty);
   ASSERT_TRUE(client);
@@ -92,9 +95,11 @@ TEST_F(SqlDbTest, EmptyTableLowerCaseColumnsAndWideSelects) {
   // Column names in lower case and more than 20 columns (described again at their number).
   std::string extra;
   for (int i = 0; i < 22; ++i) extra += ", X" + std::to_string(i) + " INTEGER";
-  std::string wide = MakeDatabase("wide.fdb",
-      "CREATE TABLE SOIL_CLASS_TBL (\"soil_name\" VARCHAR(64), \"soil_code\" CHAR(5)" + extra + ");\n"
-      "INSERT INTO SOIL_CLASS_TBL (\"soil_name\", \"soil_code\") VALUES ('シルト', '12000');\n");
+  std::string wide = MakeDatabase(
+      "wide.fdb",
+      "CREATE TABLE SOIL_CLASS_TBL (\"soil_name\" VARCHAR(64), \"soil_code\" CHAR(5)" + extra +
+          ");\n"
+          "INSERT INTO SOIL_CLASS_TBL (\"soil_name\", \"soil_code\") VALUES ('シルト', '12000');\n");
   client = CSqlDB::Create(wide);
   EXPECT_EQ(client->CheckConnection(), 0);
   client->LoadSoilClassTable(table);
@@ -104,7 +109,8 @@ TEST_F(SqlDbTest, EmptyTableLowerCaseColumnsAndWideSelects) {
   EXPECT_TRUE(hook.boxes().empty());
 
   // A row wider than the row buffer fails the query with a box; the table is left empty.
-  std::string tooWide = MakeDatabase("toowide.fdb",
+  std::string tooWide = MakeDatabase(
+      "toowide.fdb",
       "CREATE TABLE SOIL_CLASS_TBL (SOIL_NAME VARCHAR(64), SOIL_CODE VARCHAR(8), NOTE VARCHAR(5000));\n"
       "INSERT INTO SOIL_CLASS_TBL VALUES ('砂', '11000', 'x');\n");
   client = CSqlDB::Create(tooWide);
@@ -141,10 +147,12 @@ TEST_F(SqlDbTest, ServerRefusesAWrongPassword) {
   if (::access(server, X_OK) != 0)
     GTEST_SKIP() << "the Firebird server (" << server << ") is not installed; the password check needs it";
   if (::geteuid() != 0) GTEST_SKIP() << "starting the Firebird server needs root (its security database)";
-  std::string db = MakeDatabase("served.fdb", "CREATE TABLE SOIL_CLASS_TBL (SOIL_NAME VARCHAR(64), SOIL_CODE VARCHAR(8));");
+  std::string db = MakeDatabase("served.fdb",
+                                "CREATE TABLE SOIL_CLASS_TBL (SOIL_NAME VARCHAR(64), SOIL_CODE VARCHAR(8));");
   std::string security = "/var/lib/firebird/3.0/system/security3.fdb";
-  std::string addUser = "printf \"create or alter user VORARU password 'rightpw'; commit;\\n\" | isql-fb -q -user SYSDBA " +
-                        security + " >/dev/null 2>&1";
+  std::string addUser =
+      "printf \"create or alter user VORARU password 'rightpw'; commit;\\n\" | isql-fb -q -user SYSDBA " +
+      security + " >/dev/null 2>&1";
   if (::system(addUser.c_str()) != 0) GTEST_SKIP() << "cannot add the test user to " << security;
   ::system(("chown firebird: '" + db + "' 2>/dev/null").c_str());
   pid_t pid = ::fork();

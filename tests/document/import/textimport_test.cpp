@@ -29,27 +29,19 @@ std::string Lines(std::initializer_list<const char*> lines) {
 
 // Lines 1-21 of a log text; 20 holds the groundwater level.
 std::string LogHeader(const char* water = "9999") {
-  return Lines({"LOG", "調査名Ａ", "", "x", "x", "B-12", "x", "x", "x", "x", "x", "x", "x", "x",
-                "標高 12.34", "x", "x", "x", "x"}) + water + "\r\n" + "x\r\n";
+  return Lines({"LOG", "調査名Ａ", "", "x", "x", "B-12", "x", "x", "x", "x", "x", "x", "x", "x", "標高 12.34",
+                "x", "x", "x", "x"}) +
+         water + "\r\n" + "x\r\n";
 }
 
 class TextImportTest : public ImportTest {};
 
 TEST_F(TextImportTest, BoringLogTextBlocks) {
-  WriteCp932(Path("b.db"), LogHeader() + Lines({
-      "2.5 砂 extra", "a line inside the layer", "-1",
-      "5.0\t粘土", "-1", "-1",
-      "3.15 3.45 3 10 4 10 5 10",
-      "4.15 4.45 -1 10 4 10 5 10",
-      "9999 0 1 1 1 1 1 1",
-      "-1",
-      "  HTJ 1 2",
-      "3001 7 7",
-      "3001 1.0 2.0",
-      "3001 1.5 @",
-      "3001 9 9",
-      "3001 1.8 @",
-      "30012 5 5"}));
+  WriteCp932(Path("b.db"),
+             LogHeader() + Lines({"2.5 砂 extra", "a line inside the layer", "-1", "5.0\t粘土", "-1", "-1",
+                                  "3.15 3.45 3 10 4 10 5 10", "4.15 4.45 -1 10 4 10 5 10",
+                                  "9999 0 1 1 1 1 1 1", "-1", "  HTJ 1 2", "3001 7 7", "3001 1.0 2.0",
+                                  "3001 1.5 @", "3001 9 9", "3001 1.8 @", "30012 5 5"}));
   MessageBoxHook hook;
   ASSERT_EQ(ImportBoringLogText(Path("b.db"), TestLookup()), 1);
   EXPECT_TRUE(hook.boxes().empty());
@@ -83,7 +75,8 @@ TEST_F(TextImportTest, BoringLogTextBlocks) {
 }
 
 TEST_F(TextImportTest, BoringLogTextFormatErrorsAndShortFiles) {
-  WriteCp932(Path("bad.db"), LogHeader() + Lines({"2.5 砂", "-1", "-1", "3.15 3.45 3 10 4 10 5 10", "", "-1"}));
+  WriteCp932(Path("bad.db"),
+             LogHeader() + Lines({"2.5 砂", "-1", "-1", "3.15 3.45 3 10 4 10 5 10", "", "-1"}));
   MessageBoxHook hook;
   EXPECT_EQ(ImportBoringLogText(Path("bad.db"), TestLookup()), 0);
   ASSERT_EQ(hook.boxes().size(), 1u);

@@ -83,11 +83,12 @@ TEST_F(XmzArchiveTest, BothFilesImportWithoutChangingTheWorkingFolder) {
 TEST_F(XmzArchiveTest, EntriesThatLeaveTheWorkFolderAreRefused) {
   std::string outside = Path("outside.txt");
   std::string absolute = Path("absolute.txt");
-  MakeArchive(Path("evil.xmz"), {{"../outside.txt", "x"},
-                                 {"sub\\..\\..\\outside.txt", "x"},
-                                 {absolute, "x"},
-                                 {"sub/boring.xml", importtest::ReadBytes(importtest::FixturePath("sjis_v400_shiga.xml"))},
-                                 {"sub/", ""}});
+  MakeArchive(Path("evil.xmz"),
+              {{"../outside.txt", "x"},
+               {"sub\\..\\..\\outside.txt", "x"},
+               {absolute, "x"},
+               {"sub/boring.xml", importtest::ReadBytes(importtest::FixturePath("sjis_v400_shiga.xml"))},
+               {"sub/", ""}});
   MessageBoxHook hook;
   // Only a sub-folder holds boring.xml: the archive is extracted, nothing is imported.
   EXPECT_EQ(ImportXmzArchive(Path("evil.xmz"), NoLookup()), 1);
@@ -101,10 +102,9 @@ TEST_F(XmzArchiveTest, EntriesThatLeaveTheWorkFolderAreRefused) {
     const char* name;
     bool safe;
   };
-  const Case names[] = {{"boring.xml", true},     {"a/b/c.xml", true},  {"a..b.xml", true},
-                        {"../x", false},          {"a/../../x", false}, {"a\\..\\x", false},
-                        {"/etc/passwd", false},   {"\\x", false},       {"C:x", false},
-                        {"..", false}};
+  const Case names[] = {{"boring.xml", true}, {"a/b/c.xml", true}, {"a..b.xml", true},     {"../x", false},
+                        {"a/../../x", false}, {"a\\..\\x", false}, {"/etc/passwd", false}, {"\\x", false},
+                        {"C:x", false},       {"..", false}};
   for (const Case& c : names) EXPECT_EQ(IsSafeEntryName(c.name), c.safe) << c.name;
 }
 
