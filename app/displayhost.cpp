@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#include "app/displayhost.h"
+
+#include <QObject>
+#include <QStatusBar>
+
+#include "app/dialogs/paramdlg.h"
+#include "app/mainframe.h"
+#include "app/placeholderwindow.h"
+#include "app/shellstate.h"
+#include "document/asciidb.h"
+#include "document/boringrecord.h"
+#include "platform/gui/filedialog.h"
+#include "platform/gui/usermessages.h"
+#include "platform/gui/windowmessage.h"
+#include "views/canvas/graphview.h"
+#include "views/figures/displaycommands.h"
+
+namespace {
+
+class FrameDisplayHost : public QObject, public DisplayHost {
+ public:
+  explicit FrameDisplayHost(CMainFrameWindow& frame) : QObject(&frame), m_frame(frame), m_commands(*this) {
+    connect(&frame, &CMainFrameWindow::commandReceived, this, [this](int id) { m_commands.OnCommand(id); });
+  }
+
+  void SetViewKind(View view, FigureKind kind) override {
+    if (auto* figure = dynamic_cast<CGraphViewWindow*>(Window(view))) figure->SetKind(kind);
+    if (auto* placeholder = dynamic_cast<PlaceholderWindow*>(Window(view))) placeholder->figureKind = kind;
+  }
+  void SetViewVariant(View view, VariantKind variant) override {
+    if (auto* figure = dynamic_cast<CGraphViewWindow*>(Window(view))) figure->SetVariant(variant);
+    if (auto* placeholder = dynamic_cast<PlaceholderWindow*>(Window(view)))
+      placeholder->variantKind = variant;
+  }
+  void ResetView(View view) override {
+    if (Window(view)) SendMessage(HandleOf(Window(view)), UM_RESET_VIEW, 0, 0);
+  }
+  void MoveView(View view, int x, int y, int width, int height) override {
+    if (Window(view)) Window(view)->setGeometry(x, y, width, height);
+  }
+  bool IsViewVisible(View view) override { return Window(view) && Window(view)->isVisible(); }
+  void HideView(View view) override {
+    if (Window(view)) Window(view)->hide();
+  }
+  void InvalidateView(View view) override {
+    if (Window(view)) Window(view)->update();
+  }
+  void ShowAndFocusView(View view) override {
+    if (!Window(view)) return;
+    Window(view)->show();
+    Window(view)->raise();
+    Window(view)->setFocus();
+  }
+  // The frame's client area ends above the status bar.
+  int ClientWidth() override { return m_frame.clientArea()->width(); }
+  int ClientHeight() override { return m_frame.clientArea()->height(); }
+  int StatusBarHeight() override { return 0; }
+  void HideOtherTables() override { m_frame.HideOtherTables(nullptr); }
+  void ShowFrame() override { m_frame.show(); }
+  void UpdateTitle(int withCommand) override { m_frame.UpdateTitle(withCommand); }
+  void UpdateMenuState(int state) override { m_frame.UpdateMenuState(state); }
+  void SetStatusText(const std::string& utf8) override { m_frame.SetStatusText(utf8); }
+  WindowHandle MessageOwner() override { return m_frame.GetMessageOwner(); }
+
+  int PullPages() override { return m_frame.PullPages() ? 1 : 0; }
+  void ConvertDocumentUnits(int toCgs) override {
+    if (m_frame.asciiDb()) m_frame.asciiDb()->ConvertUnits(toCgs);
+  }
+  void PushUnitPages() override {
+    const TabwerkExports& tables = m_frame.tables();
+    if (!tables.IsBound() || !g_Document) return;
+    tables.TransferStructTbl1(g_Document, g_FillColumnFlag);
+    tables.TransferStructTbl2(g_Document);
+    tables.UpdateStructTbl5(g_Document);
+    tables.UpdateStructTbl8(g_Document);
+  }
+  void SetTableUnitMode(int si) override {
+    if (m_frame.tables().IsBound()) m_frame.tables().SetUnitMode(si);
+  }
+
+  bool RunConversionFactorDialog() override {
+    CSIConvDialog dialog(&m_frame, m_frame.GetMessageOwner());
+    return dialog.DoModal() == mb::kIdOk;
+  }
+  void RunReductionFactorDialog() override {
+    CParamRDDialog dialog(&m_frame, m_frame.GetMessageOwner());
+    dialog.DoModal();
+  }
+  void RunAboutDialog() override {}  // the version dialog is not part of the program yet
+  void OpenWithShell(const std::string& target) override { ::OpenWithShell(target); }
+  std::string ProgramFolder() override { return g_ProgramFolder; }
+  std::string IniPath() override { return g_IniPath; }
+
+ private:
+  QWidget* Window(View view) const {
+    return view == View::Figure ? m_frame.figureWindow() : m_frame.listWindow();
+  }
+
+  CMainFrameWindow& m_frame;
+  CDisplayCommands m_commands;
+};
+
+}  // namespace
+
+void InstallDisplayCommands(CMainFrameWindow& frame) { new FrameDisplayHost(frame); }
