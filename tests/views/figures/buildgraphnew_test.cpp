@@ -163,6 +163,12 @@ TEST(BuildGraph, DcyAndPLBoxes) {
   EXPECT_NE(withPL.TextAt("15.00", 167.5, 192), nullptr);
   EXPECT_NE(withPL.TextAt("△", 182.5, 192), nullptr);
   EXPECT_NE(withPL.TextAt("PL法による液状化危険度判定", 193, 194), nullptr);
+
+  // An unreasonable [BUILD] WIDTH from the settings file is held at 6 decimals.
+  Sheet wide;
+  wide.inputs.dcyDecimals = 100000;
+  data.Draw(wide, figure::kBuild2001);
+  EXPECT_NE(wide.TextAt(" 0.123400 m", 167.5, 182), nullptr);
 }
 
 TEST(BuildGraph, DenseRowsUseAFontOfTheirOwn) {
