@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Writes the calculation fixtures (project files) and their expected results.
+"""Writes the calculation fixtures (project files) and the expected results of them and of the
+sample project files of the program folder.
 
 Run at development time only: python3 golden.py. For every fixture below it writes
-../fixtures/<name>.dat (cp932, CR LF) and ../fixtures/<name>.expected ("key = value" lines in
-calc_dump's keys). The expected values are worked out here from the published formulas of each
-standard, independently of the C++ code: overburden stresses, FL/R/L/DE, the midpoint rule of the
-PL and Dcy integrals (each fixture is laid out so that every liquefiable calculation layer holds a
-point, so no nearest-point rule is needed), the port chart by polygon tests. Settlement is listed
-only where it was worked out by hand (settlement_by_hand).
+../fixtures/<name>.dat (cp932, CR LF) and ../fixtures/<name>.expected; for every samples/*.dat it
+writes ../fixtures/samples/<name>.expected, headed by a hash of the sample so that the test notices a
+sample changed since. Values are "key = value" lines in calc_dump's keys, worked out here from the
+published formulas of each standard, independently of the C++ code: overburden stresses, FL/R/L/DE,
+the layer integral of PL and Dcy (midpoint rule, nearest-point rules for empty layers), the port
+chart by an even-odd polygon test. Settlement is listed only where it was worked out by hand
+(settlement_by_hand).
 """
 import math
 import os
