@@ -146,6 +146,17 @@ TEST_F(Driver, ProfileOfAHundredLayers) {
   }
 }
 
+TEST(CheckTargetFlags, AllJudgedPointsGiven) {
+  struct Case {
+    int given[3], notTarget[3], count, result;
+  } cases[] = {{{1, 0, 1}, {0, 1, 0}, 3, 1},  // the point without a given L is not judged
+               {{1, 0, 1}, {0, 0, 0}, 3, 0},
+               {{0, 0, 0}, {1, 1, 1}, 3, 0},  // nothing judged
+               {{1, 1, 1}, {0, 0, 0}, 0, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CCaliculate::CheckTargetFlags(c.given, c.notTarget, c.count), c.result);
+}
+
 TEST_F(Driver, NoTestsStillRuns) {
   AddLayer(10.0, 18.0, 19.0);
   EXPECT_EQ(Run(kRoadOld | kBuild2001 | kBuild2019 | kFireNew | kRoadH24 | kGas | kPort | kReclaim), 1);

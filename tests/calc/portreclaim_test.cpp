@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The port facility standard, the reclaimed-land handbook and the parameter check through the
 // driver. Tolerances: 1e-3 on hand values given to 3-4 digits, 1e-9 on values derived exactly.
+#include <cmath>
+
 #include "calc/calcmessages.h"
 #include "calctestdoc.h"
 
@@ -30,6 +32,19 @@ TEST_F(PortReclaim, PortOnePointHandCheck) {
   EXPECT_NEAR(p.alphaEq[0], 0.7 * 40 * 980 / 109.52, 1e-9);
   EXPECT_EQ(p.rank[0], 1);
   EXPECT_EQ(p.rankCase[0], 1);
+}
+
+// A wave count of 0 passes the check; its power is a pole, reported by the numeric-error box, and
+// the power counts as 1.
+TEST_F(PortReclaim, PortWaveCountZeroGoesThroughTheNumericErrorBox) {
+  PortPoint();
+  Doc().nef[0] = 0;
+  ASSERT_EQ(Check(kPort), 1);
+  ASSERT_EQ(Run(kPort), 1);
+  ASSERT_EQ(m_hook.boxes().size(), 1u);
+  EXPECT_EQ(m_hook.boxes()[0].caption, "数値演算エラー");
+  const PortResult& p = *Store().port;
+  EXPECT_NEAR(p.cAlpha[0], std::pow(5.0, -p.d1[0]), 1e-12);
 }
 
 TEST_F(PortReclaim, PortUnitSystemsAgree) {
