@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "app/displayhost.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QObject>
 #include <QStatusBar>
 
 #include "app/dialogs/paramdlg.h"
 #include "app/mainframe.h"
+#include "app/menu.h"
 #include "app/placeholderwindow.h"
 #include "app/shellstate.h"
 #include "document/asciidb.h"
@@ -18,10 +22,19 @@
 
 namespace {
 
+constexpr int kFirstCommand = 40001;
+constexpr int kLastCommand = 40091;
+
 class FrameDisplayHost : public QObject, public DisplayHost {
  public:
   explicit FrameDisplayHost(CMainFrameWindow& frame) : QObject(&frame), m_frame(frame), m_commands(*this) {
     connect(&frame, &CMainFrameWindow::commandReceived, this, [this](int id) { m_commands.OnCommand(id); });
+    // Status hints: the highlighted item's hint, cleared when a menu closes.
+    for (QMenu* menu : frame.menuBar()->findChildren<QMenu*>()) {
+      connect(menu, &QMenu::hovered, this,
+              [this](QAction* action) { m_commands.OnMenuSelect(CommandOf(action)); });
+      connect(menu, &QMenu::aboutToHide, this, [this] { m_commands.OnMenuSelect(0); });
+    }
   }
 
   void SetViewKind(View view, FigureKind kind) override {
@@ -93,6 +106,12 @@ class FrameDisplayHost : public QObject, public DisplayHost {
   std::string IniPath() override { return g_IniPath; }
 
  private:
+  int CommandOf(const QAction* action) const {
+    for (int id = kFirstCommand; id <= kLastCommand; ++id) {
+      if (m_frame.menu().action(id) == action) return id;
+    }
+    return 0;
+  }
   QWidget* Window(View view) const {
     return view == View::Figure ? m_frame.figureWindow() : m_frame.listWindow();
   }
