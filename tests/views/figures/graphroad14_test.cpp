@@ -212,7 +212,9 @@ TEST(RoadGraph, MonochromePrinterDrawsInBlackWithAWideFrame) {
   EXPECT_FALSE(printed.TextsEqual("Ｎ値の深度分布　●").empty());
   for (const draw::DrawRecord& r : printed.dc.records()) {
     EXPECT_NE(r.pen.colour, draw::MakeRgb(0, 0, 255));
-    if (r.kind == draw::RecordKind::Text) EXPECT_NE(r.colour, draw::MakeRgb(0, 0, 255));
+    if (r.kind == draw::RecordKind::Text) {
+      EXPECT_NE(r.colour, draw::MakeRgb(0, 0, 255));
+    }
   }
   int wide = 0;
   for (const draw::DrawRecord* line : printed.OfKind(draw::RecordKind::Polyline)) {
