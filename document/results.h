@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "document/boringrecord.h"
 #include "document/figurekind.h"
 
 constexpr int kMaxPoints = 100;
@@ -142,12 +143,14 @@ struct StressTable {
   void SetOffsets(double termV, double termE);
 };
 
-// Stresses at the ground surface, each layer bottom and the groundwater level.
+// Stresses at the ground surface, each layer bottom and the groundwater level: room for the
+// surface and the water level beside 100 layer bottoms.
+constexpr int kMaxProfileEntries = kMaxLayers + 2;
 struct OverburdenProfile {
   int count = 0;
-  double depth[kMaxPoints] = {};
-  double sigmaV[kMaxPoints] = {};
-  double sigmaVe[kMaxPoints] = {};
+  double depth[kMaxProfileEntries] = {};
+  double sigmaV[kMaxProfileEntries] = {};
+  double sigmaVe[kMaxProfileEntries] = {};
 };
 
 // The records of the last run; every pointer is null until a store allocation, and a result
