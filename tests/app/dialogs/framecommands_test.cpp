@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/commandwiring.h"
 #include "app/mainframe.h"
 #include "app/menu.h"
 #include "app/shellstate.h"
@@ -37,7 +38,8 @@ std::string ReadBytes(const fs::path& path) {
 
 class FrameCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Prepare(); }
+  void Prepare() {
     GuiTestApp();
     m_previous = fs::current_path();
     m_folder = fs::temp_directory_path() / ("framecommands_" + std::to_string(::getpid()));
@@ -48,12 +50,16 @@ class FrameCommandsTest : public ::testing::Test {
       fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples" / name, m_folder / name);
     fs::current_path(m_folder);
     ::unsetenv("SET_VRN24_INI");
+  }
+  void Start(const std::string& commandLine) {
     m_program = std::make_unique<CVarnet24>();
     StartupOptions options;
     options.tableLibraryPath = TABWERK_PATH;
     options.screenSize = std::make_pair(1920, 1080);
-    ASSERT_TRUE(m_program->InitInstance("", options));
-    m_commands = new FrameCommands(*Frame());
+    options.installCommands = InstallFrameCommands;  // as the program's main does
+    ASSERT_TRUE(m_program->InitInstance(commandLine, options));
+    // Start-up routes the frame's commands to the command objects.
+    ASSERT_NE(Frame()->findChild<FrameCommands*>(), nullptr);
   }
   void TearDown() override {
     m_program.reset();
@@ -79,11 +85,11 @@ class FrameCommandsTest : public ::testing::Test {
   fs::path m_previous;
   fs::path m_folder;
   std::unique_ptr<CVarnet24> m_program;
-  FrameCommands* m_commands = nullptr;
   MessageBoxHook m_boxes;
 };
 
 TEST_F(FrameCommandsTest, OpenCalculateThroughTheDialogSaveAsAndReopen) {
+  Start("");
   CommandWithFile(40002, m_folder / "sand_si.dat");
   ASSERT_NE(g_Document, nullptr);
   EXPECT_EQ(g_CurrentDataName, "sand_si.dat");
@@ -146,6 +152,7 @@ TEST_F(FrameCommandsTest, OpenCalculateThroughTheDialogSaveAsAndReopen) {
 }
 
 TEST_F(FrameCommandsTest, ABrokenFileLeavesThePreviousDocumentWorking) {
+  Start("");
   CommandWithFile(40002, m_folder / "sand_si.dat");
   BoringRecord* const document = g_Document;
   const int tests = g_Document->testCount;
@@ -166,9 +173,7 @@ TEST_F(FrameCommandsTest, ABrokenFileLeavesThePreviousDocumentWorking) {
   EXPECT_EQ(g_Document->testCount, tests);
 }
 
-TEST_F(FrameCommandsTest, RunCalcAfterOpeningTheDataFileUsesTheFileSelectionWithoutTheDialog) {
-  g_CurrentDataPath = "fill_gravel.dat";  // as an "EXEC=fill_gravel.dat" start sets it
-  g_CurrentDataName = "fill_gravel.dat";
+TEST_F(FrameCommandsTest, AnExecStartCalculatesTheFileWithoutAnyDialog) {
   bool dialogSeen = false;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -178,11 +183,12 @@ TEST_F(FrameCommandsTest, RunCalcAfterOpeningTheDataFileUsesTheFileSelectionWith
     }
   });
   watch.start(0);
-  SendMessage(HandleOf(Frame()), UM_OPEN_DATAFILE);
-  SendMessage(HandleOf(Frame()), UM_RUN_CALC);
+  Start("EXEC=fill_gravel.dat");
   QApplication::processEvents();
   watch.stop();
   EXPECT_FALSE(dialogSeen);
+  EXPECT_EQ(g_CurrentDataName, "fill_gravel.dat");
+  EXPECT_NE(Frame()->windowTitle().toStdString().find("[fill_gravel.dat]"), std::string::npos);
   // The file selects building 2001 and road H24 and H29, both levels.
   EXPECT_EQ(CalcModeMask, calcmode::kBuild2001 | calcmode::kRoadH24 | calcmode::kRoadH29);
   ASSERT_NE(g_ResultStore.build, nullptr);
@@ -192,6 +198,18 @@ TEST_F(FrameCommandsTest, RunCalcAfterOpeningTheDataFileUsesTheFileSelectionWith
   EXPECT_FALSE(Frame()->menu().isGreyed(40079));
   EXPECT_FALSE(Frame()->menu().isGreyed(40058));
   EXPECT_GT(g_ResultStore.roadH29->level[2]->L[0], 0.0);
+  EXPECT_TRUE(fs::exists(m_folder / "_datafile.tmp"));
+  EXPECT_TRUE(m_boxes.boxes().empty());
+}
+
+TEST_F(FrameCommandsTest, AnExecStartWithAFileThatCannotBeReadSaysSoAndCalculatesNothing) {
+  Start("EXEC=missing.dat");
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_EQ(m_boxes.boxes()[0].caption, "ファイルエラー！");
+  EXPECT_EQ(g_Document, nullptr);
+  EXPECT_EQ(g_ResultStore.stress, nullptr);
+  EXPECT_EQ(g_CurrentDataPath, "");
+  EXPECT_TRUE(Frame()->menu().isGreyed(40011));
 }
 
 }  // namespace
