@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/commandline.h"
+#include "app/displayhost.h"
 #include "app/inisettings.h"
 #include "app/mainframe.h"
 #include "app/placeholderwindow.h"
@@ -19,7 +20,9 @@
 #include "document/import/sqldb.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
+#include "views/canvas/graphview.h"
 #include "views/canvas/mainwindowsize.h"
+#include "views/figures/figureregistry.h"
 
 namespace {
 
@@ -92,12 +95,14 @@ bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOption
   QWidget* client = m_frame->clientArea();
   auto* toolbar = new PlaceholderWindow("CMainViewWindow", QColor(240, 240, 240), client);
   auto* hint = new PlaceholderWindow("CMainGuideWindow", Qt::white, client);
-  auto* figure = new PlaceholderWindow("CGraphViewWindow", Qt::white, client);
+  auto* figure = new CGraphViewWindow(client, g_IniPath);
+  figures::RegisterMainFigures();
   auto* list = new PlaceholderWindow("CListViewWindow", Qt::white, client);
   hint->hide();
   figure->hide();
   list->hide();
   m_frame->SetChildWindows(toolbar, hint, figure, list);
+  InstallDisplayCommands(*m_frame);
 
   m_frame->SetTableLibrary(&m_tableLibrary);
   SendMessage(HandleOf(m_frame), UM_BIND_TABLES);
