@@ -117,4 +117,19 @@ TEST_F(XmzArchiveTest, AnArchiveThatCannotBeOpenedIsReported) {
   EXPECT_FALSE(g_BoreholeImport);
 }
 
+TEST_F(XmzArchiveTest, AWorkFolderThatCannotBeEmptiedStopsTheImport) {
+  MakeArchive(Path("b.xmz"),
+              {{"boring.xml", importtest::ReadBytes(importtest::FixturePath("sjis_v400_shiga.xml"))}});
+  ASSERT_EQ(ImportXmzArchive(Path("b.xmz"), NoLookup()), 1);
+  ASSERT_TRUE(g_BoreholeImport);
+  importtest::WriteBytes(Path("plainfile"), "x");
+  GetImportSettings().workFolder = Path("plainfile/temp");  // cannot be listed, so not emptied
+  MessageBoxHook hook;
+  EXPECT_EQ(ImportXmzArchive(Path("b.xmz"), NoLookup()), 0);
+  ASSERT_EQ(hook.boxes().size(), 1u);
+  EXPECT_EQ(hook.boxes()[0].text, "ZIP展開フォルダ削除エラー");
+  EXPECT_EQ(hook.boxes()[0].caption, "XMZファイル読込");
+  EXPECT_FALSE(g_BoreholeImport);  // the previous import is dropped first, as every reader does
+}
+
 }  // namespace
