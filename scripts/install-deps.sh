@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
   libxml2-dev libminizip-dev zlib1g-dev
-  firebird-dev firebird3.0-server-core firebird3.0-utils
+  firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libcurl4-openssl-dev
   poppler-utils xvfb xauth
 )
