@@ -29,8 +29,7 @@ class WaitCursor {
 
 bool IsWholeDepthRun(const BoringRecord& document, std::uint32_t mask) {
   if (mask & (calcmode::kBuild2019 | calcmode::kPort)) return true;
-  return (mask & (calcmode::kRoadH14 | calcmode::kRoadH24 | calcmode::kRoadH29)) &&
-         document.wholeDepth != 0;
+  return (mask & (calcmode::kRoadH14 | calcmode::kRoadH24 | calcmode::kRoadH29)) && document.wholeDepth != 0;
 }
 
 }  // namespace
@@ -82,8 +81,8 @@ int CCalcCommand::OnRunCalculation() {
   m_host.AsciiDB().WriteProjectFile(TempDataFilePath(m_host.ProgramFolder()));
   AllocResultStore();
   CCaliculate& calculator = m_host.Calculator();
-  const bool completed = g_ResultStore.stress && calculator.CheckCalcParameters() &&
-                         calculator.RunCalculation();
+  const bool completed =
+      g_ResultStore.stress && calculator.CheckCalcParameters() && calculator.RunCalculation();
   m_host.SetTauMaxGiven(calculator.TauMaxGiven());
   if (completed) {
     m_host.UpdateMenuState(menustate::kCalculated);

@@ -154,9 +154,9 @@ void CFileCommands::OnFileSaveAs() {
   if (chosen) {
     std::error_code ignored;
     const bool exists = std::filesystem::exists(*chosen, ignored);
-    if (!exists || ShowMessageBox(m_host.GetMessageOwner(),
-                                  "既存ファイル[" + *chosen + "]に上書きして良いですか？",
-                                  "新規ファイル保存", kYesNoQuestion) == mb::kIdYes) {
+    if (!exists ||
+        ShowMessageBox(m_host.GetMessageOwner(), "既存ファイル[" + *chosen + "]に上書きして良いですか？",
+                       "新規ファイル保存", kYesNoQuestion) == mb::kIdYes) {
       // Taken before the pages are pulled: a rejected cell leaves the new name without a save.
       m_host.SetDataFile(*chosen, FileNameOfPath(*chosen));
       if (PullAndNormalise()) {

@@ -15,11 +15,11 @@ class CFileCommands {
  public:
   explicit CFileCommands(CommandHost& host) : m_host(host) {}
 
-  void OnFileNew();       // 40001
-  void OnFileOpen();      // 40002
-  void OnFileClose();     // 40020
-  void OnFileSave();      // 40004
-  void OnFileSaveAs();    // 40005
+  void OnFileNew();     // 40001
+  void OnFileOpen();    // 40002
+  void OnFileClose();   // 40020
+  void OnFileSave();    // 40004
+  void OnFileSaveAs();  // 40005
   // Opens the file of the current data-file path (UM_OPEN_DATAFILE, also called directly); 0 in
   // every case. When it cannot be read, the data-file path and name become empty.
   int OnOpenDataFile();

@@ -93,20 +93,38 @@ FrameCommands::FrameCommands(CMainFrameWindow& frame)
 
 bool FrameCommands::OnCommand(int id) {
   switch (id) {
-    case 40001: m_files.OnFileNew(); return true;
-    case 40002: m_files.OnFileOpen(); return true;
-    case 40020: m_files.OnFileClose(); return true;
-    case 40004: m_files.OnFileSave(); return true;
-    case 40005: m_files.OnFileSaveAs(); return true;
-    case 40011: m_calc.OnCalculate(); return true;
-    default: return false;
+    case 40001:
+      m_files.OnFileNew();
+      return true;
+    case 40002:
+      m_files.OnFileOpen();
+      return true;
+    case 40020:
+      m_files.OnFileClose();
+      return true;
+    case 40004:
+      m_files.OnFileSave();
+      return true;
+    case 40005:
+      m_files.OnFileSaveAs();
+      return true;
+    case 40011:
+      m_calc.OnCalculate();
+      return true;
+    default:
+      return false;
   }
 }
 
 bool FrameCommands::OnMessage(unsigned message) {
   switch (message) {
-    case UM_OPEN_DATAFILE: m_files.OnOpenDataFile(); return true;
-    case UM_RUN_CALC: m_calc.OnRunCalculation(); return true;
-    default: return false;
+    case UM_OPEN_DATAFILE:
+      m_files.OnOpenDataFile();
+      return true;
+    case UM_RUN_CALC:
+      m_calc.OnRunCalculation();
+      return true;
+    default:
+      return false;
   }
 }

@@ -10,9 +10,9 @@ namespace {
 // Standards selected by one box alone.
 const std::vector<std::pair<int, std::uint32_t>>& SingleBoxes() {
   static const std::vector<std::pair<int, std::uint32_t>> boxes = {
-      {calcbox::kRoadH14, calcmode::kRoadH14},     {calcbox::kRoadOld, calcmode::kRoadOld},
-      {calcbox::kBuild1988, calcmode::kBuild1988}, {calcbox::kBuild2001, calcmode::kBuild2001},
-      {calcbox::kBuild2019, calcmode::kBuild2019}, {calcbox::kPort, calcmode::kPort},
+      {calcbox::kRoadH14, calcmode::kRoadH14},       {calcbox::kRoadOld, calcmode::kRoadOld},
+      {calcbox::kBuild1988, calcmode::kBuild1988},   {calcbox::kBuild2001, calcmode::kBuild2001},
+      {calcbox::kBuild2019, calcmode::kBuild2019},   {calcbox::kPort, calcmode::kPort},
       {calcbox::kFireStage1, calcmode::kFireStage1}, {calcbox::kFireNew, calcmode::kFireNew},
       {calcbox::kReclaim, calcmode::kReclaim},
   };
@@ -39,11 +39,9 @@ const std::vector<CalcModeLevelPair>& CalcModeLevelPairs() {
        &RoadH29LevelFlags},
       {calcbox::kRoadH24, calcbox::kRoadH24Level1, calcbox::kRoadH24Level2, calcmode::kRoadH24,
        &RoadH24LevelFlags},
-      {calcbox::kRoadH8, calcbox::kRoadH8Type1, calcbox::kRoadH8Type2, calcmode::kRoadH8,
-       &RoadH8TypeFlags},
+      {calcbox::kRoadH8, calcbox::kRoadH8Type1, calcbox::kRoadH8Type2, calcmode::kRoadH8, &RoadH8TypeFlags},
       {calcbox::kGas, calcbox::kGasLevel1, calcbox::kGasLevel2, calcmode::kGas, &GasLevelFlags},
-      {calcbox::kPlant, calcbox::kPlantLevel1, calcbox::kPlantLevel2, calcmode::kPlant,
-       &PlantLevelFlags},
+      {calcbox::kPlant, calcbox::kPlantLevel1, calcbox::kPlantLevel2, calcmode::kPlant, &PlantLevelFlags},
   };
   return pairs;
 }

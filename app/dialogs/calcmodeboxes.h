@@ -11,7 +11,7 @@ namespace calcbox {
 constexpr int kRoadH29 = 1019, kRoadH29Level1 = 1031, kRoadH29Level2 = 1032;
 constexpr int kRoadH24 = 1015, kRoadH24Level1 = 1025, kRoadH24Level2 = 1026;
 constexpr int kRoadH14 = 1014;
-constexpr int kRoadH14Level1 = 1027, kRoadH14Level2 = 1028;  // hidden, no effect
+constexpr int kRoadH14Level1 = 1027, kRoadH14Level2 = 1028;              // hidden, no effect
 constexpr int kRoadH8 = 1005, kRoadH8Type1 = 1012, kRoadH8Type2 = 1013;  // hidden
 constexpr int kRoadOld = 1006;                                           // hidden
 constexpr int kBuild2019 = 1020, kBuild2001 = 1018, kBuild1988 = 1017;

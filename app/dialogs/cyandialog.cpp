@@ -38,9 +38,8 @@ void CyanDialog::Warn(const std::string& text) const {
 void CyanDialog::CentreOverParent() {
   QWidget* parent = parentWidget();
   if (!parent) return;
-  const QRect outer = parent->isWindow()
-                          ? parent->frameGeometry()
-                          : QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
+  const QRect outer =
+      parent->isWindow() ? parent->frameGeometry() : QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
   // Integer halves of (left + right - own size), as the window rectangles give them.
   const QSize own = frameGeometry().size();
   const int left = (outer.left() + outer.left() + outer.width() - own.width()) / 2;

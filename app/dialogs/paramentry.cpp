@@ -15,9 +15,12 @@ int GammaDSlopeChoiceToShow(int choice) { return choice > 2 ? 0 : choice; }
 
 double GammaDSlopeOfChoice(int choice) {
   switch (choice) {
-    case 1: return 0.017;
-    case 2: return 0.027;
-    default: return 0.015;
+    case 1:
+      return 0.017;
+    case 2:
+      return 0.027;
+    default:
+      return 0.015;
   }
 }
 

@@ -51,7 +51,7 @@ TEST(CalcModeBoxes, LoadTicksTheSelectionAndOffersBothLevelsOfUnselectedStandard
   EXPECT_FALSE(boxes.at(kRoadH29));
   EXPECT_TRUE(boxes.at(kRoadH29Level1));  // zero flags of an unselected standard become 3
   EXPECT_TRUE(boxes.at(kRoadH29Level2));
-  EXPECT_FALSE(boxes.at(kPlantLevel1));   // non-zero flags are kept
+  EXPECT_FALSE(boxes.at(kPlantLevel1));  // non-zero flags are kept
   EXPECT_TRUE(boxes.at(kPlantLevel2));
   ExpectGlobals({calcmode::kRoadH24 | calcmode::kBuild2001 | calcmode::kTokyo, 3, 2, 1, 3, 3, 2},
                 "after load");
@@ -67,27 +67,50 @@ TEST(CalcModeBoxes, StoreFollowsTheBoxes) {
   const Case cases[] = {
       {"ticked standard without levels is not selected",
        {calcmode::kRoadH29, 0, 2, 3, 3, 3, 3},
-       {{kRoadH29, true}, {kRoadH29Level1, false}, {kRoadH29Level2, false},
-        {kRoadH24Level1, true}, {kRoadH24Level2, true}, {kGasLevel1, true}, {kGasLevel2, true},
-        {kPlantLevel1, true}, {kPlantLevel2, true}},
+       {{kRoadH29, true},
+        {kRoadH29Level1, false},
+        {kRoadH29Level2, false},
+        {kRoadH24Level1, true},
+        {kRoadH24Level2, true},
+        {kGasLevel1, true},
+        {kGasLevel2, true},
+        {kPlantLevel1, true},
+        {kPlantLevel2, true}},
        {0, 0, 2, 3, 0, 3, 3}},
       {"hidden H8 and H2 selections survive",
        {calcmode::kRoadH8 | calcmode::kRoadOld, 3, 0, 3, 3, 3, 3},
-       {{kRoadH8, true}, {kRoadH8Type1, true}, {kRoadH8Type2, true}, {kRoadOld, true},
-        {kRoadH29Level1, true}, {kRoadH29Level2, true}, {kRoadH24Level1, true},
-        {kRoadH24Level2, true}, {kGasLevel1, true}, {kGasLevel2, true}, {kPlantLevel1, true},
+       {{kRoadH8, true},
+        {kRoadH8Type1, true},
+        {kRoadH8Type2, true},
+        {kRoadOld, true},
+        {kRoadH29Level1, true},
+        {kRoadH29Level2, true},
+        {kRoadH24Level1, true},
+        {kRoadH24Level2, true},
+        {kGasLevel1, true},
+        {kGasLevel2, true},
+        {kPlantLevel1, true},
         {kPlantLevel2, true}},
        {calcmode::kRoadH8 | calcmode::kRoadOld, 3, 2, 3, 3, 3, 3}},
       {"nothing ticked stores an empty selection, unnamed bits stay",
-       {calcmode::kPort | calcmode::kFireNew | calcmode::kKanagawa | calcmode::kUnused, 3, 2, 3,
-        3, 3, 3},
+       {calcmode::kPort | calcmode::kFireNew | calcmode::kKanagawa | calcmode::kUnused, 3, 2, 3, 3, 3, 3},
        {},
        {calcmode::kKanagawa | calcmode::kUnused, 0, 2, 0, 0, 0, 0}},
       {"single boxes and level pairs",
        {0, 3, 0, 3, 3, 3, 3},
-       {{kRoadH14, true}, {kBuild1988, true}, {kBuild2019, true}, {kPort, true},
-        {kFireStage1, true}, {kFireNew, true}, {kReclaim, true}, {kGas, true}, {kGasLevel2, true},
-        {kPlant, true}, {kPlantLevel1, true}, {kRoadH24, false}, {kRoadH24Level1, true}},
+       {{kRoadH14, true},
+        {kBuild1988, true},
+        {kBuild2019, true},
+        {kPort, true},
+        {kFireStage1, true},
+        {kFireNew, true},
+        {kReclaim, true},
+        {kGas, true},
+        {kGasLevel2, true},
+        {kPlant, true},
+        {kPlantLevel1, true},
+        {kRoadH24, false},
+        {kRoadH24Level1, true}},
        {calcmode::kRoadH14 | calcmode::kBuild1988 | calcmode::kBuild2019 | calcmode::kPort |
             calcmode::kFireStage1 | calcmode::kFireNew | calcmode::kReclaim | calcmode::kGas |
             calcmode::kPlant,
@@ -107,9 +130,7 @@ int RunDriven(CCalcModeDialog& dialog, Drive drive) {
   return dialog.DoModal();
 }
 
-void Click(CCalcModeDialog& dialog, int id) {
-  qobject_cast<QAbstractButton*>(dialog.control(id))->click();
-}
+void Click(CCalcModeDialog& dialog, int id) { qobject_cast<QAbstractButton*>(dialog.control(id))->click(); }
 
 TEST(CCalcModeDialog, OpensWithTheSelectionAndLevelBoxesFollowTheirStandard) {
   GuiTestApp();
@@ -120,8 +141,7 @@ TEST(CCalcModeDialog, OpensWithTheSelectionAndLevelBoxesFollowTheirStandard) {
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("解析種別設定"));
   EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(164, 255, 255));
   EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
-  for (const int hidden : {kRoadH14Level1, kRoadH14Level2, kRoadH8, kRoadH8Type1, kRoadH8Type2,
-                           kRoadOld})
+  for (const int hidden : {kRoadH14Level1, kRoadH14Level2, kRoadH8, kRoadH8Type1, kRoadH8Type2, kRoadOld})
     EXPECT_TRUE(dialog.control(hidden)->isHidden()) << hidden;
   EXPECT_EQ(dialog.text(kRoadH14), "道路橋示方書（平成14年）レベル2 ");
 
@@ -149,8 +169,7 @@ TEST(CCalcModeDialog, OpensWithTheSelectionAndLevelBoxesFollowTheirStandard) {
     Click(d, dlgid::kOk);
   });
   EXPECT_EQ(result, dlgid::kOk);
-  ExpectGlobals({calcmode::kRoadH29 | calcmode::kBuild2019 | calcmode::kPort, 3, 2, 2, 2, 3, 3},
-                "after OK");
+  ExpectGlobals({calcmode::kRoadH29 | calcmode::kBuild2019 | calcmode::kPort, 3, 2, 2, 2, 3, 3}, "after OK");
 }
 
 TEST(CCalcModeDialog, CancelStoresNothingButKeepsTheOpeningSideEffect) {

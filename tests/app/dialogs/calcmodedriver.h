@@ -32,4 +32,3 @@ inline void DriveCalcModeDialog(std::set<int> ticked, int button = dlgid::kOk) {
     qobject_cast<QAbstractButton*>(dialog->control(button))->click();
   });
 }
-

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
-#include <map>
 #include <string>
 
 #include "document/boringrecord.h"
@@ -50,8 +50,7 @@ class CommandTest : public ::testing::Test {
   // Answers the next file dialogs with `path` (nullopt: cancelled).
   void AnswerFileDialogs(std::optional<std::string> path) {
     fileDialogs.reset();  // hooks nest: the previous one must go first
-    fileDialogs = std::make_unique<FileDialogHook>(
-        [path](const FileDialogRequest&) { return path; });
+    fileDialogs = std::make_unique<FileDialogHook>([path](const FileDialogRequest&) { return path; });
   }
 
   std::string folder;

@@ -106,10 +106,11 @@ TEST_F(FrameCommandsTest, OpenCalculateThroughTheDialogSaveAsAndReopen) {
   };
   const Selection selections[] = {
       {"road H29 level 1 and building 2001", {kRoadH29, kRoadH29Level1, kBuild2001}, 40078, 40079},
-      {"road H24 both levels and gas level 2", {kRoadH24, kRoadH24Level1, kRoadH24Level2, kGas,
-                                                kGasLevel2}, 40065, 40064},
-      {"building 2019 and manufacturing", {kBuild2019, kPlant, kPlantLevel1, kPlantLevel2}, 40086,
-       40058},
+      {"road H24 both levels and gas level 2",
+       {kRoadH24, kRoadH24Level1, kRoadH24Level2, kGas, kGasLevel2},
+       40065,
+       40064},
+      {"building 2019 and manufacturing", {kBuild2019, kPlant, kPlantLevel1, kPlantLevel2}, 40086, 40058},
   };
   for (const Selection& s : selections) {
     SCOPED_TRACE(s.name);

@@ -6,8 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "app/dialogs/paramentry.h"
 #include "document/boringrecord.h"
@@ -39,9 +39,15 @@ TEST(ParamEntry, EditEntriesAreReadLikeAtof) {
     double value;
   };
   const Case cases[] = {
-      {"9.81", true, 9.81},      {"  9.80665", true, 9.80665}, {"9.81abc", true, 9.81},
-      {"-0.5", true, -0.5},      {"-.5", true, -0.5},          {"abc", false, 0.0},
-      {"", false, 0.0},          {".", false, 0.0},            {"0", true, 0.0},
+      {"9.81", true, 9.81},
+      {"  9.80665", true, 9.80665},
+      {"9.81abc", true, 9.81},
+      {"-0.5", true, -0.5},
+      {"-.5", true, -0.5},
+      {"abc", false, 0.0},
+      {"", false, 0.0},
+      {".", false, 0.0},
+      {"0", true, 0.0},
       // Only 19 bytes reach the conversion.
       {"1234567890123456789", true, 1234567890123456789.0},
       {"12345678901234567890", true, 1234567890123456789.0},
@@ -83,8 +89,7 @@ TEST(CParamRDDialog, ShowsTheChoiceAndStoresTheSlope) {
     int choiceAfter;
     double slopeAfter;
   };
-  const Case cases[] = {{0, 0, 2, 2, 0.027}, {1, 1, -1, 1, 0.017}, {5, 0, -1, 0, 0.015},
-                        {2, 2, 0, 0, 0.015}};
+  const Case cases[] = {{0, 0, 2, 2, 0.027}, {1, 1, -1, 1, 0.017}, {5, 0, -1, 0, 0.015}, {2, 2, 0, 0, 0.015}};
   for (const Case& c : cases) {
     g_GammaDSlopeChoice = c.choiceBefore;
     g_GammaDSlope = 0.5;
@@ -108,10 +113,11 @@ TEST(CParamRDDialog, ShowsTheChoiceAndStoresTheSlope) {
   g_GammaDSlopeChoice = 1;
   g_GammaDSlope = 0.017;
   CParamRDDialog dialog(nullptr);
-  EXPECT_EQ(RunDriven(dialog, boxes, [](CParamRDDialog& d) {
-              d.controlAs<QComboBox>(CParamRDDialog::kSlopeList)->setCurrentIndex(2);
-              d.reject();
-            }),
+  EXPECT_EQ(RunDriven(dialog, boxes,
+                      [](CParamRDDialog& d) {
+                        d.controlAs<QComboBox>(CParamRDDialog::kSlopeList)->setCurrentIndex(2);
+                        d.reject();
+                      }),
             dlgid::kCancel);
   EXPECT_EQ(g_GammaDSlopeChoice, 1);
   EXPECT_NEAR(g_GammaDSlope, 0.017, kTol);
@@ -151,10 +157,11 @@ TEST(CSIConvDialog, RefusesFactorsOfZeroOrLessAndKeepsTheDialogOpen) {
   // Shown again with %g; OK on the untouched edit stores the shown value.
   g_ConvertRate = 9.8066512345;
   CSIConvDialog again(nullptr);
-  EXPECT_EQ(RunDriven(again, boxes, [](CSIConvDialog& d) {
-              EXPECT_EQ(d.text(CSIConvDialog::kRateEdit), "9.80665");
-              d.endDialog(dlgid::kOk);
-            }),
+  EXPECT_EQ(RunDriven(again, boxes,
+                      [](CSIConvDialog& d) {
+                        EXPECT_EQ(d.text(CSIConvDialog::kRateEdit), "9.80665");
+                        d.endDialog(dlgid::kOk);
+                      }),
             dlgid::kOk);
   EXPECT_NEAR(g_ConvertRate, 9.80665, kTol);
 }
@@ -169,8 +176,7 @@ TEST(CBaseDepthDialog, StoresATypedLevelOnlyWhenItIsANumberOfZeroOrMore) {
     double levelAfter;
   };
   const Case cases[] = {
-      {nullptr, 0, 0, 7.0}, {"0", 0, 1, 0.0}, {"2.5", 0, 1, 2.5}, {"-0.5", 1, 0, 7.0},
-      {"abc", 1, 0, 7.0},
+      {nullptr, 0, 0, 7.0}, {"0", 0, 1, 0.0}, {"2.5", 0, 1, 2.5}, {"-0.5", 1, 0, 7.0}, {"abc", 1, 0, 7.0},
   };
   for (const Case& c : cases) {
     boxes.clear();
@@ -196,19 +202,21 @@ TEST(CBaseRefTblDialog, FollowsAndStoresTheFlag) {
   MessageBoxHook boxes;
   g_UseRefTables = 1;
   CBaseRefTblDialog dialog(nullptr);
-  EXPECT_EQ(RunDriven(dialog, boxes, [](CBaseRefTblDialog& d) {
-              EXPECT_TRUE(d.isChecked(CBaseRefTblDialog::kUseBox));
-              d.controlAs<QCheckBox>(CBaseRefTblDialog::kUseBox)->click();
-              d.endDialog(dlgid::kOk);
-            }),
+  EXPECT_EQ(RunDriven(dialog, boxes,
+                      [](CBaseRefTblDialog& d) {
+                        EXPECT_TRUE(d.isChecked(CBaseRefTblDialog::kUseBox));
+                        d.controlAs<QCheckBox>(CBaseRefTblDialog::kUseBox)->click();
+                        d.endDialog(dlgid::kOk);
+                      }),
             dlgid::kOk);
   EXPECT_EQ(g_UseRefTables, 0);
   CBaseRefTblDialog cancelled(nullptr);
-  EXPECT_EQ(RunDriven(cancelled, boxes, [](CBaseRefTblDialog& d) {
-              EXPECT_FALSE(d.isChecked(CBaseRefTblDialog::kUseBox));
-              d.controlAs<QCheckBox>(CBaseRefTblDialog::kUseBox)->click();
-              d.reject();
-            }),
+  EXPECT_EQ(RunDriven(cancelled, boxes,
+                      [](CBaseRefTblDialog& d) {
+                        EXPECT_FALSE(d.isChecked(CBaseRefTblDialog::kUseBox));
+                        d.controlAs<QCheckBox>(CBaseRefTblDialog::kUseBox)->click();
+                        d.reject();
+                      }),
             dlgid::kCancel);
   EXPECT_EQ(g_UseRefTables, 0);
 }

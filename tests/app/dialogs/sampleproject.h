@@ -13,7 +13,9 @@ inline std::string SampleProjectUtf8(const std::string& modeCodes) {
       "(UNIT=SI)\r\n"
       "\"試験ボーリング\"\r\n"
       "\"B-1\"\r\n"
-      "\"" + modeCodes + "\"\r\n"
+      "\"" +
+      modeCodes +
+      "\"\r\n"
       "\r\n"
       "\"補正係数\"\r\n1,1.2,1.1,1,1.2,1,0,0,1\r\n0,0\r\n"
       "\"道路橋係数(H08)\"\r\n0,2,1,0.24,0.4,0.6\r\n"
@@ -45,8 +47,7 @@ inline std::string SampleProjectUtf8(const std::string& modeCodes) {
       {"9.15,15,30", "0.40,0,5,3,-1", "0,0,-1,8,0,-1,-1,-1"},
       {"11.15,25,30", "0.45,0,3,1,-1", "0,0,-1,4,0,-1,-1,-1"},
   };
-  for (const Test& t : tests)
-    text += std::string(t.line1) + "\r\n" + t.line2 + "\r\n" + t.line3 + "\r\n";
+  for (const Test& t : tests) text += std::string(t.line1) + "\r\n" + t.line2 + "\r\n" + t.line3 + "\r\n";
   text += "\"FC設定\"\r\n1\r\n";
   return text;
 }
