@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "app/commandline.h"
+#include "app/commandwiring.h"
 #include "app/varnet24.h"
 #include "platform/gui/qtmessagebox.h"
 
@@ -12,7 +13,9 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   InstallQtMessageBoxPresenter();
   CVarnet24 program;
-  if (!program.InitInstance(JoinArguments(argc, argv))) return program.exitCode();
+  StartupOptions options;
+  options.installCommands = InstallFrameCommands;
+  if (!program.InitInstance(JoinArguments(argc, argv), options)) return program.exitCode();
   QApplication::exec();
   return program.ExitInstance();
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/mainframe.h"
 
-#include <unistd.h>
-
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -32,6 +30,7 @@
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/sharedlib.h"
+#include "views/canvas/graphview.h"
 
 namespace {
 
@@ -59,7 +58,10 @@ bool IsShown(const QWidget* widget) { return widget && widget->isVisible(); }
 void KindOf(const QWidget* window, int* kind, int* variant) {
   *kind = -1;
   *variant = -1;
-  if (auto* placeholder = dynamic_cast<const PlaceholderWindow*>(window)) {
+  if (auto* figure = dynamic_cast<const CGraphViewWindow*>(window)) {
+    *kind = figure->Kind();
+    *variant = figure->Variant();
+  } else if (auto* placeholder = dynamic_cast<const PlaceholderWindow*>(window)) {
     *kind = placeholder->figureKind;
     *variant = placeholder->variantKind;
   }
@@ -238,7 +240,6 @@ std::intptr_t CMainFrameWindow::OnMessage(unsigned message, std::uintptr_t wPara
     case UM_TABLE_MOUSEMOVE: return OnTableMouseMove();
     case UM_LOAD_USER_TABLE: return OnLoadUserTable(reinterpret_cast<const char*>(lParam));
     case UM_REQUEST_USER_TABLE: return OnRequestUserTable();
-    case UM_OPEN_DATAFILE: return OnOpenDataFile();
     case WM_COMMAND: OnCommand(static_cast<int>(wParam)); return 0;
     default: emit messageReceived(message); return 0;
   }
@@ -300,29 +301,6 @@ int CMainFrameWindow::OnRequestUserTable() {
   return 0;
 }
 
-int CMainFrameWindow::OnOpenDataFile() {
-  InitNewDocument();
-  if (!m_asciiDb || !m_asciiDb->ReadProjectFile(g_CurrentDataPath)) {
-    g_CurrentDataName.clear();
-    UpdateTitle(0);
-    return 0;
-  }
-  if (g_Document->unitSystem == 1 && g_DisplayUnit == 0) m_asciiDb->ConvertUnits(0);
-  else if (g_Document->unitSystem == 0 && g_DisplayUnit == 1) m_asciiDb->ConvertUnits(1);
-  g_Document->unitSystem = g_DisplayUnit;
-  m_asciiDb->ApplyPostLoadFixups();
-  RefreshPages();
-  if (m_tablePages[kSoilPage]) {
-    if (chdir(g_ProgramFolder.c_str()) != 0) {
-      // The history files then come from wherever the process stands; nothing else depends on it.
-    }
-    m_tables.LoadNameTable();
-  }
-  UpdateTitle(0);
-  UpdateMenuState(2);
-  return 0;
-}
-
 // --- window events ---
 
 void CMainFrameWindow::closeEvent(QCloseEvent* event) {
@@ -350,10 +328,14 @@ void CMainFrameWindow::LayoutChildren() {
 }
 
 void CMainFrameWindow::keyPressEvent(QKeyEvent* event) {
-  if (IsShown(m_figure))
-    QCoreApplication::sendEvent(m_figure, event);
-  else if (IsShown(m_list))
+  if (IsShown(m_figure)) {
+    if (auto* figure = dynamic_cast<CGraphViewWindow*>(m_figure))
+      figure->OnFigureKeyDown(vk::FromQtKey(event->key()));
+    else
+      QCoreApplication::sendEvent(m_figure, event);
+  } else if (IsShown(m_list)) {
     QCoreApplication::sendEvent(m_list, event);
+  }
 }
 
 // --- exit ---
@@ -365,6 +347,7 @@ int CMainFrameWindow::OnAppExit() {
                      mb::kYesNo | mb::kIconQuestion) != mb::kIdYes)
     return 0;
   m_closing = true;
+  emit exitConfirmed();
   if (m_tables.IsBound())
     for (int i = 0; i < kTablePageCount; ++i) {
       m_tables.Destroy[i]();
@@ -381,6 +364,7 @@ int CMainFrameWindow::OnAppExit() {
 }
 
 void CMainFrameWindow::OnDestroy() {
+  emit destroying();
   m_sqlDb.reset();
   m_fileDb.reset();
   m_asciiDb.reset();

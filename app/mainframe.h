@@ -89,9 +89,14 @@ class CMainFrameWindow : public QMainWindow {
  signals:
   // A command this frame does not handle itself (for the commands built elsewhere).
   void commandReceived(int id);
-  // A private message this frame does not handle itself (UM_IMPORT_LINKED, UM_RUN_CALC,
-  // UM_EXPORT_LIST).
+  // A private message this frame does not handle itself (UM_OPEN_DATAFILE, UM_RUN_CALC,
+  // UM_IMPORT_LINKED, UM_EXPORT_LIST).
   void messageReceived(unsigned message);
+  // The exit goes ahead (the question, when asked, was answered Yes); the pages still exist.
+  void exitConfirmed();
+  // The frame's window is being destroyed: first step of the tear-down after the windows are gone,
+  // before any document object is freed.
+  void destroying();
 
  protected:
   bool event(QEvent* event) override;
@@ -107,7 +112,6 @@ class CMainFrameWindow : public QMainWindow {
   int OnTableMouseMove();
   int OnLoadUserTable(const char* fileName);
   int OnRequestUserTable();
-  int OnOpenDataFile();
   void OnDestroy();
   void ReadSettings();
   void LayoutChildren();

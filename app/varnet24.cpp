@@ -102,6 +102,7 @@ bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOption
   figure->hide();
   list->hide();
   m_frame->SetChildWindows(toolbar, hint, figure, list);
+  if (options.installCommands) options.installCommands(*m_frame);
   InstallDisplayCommands(*m_frame);
 
   m_frame->SetTableLibrary(&m_tableLibrary);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ struct StartupOptions {
   std::string tableLibraryPath;
   // The screen's size in pixels; empty: the primary screen's.
   std::optional<std::pair<int, int>> screenSize;
+  // Connects the frame's commands and messages to their handlers; called once the frame and its
+  // child windows exist, before anything is sent to the frame.
+  std::function<void(CMainFrameWindow&)> installCommands;
 };
 
 // Where the frame goes: the screen capped at 1024 x 768, centred (0 where the screen is smaller).

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <vector>
 
+#include "app/commandwiring.h"
 #include "app/mainframe.h"
 #include "app/varnet24.h"
 #include "document/newdocument.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
       CVarnet24 program;
       StartupOptions options;
       options.tableLibraryPath = TABWERK_PATH;
+      options.installCommands = InstallFrameCommands;
       const auto t0 = Clock::now();
       if (!program.InitInstance(withFile ? "EXEC=" + (folder / "sand_si.dat").string() : "", options)) return 1;
       QApplication::processEvents();  // the first paint of the shown frame

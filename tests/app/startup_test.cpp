@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/commandwiring.h"
+#include "app/commandtable.h"
 #include "app/mainframe.h"
 #include "app/menu.h"
 #include "app/shellstate.h"
@@ -79,6 +81,7 @@ class Startup : public ::testing::Test {
     m_program = std::make_unique<CVarnet24>();
     StartupOptions options;
     options.tableLibraryPath = library;
+    options.installCommands = InstallFrameCommands;
     options.screenSize = screen;
     return m_program->InitInstance(commandLine, options);
   }
@@ -134,21 +137,24 @@ TEST_F(Startup, SmallScreenTakesTheWholeScreen) {
   EXPECT_EQ(std::make_tuple(p.x, p.y, p.width, p.height), std::make_tuple(448, 156, 1024, 768));
 }
 
-TEST_F(Startup, ExecStartOpensTheFileAndAsksForTheCalculation) {
+TEST_F(Startup, ExecStartOpensTheFileAndCalculatesIt) {
   MessageBoxHook boxes;
   ASSERT_TRUE(Start("EXEC=" + (m_folder / "sand_si.dat").string()));
-  EXPECT_EQ(m_recorder.messages, (std::vector<unsigned>{UM_BIND_TABLES, UM_OPEN_DATAFILE, UM_RUN_CALC}));
+  ASSERT_GE(m_recorder.messages.size(), 3u);
+  EXPECT_EQ(std::vector<unsigned>(m_recorder.messages.begin(), m_recorder.messages.begin() + 3),
+            (std::vector<unsigned>{UM_BIND_TABLES, UM_OPEN_DATAFILE, UM_RUN_CALC}));
   EXPECT_EQ(g_CurrentDataName, "sand_si.dat");
-  EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("液状化判定プログラム（ＺＥＶ-Ｖｒｎ）[sand_si.dat] "));
+  EXPECT_TRUE(Frame()->windowTitle().startsWith(
+      QStringLiteral("液状化判定プログラム（ＺＥＶ-Ｖｒｎ）[sand_si.dat] ")));
   ASSERT_NE(g_Document, nullptr);
   EXPECT_EQ(g_Document->unitSystem, 0);
-  EXPECT_EQ(VisiblePages(), 1);
-  EXPECT_TRUE(WidgetOf(Frame()->tablePage(kSoilPage))->isVisible());
-  EXPECT_FALSE(Frame()->menu().isGreyed(40011));  // state 2: a document is open
+  EXPECT_FALSE(Frame()->menu().isGreyed(40011));
+  EXPECT_NE(CommandFinder(Frame()->menu()).FindFigureCommand(1, -1, -1), -1);  // results to show
   EXPECT_TRUE(boxes.boxes().empty());
 }
 
 TEST_F(Startup, ExecStartWithAMissingFileStaysWithoutAFileName) {
+  MessageBoxHook boxes;  // the open command reports the unreadable file
   ASSERT_TRUE(Start("EXEC=" + (m_folder / "none.dat").string()));
   EXPECT_TRUE(g_CurrentDataName.empty());
   EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("液状化判定プログラム（ＺＥＶ-Ｖｒｎ）[] "));
@@ -208,7 +214,8 @@ TEST_F(Startup, BindingCreatesTheSoilPageInSiThenTheOthers) {
 }
 
 TEST_F(Startup, AChosenTabShowsThatPageAndHidesTheOthers) {
-  ASSERT_TRUE(Start("EXEC=" + (m_folder / "sand_si.dat").string()));
+  ASSERT_TRUE(Start(""));
+  SendMessage(HandleOf(Frame()), UM_SHOW_SOIL_TABLE);  // as the toolbar's soil-page button does
   WindowHandle soil = Frame()->tablePage(kSoilPage);
   ASSERT_NE(soil, nullptr);
   const TablePlacement placement = Frame()->CurrentTablePlacement();
