@@ -151,6 +151,10 @@ TEST_F(Startup, ExecStartOpensTheFileAndCalculatesIt) {
   EXPECT_FALSE(Frame()->menu().isGreyed(40011));
   EXPECT_NE(CommandFinder(Frame()->menu()).FindFigureCommand(1, -1, -1), -1);  // results to show
   EXPECT_TRUE(boxes.boxes().empty());
+  // The first figure is shown: it, not a page, owns the message boxes now.
+  ASSERT_TRUE(Frame()->figureWindow()->isVisible());
+  EXPECT_EQ(VisiblePages(), 0);
+  EXPECT_EQ(Frame()->GetMessageOwner(), HandleOf(Frame()->figureWindow()));
 }
 
 TEST_F(Startup, ExecStartWithAMissingFileStaysWithoutAFileName) {
@@ -230,6 +234,16 @@ TEST_F(Startup, AChosenTabShowsThatPageAndHidesTheOthers) {
   EXPECT_FALSE(WidgetOf(soil)->isVisible());
   EXPECT_EQ(VisiblePages(), 1);
   EXPECT_EQ(Frame()->GetMessageOwner(), road);
+
+  // The shown page follows the frame's size; picking its own tab again sends nothing.
+  Frame()->resize(900, 700);
+  QCoreApplication::processEvents();
+  const TablePlacement resized = Frame()->CurrentTablePlacement();
+  EXPECT_EQ(resized.width, Frame()->centralWidget()->width());
+  EXPECT_EQ(WidgetOf(road)->geometry(), QRect(resized.left, resized.top, resized.width, resized.height));
+  m_recorder.messages.clear();
+  WidgetOf(road)->findChild<QTabBar*>()->setCurrentIndex(kRoadPage);
+  EXPECT_TRUE(m_recorder.messages.empty());
 }
 
 TEST_F(Startup, UserReferenceTableIsReadAndHandedToThePages) {
