@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "document/reftable.h"
 #include "tables/tablepage.h"
 #include "tables/tabwerk.h"
 
@@ -31,9 +32,8 @@ struct TabwerkLibrary {
   // Name of the chosen reference-value table file; the address goes out with UM_LOAD_USER_TABLE.
   std::array<char, 128> referenceFileName{};
 
-  // The host's reference-value list as last handed over (owned by the host).
-  RefValueNode* userTable = nullptr;
-  int userTableCount = 0;
+  // The reference-value list as last handed over, copied (see usertablecopy.h).
+  std::vector<RefValueNode> userTable;
 
   // History lists of the soil layer page and the present texts of its title and boring fields
   // (cp932).

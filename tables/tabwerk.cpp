@@ -10,6 +10,7 @@
 #include "tables/namehistory.h"
 #include "tables/tablepage.h"
 #include "tables/tabwerk.h"
+#include "tables/usertablecopy.h"
 
 #define TABWERK_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -283,6 +284,5 @@ TABWERK_EXPORT int GetStructTbl9(BoringRecord* document) {
 // --- reference-value list ---
 
 TABWERK_EXPORT void TransferUserTbl(RefValueNode* first, int count) {
-  Library().userTable = first;
-  Library().userTableCount = first ? count : 0;
+  GuardedVoid("TransferUserTbl", [&] { Library().userTable = CopyUserTable(first, count); });
 }
