@@ -155,6 +155,10 @@ TEST_F(Startup, ExecStartOpensTheFileAndCalculatesIt) {
   ASSERT_TRUE(Frame()->figureWindow()->isVisible());
   EXPECT_EQ(VisiblePages(), 0);
   EXPECT_EQ(Frame()->GetMessageOwner(), HandleOf(Frame()->figureWindow()));
+  // The title names the file and the figure shown, the first one the calculation enabled.
+  const int shown = CommandFinder(Frame()->menu()).FindFigureCommand(1, -1, -1);
+  EXPECT_EQ(Frame()->windowTitle().toStdString(),
+            FormatWindowTitle("sand_si.dat", Frame()->menu().text(shown)));
 }
 
 TEST_F(Startup, ExecStartWithAMissingFileStaysWithoutAFileName) {
