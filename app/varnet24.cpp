@@ -116,6 +116,8 @@ bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOption
   }
 
   m_frame->show();
+  m_frame->raise();
+  m_frame->repaint();  // painted at once, before the document services are made
   CreateDocumentServices();
   QApplication::restoreOverrideCursor();
 
