@@ -13,16 +13,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/drawing/fontmap.h"
+
 QFont DialogFont(const std::string& face, int pointSize) {
-  QString family = QString::fromStdString(face);
-  if (family.startsWith(QStringLiteral("@"))) family.remove(0, 1);
-  if (family == QStringLiteral("ＭＳ Ｐゴシック") || family == QStringLiteral("MS UI Gothic"))
-    family = QStringLiteral("IPAPGothic");
-  else if (family == QStringLiteral("ＭＳ ゴシック"))
-    family = QStringLiteral("IPAGothic");
-  else if (family == QStringLiteral("ＭＳ 明朝"))
-    family = QStringLiteral("IPAMincho");
-  QFont font(family);
+  QFont font(QString::fromStdString(draw::MapFaceName(face).family));
   // Point sizes are Windows points at 96 dpi, so the layout does not depend on the screen's dpi.
   font.setPixelSize(pointSize * 96 / 72);
   return font;

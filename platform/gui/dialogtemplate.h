@@ -54,7 +54,8 @@ constexpr int kOk = 1;
 constexpr int kCancel = 2;
 }  // namespace dlgid
 
-// The font of a template: the Windows face names map to the installed IPA faces.
+// The font of a template: the face name mapped as the drawing layer maps it (fontmap.h), the size
+// in Windows points at 96 dpi.
 QFont DialogFont(const std::string& face, int pointSize);
 // Dialog units to pixels for that font (the Windows base-unit rule).
 QRect DialogUnitsToPixels(const QFont& font, const QRect& dialogUnits);
