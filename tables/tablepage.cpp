@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
+#include "platform/drawing/fontmap.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 
@@ -49,7 +50,7 @@ TablePage::TablePage(TablePageIndex index, WindowHandle host)
   setBackgroundRole(QPalette::Button);
   hide();
 
-  QFont tabFont(QStringLiteral("IPAPGothic"));
+  QFont tabFont(QString::fromStdString(draw::MapFaceName("ＭＳ Ｐゴシック").family));
   tabFont.setPixelSize(16);
   tabFont.setBold(true);
   m_tabBar->setFont(tabFont);
