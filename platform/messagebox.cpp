@@ -2,6 +2,7 @@
 #include "platform/messagebox.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -10,9 +11,11 @@ MessageBoxPresenter& Presenter() {
   return presenter;
 }
 
-MessageBoxHook*& InnermostHook() {
-  static MessageBoxHook* hook = nullptr;
-  return hook;
+// Live hooks, newest last; a hook leaves the stack wherever it stands, so hooks that end out of
+// order never switch each other off.
+std::vector<MessageBoxHook*>& Hooks() {
+  static std::vector<MessageBoxHook*> hooks;
+  return hooks;
 }
 
 }  // namespace
@@ -31,7 +34,8 @@ int DefaultButtonOf(unsigned flags) {
 int ShowMessageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                    unsigned flags) {
   MessageBoxRequest request{owner, text, caption, flags};
-  if (MessageBoxHook* hook = InnermostHook()) {
+  if (!Hooks().empty()) {
+    MessageBoxHook* hook = Hooks().back();
     hook->m_boxes.push_back(request);
     return hook->m_answer ? hook->m_answer(request) : DefaultButtonOf(flags);
   }
@@ -42,11 +46,9 @@ int ShowMessageBox(WindowHandle owner, const std::string& text, const std::strin
 
 void SetMessageBoxPresenter(MessageBoxPresenter presenter) { Presenter() = std::move(presenter); }
 
-MessageBoxHook::MessageBoxHook(Answer answer) : m_answer(std::move(answer)), m_outer(InnermostHook()) {
-  InnermostHook() = this;
-}
+MessageBoxHook::MessageBoxHook(Answer answer) : m_answer(std::move(answer)) { Hooks().push_back(this); }
 
-MessageBoxHook::~MessageBoxHook() { InnermostHook() = m_outer; }
+MessageBoxHook::~MessageBoxHook() { std::erase(Hooks(), this); }
 
 void MessageBoxHook::answerWith(int button) {
   m_answer = [button](const MessageBoxRequest&) { return button; };

@@ -59,7 +59,8 @@ using MessageBoxPresenter = std::function<int(const MessageBoxRequest&)>;
 void SetMessageBoxPresenter(MessageBoxPresenter presenter);
 
 // Test double: while alive, every box is recorded and answered by `answer` (default: the box's
-// default button) instead of being shown. Hooks nest; the innermost one answers.
+// default button) instead of being shown. Hooks nest: the newest live one answers, whatever order
+// they end in.
 class MessageBoxHook {
  public:
   using Answer = std::function<int(const MessageBoxRequest&)>;
@@ -77,5 +78,4 @@ class MessageBoxHook {
   friend int ShowMessageBox(WindowHandle, const std::string&, const std::string&, unsigned);
   Answer m_answer;
   std::vector<MessageBoxRequest> m_boxes;
-  MessageBoxHook* m_outer = nullptr;
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/checkedmath.h"
 
 namespace {
@@ -29,6 +31,14 @@ TEST(MessageBox, InnermostHookAnswersAndOuterIsRestored) {
   }
   EXPECT_EQ(ShowMessageBox(nullptr, "a", "b", mb::kOkCancel), mb::kIdOk);
   EXPECT_EQ(outer.boxes().size(), 1u);
+}
+
+TEST(MessageBox, HooksEndingOutOfOrderStayInForce) {
+  auto older = std::make_unique<MessageBoxHook>();
+  MessageBoxHook newer([](const MessageBoxRequest&) { return mb::kIdNo; });
+  older.reset();
+  EXPECT_EQ(ShowMessageBox(nullptr, "a", "b", mb::kYesNo), mb::kIdNo);
+  EXPECT_EQ(newer.boxes().size(), 1u);
 }
 
 TEST(MessageBox, PresenterShowsWhenNoHook) {
