@@ -26,6 +26,9 @@ struct TabwerkLibrary {
   std::string siReferenceFolder;
 
   int unitMode = 1;  // 1 SI, 0 gravitational
+  // The reference-value table files of the unit's folder and the one selected (-1: none).
+  std::vector<std::string> referenceFiles;
+  int selectedReferenceFile = -1;
   int showFillColumn = 1;
   bool referenceUse = false;
   bool referenceOverwrite = false;

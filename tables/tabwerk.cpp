@@ -11,6 +11,7 @@
 #include "tables/tablepage.h"
 #include "tables/tabwerk.h"
 #include "tables/usertablecopy.h"
+#include "tables/usertablefiles.h"
 
 #define TABWERK_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -111,9 +112,11 @@ TABWERK_EXPORT WindowHandle CreateSoilTable(WindowHandle host, const char* layer
   library.referenceFileName.fill('\0');
   WindowHandle page = CreatePage("CreateSoilTable", kSoilPage, host);
   if (page) {
-    // The page starts with the history files of the current folder.
+    // The page starts with the history files of the current folder and the SI table files.
     history::LoadFile(history::kTitleFile, &library.titleHistory);
     history::LoadFile(history::kBoringFile, &library.boringHistory);
+    library.referenceFiles = ListUserTableFiles(library.siReferenceFolder);
+    library.selectedReferenceFile = library.referenceFiles.empty() ? -1 : 0;
   }
   return page;
 }
@@ -137,12 +140,17 @@ TABWERK_EXPORT int GetStructTbl1(BoringRecord* document) {
   return 1;
 }
 TABWERK_EXPORT void SetUnitMode(int mode) {
-  TabwerkLibrary& library = Library();
-  const int unitMode = mode ? 1 : 0;
-  if (unitMode == library.unitMode) return;
-  library.referenceUse = false;
-  library.referenceOverwrite = false;
-  library.unitMode = unitMode;
+  GuardedVoid("SetUnitMode", [&] {
+    TabwerkLibrary& library = Library();
+    const int unitMode = mode ? 1 : 0;
+    if (unitMode == library.unitMode) return;
+    library.referenceFiles =
+        ListUserTableFiles(unitMode ? library.siReferenceFolder : library.cgsReferenceFolder);
+    library.selectedReferenceFile = library.referenceFiles.empty() ? -1 : 0;
+    library.referenceUse = false;
+    library.referenceOverwrite = false;
+    library.unitMode = unitMode;
+  });
 }
 TABWERK_EXPORT void SetBank(int show) { Library().showFillColumn = show ? 1 : 0; }
 TABWERK_EXPORT void LoadNameTable() {
