@@ -32,9 +32,10 @@ function(vrn_test name)
   target_link_libraries(${name} PRIVATE vrn_options GTest::gtest GTest::gtest_main ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE VRN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VRN_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
-  set(_env "LC_ALL=C.UTF-8")
+  # One variable only: gtest_discover_tests would split a list into separate properties.
   if(ARG_GUI)
-    list(APPEND _env "QT_QPA_PLATFORM=offscreen")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${_env}")
 endfunction()

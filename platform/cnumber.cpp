@@ -94,9 +94,15 @@ std::optional<long> ParseLong(std::string_view text) {
 }
 
 std::string Format(const char* format, ...) {
-  CLocaleScope scope;
   va_list args;
   va_start(args, format);
+  std::string out = FormatV(format, args);
+  va_end(args);
+  return out;
+}
+
+std::string FormatV(const char* format, va_list args) {
+  CLocaleScope scope;
   va_list copy;
   va_copy(copy, args);
   int needed = std::vsnprintf(nullptr, 0, format, copy);
@@ -107,7 +113,6 @@ std::string Format(const char* format, ...) {
     std::vsnprintf(out.data(), out.size(), format, args);
     out.resize(static_cast<std::size_t>(needed));
   }
-  va_end(args);
   return out;
 }
 

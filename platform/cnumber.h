@@ -3,6 +3,7 @@
 // locale the process runs in (Qt switches the process to the user's locale).
 #pragma once
 
+#include <cstdarg>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,5 +21,6 @@ std::optional<long> ParseLong(std::string_view text);
 
 // printf-style formatting in the "C" locale.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string FormatV(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 
 }  // namespace cnum

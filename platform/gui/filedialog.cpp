@@ -7,16 +7,18 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <QWidget>
+#include <vector>
 
 namespace {
-FileDialogHook* g_hook = nullptr;
-}
+// Live hooks, newest last.
+std::vector<FileDialogHook*> g_hooks;
 
-FileDialogHook::FileDialogHook(Answer answer) : m_answer(std::move(answer)), m_outer(g_hook) {
-  g_hook = this;
-}
+FileDialogHook* CurrentHook() { return g_hooks.empty() ? nullptr : g_hooks.back(); }
+}  // namespace
 
-FileDialogHook::~FileDialogHook() { g_hook = m_outer; }
+FileDialogHook::FileDialogHook(Answer answer) : m_answer(std::move(answer)) { g_hooks.push_back(this); }
+
+FileDialogHook::~FileDialogHook() { std::erase(g_hooks, this); }
 
 QStringList QtFiltersFromWindowsFilter(const std::string& filter) {
   const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
@@ -34,15 +36,17 @@ QStringList QtFiltersFromWindowsFilter(const std::string& filter) {
 }
 
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request) {
-  if (g_hook) {
-    g_hook->m_dialogs.push_back(request);
-    return g_hook->m_answer ? g_hook->m_answer(request) : std::nullopt;
+  if (FileDialogHook* hook = CurrentHook()) {
+    hook->m_dialogs.push_back(request);
+    return hook->m_answer ? hook->m_answer(request) : std::nullopt;
   }
   QFileDialog dialog(static_cast<QWidget*>(request.owner));
   dialog.setWindowTitle(QString::fromStdString(
       request.title.empty() ? (request.save ? "名前を付けて保存" : "開く") : request.title));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The commands ask "上書きして良いですか？" themselves; the toolkit must not ask a second time.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog.setNameFilters(QtFiltersFromWindowsFilter(request.filter));
   dialog.setDirectory(request.folder.empty() ? QDir::currentPath()
                                              : QString::fromStdString(request.folder));
@@ -54,8 +58,8 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request) {
 }
 
 bool OpenWithShell(const std::string& pathOrAddress) {
-  if (g_hook) {
-    g_hook->m_opened.push_back(pathOrAddress);
+  if (FileDialogHook* hook = CurrentHook()) {
+    hook->m_opened.push_back(pathOrAddress);
     return true;
   }
   const QString text = QString::fromStdString(pathOrAddress);

@@ -14,7 +14,7 @@
 
 struct FileDialogRequest {
   WindowHandle owner = nullptr;
-  bool save = false;  // save dialog (asks before overwriting), else open dialog
+  bool save = false;  // save dialog, else open dialog; the caller asks before overwriting
   std::string title;  // UTF-8; empty: "開く" / "名前を付けて保存"
   std::string filter;
   std::string folder;       // initial folder; empty: the current folder
@@ -34,7 +34,8 @@ QStringList QtFiltersFromWindowsFilter(const std::string& filter);
 bool OpenWithShell(const std::string& pathOrAddress);
 
 // Test double: while alive, every file dialog is recorded and answered by `answer` (default:
-// cancelled), and OpenWithShell only records its argument and returns true.
+// cancelled), and OpenWithShell only records its argument and returns true. Hooks nest: the newest
+// live one answers, whatever order they end in.
 class FileDialogHook {
  public:
   using Answer = std::function<std::optional<std::string>(const FileDialogRequest&)>;
@@ -52,5 +53,4 @@ class FileDialogHook {
   Answer m_answer;
   std::vector<FileDialogRequest> m_dialogs;
   std::vector<std::string> m_opened;
-  FileDialogHook* m_outer = nullptr;
 };

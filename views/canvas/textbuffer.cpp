@@ -6,6 +6,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/cnumber.h"
+
 char g_TextBuffer[kTextBufferSize] = {};
 
 namespace {
@@ -14,10 +16,9 @@ namespace {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 std::string Printf(const char* format, ...) {
-  char text[256];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  std::string text = cnum::FormatV(format, args);
   va_end(args);
   return text;
 }
@@ -49,8 +50,12 @@ std::string FormatFixedWidth(double value, int width, bool bracket) {
 int FormatToBuffer(char* buffer, std::string format, ...) {
   va_list args;
   va_start(args, format);
-  const int length = std::vsnprintf(buffer, kTextBufferSize, format.c_str(), args);
+  const std::string text = cnum::FormatV(format.c_str(), args);
   va_end(args);
-  return length;
+  // Cut to the buffer like vsnprintf, and report the full length the same way.
+  const std::size_t kept = std::min(text.size(), kTextBufferSize - 1);
+  std::copy_n(text.data(), kept, buffer);
+  buffer[kept] = '\0';
+  return static_cast<int>(text.size());
 }
 #pragma GCC diagnostic pop
