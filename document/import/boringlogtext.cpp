@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "document/import/boringlogtext.h"
 
-#include <fstream>
-
 #include "document/ascii.h"
-#include "document/import/importlines.h"
 #include "document/import/importsettings.h"
+#include "document/textfile.h"
+#include "platform/cp932text.h"
 #include "platform/messagebox.h"
 
 namespace {
@@ -114,8 +113,8 @@ void ReadPropertyLine(const std::string& line, int pos, int k, std::vector<Impor
 }  // namespace
 
 int ImportBoringLogText(const std::string& path, const SoilCodeLookup& lookup) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return 0;
+  const auto lines = ReadTextLines(path);
+  if (!lines) return 0;
   BoreholeImportRecord& record = StartBoreholeImport();
   // Without a line 20 the level stays undefined, so the conversion asks for it.
   record.waterLevel = kUndefinedWaterLevel;
@@ -123,8 +122,9 @@ int ImportBoringLogText(const std::string& path, const SoilCodeLookup& lookup) {
   bool labOpen = false;
   int propertyLine = 0;
   std::size_t firstSample = 0;
-  std::string line;
-  for (int number = 1; ReadImportLine(in, line, kLineBytes); ++number) {
+  for (std::size_t index = 0; index < lines->size(); ++index) {
+    const int number = static_cast<int>(index) + 1;
+    const std::string line = cp932::Cut((*lines)[index], kLineBytes);
     int pos = 0;
     if (number == 2) {
       record.surveyName = ImportText(Token(line, 0), kSurveyNameBytes);

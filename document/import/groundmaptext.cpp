@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "document/import/groundmaptext.h"
 
-#include <fstream>
 #include <optional>
 
 #include "document/ascii.h"
-#include "document/import/importlines.h"
+#include "document/textfile.h"
+#include "platform/cp932text.h"
 
 namespace {
 
@@ -52,12 +52,13 @@ void ReadRow(const std::string& line, BoreholeImportRecord& record, const SoilCo
 }  // namespace
 
 int ImportGroundMapText(const std::string& path, const SoilCodeLookup& lookup) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return 0;
+  const auto lines = ReadTextLines(path);
+  if (!lines) return 0;
   BoreholeImportRecord& record = StartBoreholeImport();
   record.waterLevel = kUndefinedWaterLevel;  // asked for when line 5 is missing
-  std::string line;
-  for (int number = 1; ReadImportLine(in, line, kLineBytes); ++number) {
+  for (std::size_t index = 0; index < lines->size(); ++index) {
+    const int number = static_cast<int>(index) + 1;
+    const std::string line = cp932::Cut((*lines)[index], kLineBytes);
     if (number == 1) {
       int pos = CAscii::SkipBlanks(line, 0);
       std::string dropped;

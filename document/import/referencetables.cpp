@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "document/import/referencetables.h"
 
-#include <fstream>
+#include <optional>
 
 #include "document/ascii.h"
 #include "document/boringrecord.h"
-#include "document/import/importlines.h"
 #include "document/import/importsettings.h"
+#include "document/textfile.h"
 #include "platform/cp932text.h"
 
 std::vector<SoilParamNode> g_SoilParamList;
@@ -20,7 +20,14 @@ constexpr std::size_t kUnitNameBytes = 11;
 constexpr std::size_t kMaxUnits = 80;
 constexpr std::size_t kMaxLineBytes = 1024;
 
-bool ReadLine(std::ifstream& in, std::string& line) { return ReadImportLine(in, line, kMaxLineBytes); }
+// The file's lines, each cut to kMaxLineBytes at a character boundary; nullopt when it cannot be read.
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+  auto lines = ReadTextLines(path);
+  if (lines) {
+    for (std::string& line : *lines) line = cp932::Cut(line, kMaxLineBytes);
+  }
+  return lines;
+}
 
 bool IsCommentLine(const std::string& line) {
   int pos = CAscii::SkipBlanks(line, 0);
@@ -63,22 +70,21 @@ SoilParamNode ParseParamRecord(const std::string& line, bool dataType2) {
   return node;
 }
 
-void ReadParamTable(std::ifstream& in) {
-  std::string line;
+void ReadParamTable(const std::vector<std::string>& lines) {
   int layout = -1;  // decided on the first line that is not a comment
-  while (ReadLine(in, line)) {
+  for (const std::string& line : lines) {
     if (IsCommentLine(line)) continue;
     if (layout < 0) layout = CAscii::ContainsText(line, "(DATATYPE=2)") ? 2 : 1;
     g_SoilParamList.push_back(ParseParamRecord(line, layout == 2));
   }
 }
 
-void ReadRangeFile(std::ifstream& in) {
-  std::string line;
-  if (!ReadLine(in, line)) return;
+void ReadRangeFile(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
   int pos = 0;
-  std::int32_t n = NextInt(line, pos);
-  for (std::int32_t i = 0; i < n && ReadLine(in, line); ++i) {
+  const std::int32_t n = NextInt(lines.front(), pos);
+  for (std::int32_t i = 0; i < n && static_cast<std::size_t>(i) + 1 < lines.size(); ++i) {
+    const std::string& line = lines[static_cast<std::size_t>(i) + 1];
     SoilClassRange range;
     pos = CAscii::ReadQuoted(line, 0, range.name);
     range.name = cp932::Cut(range.name, kKeyBytes);
@@ -92,15 +98,15 @@ void ReadRangeFile(std::ifstream& in) {
 
 int ReadReferenceTables() {
   const ImportSettings& s = GetImportSettings();
-  std::ifstream table(g_DisplayUnit == 0 ? s.paramTableSiPath : s.paramTablePath, std::ios::binary);
-  std::ifstream ranges(s.rangeFilePath, std::ios::binary);
   g_SoilClassRanges.clear();
   if (g_SoilParamList.empty()) {
+    const auto table = ReadLines(g_DisplayUnit == 0 ? s.paramTableSiPath : s.paramTablePath);
     if (!table) return 0;
-    ReadParamTable(table);
+    ReadParamTable(*table);
   }
+  const auto ranges = ReadLines(s.rangeFilePath);
   if (!ranges) return 0;
-  ReadRangeFile(ranges);
+  ReadRangeFile(*ranges);
   return 1;
 }
 
@@ -134,11 +140,10 @@ const SoilParamNode* FindReferenceRecord(const BoreholeImportRecord& record, con
 
 int ReadGeologyUnits(const std::string& path, std::vector<ImportLayerNode>& layers,
                      std::vector<std::pair<double, std::string>>* units) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return 0;
+  const auto lines = ReadLines(path);
+  if (!lines) return 0;
   units->clear();
-  std::string line;
-  while (ReadLine(in, line)) {
+  for (const std::string& line : *lines) {
     int end = CAscii::LineEnd(line);
     int pos = CAscii::SkipBlanks(line, 0);
     if (pos >= end) continue;
