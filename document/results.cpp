@@ -163,17 +163,17 @@ void FreeResultStore() {
 std::string GetResultTitle(FigureKind kind) {
   const char* utf8 = nullptr;
   switch (kind) {
-    case 14: utf8 = "道路橋示方書　Ⅴ耐震設計編に基づく液状化判定結果(平成１４年基準 LEVEL2)"; break;
-    case 15: utf8 = "道路橋示方書　Ⅴ耐震設計編に基づく液状化判定結果(平成２４年基準 LEVEL1)"; break;
-    case 16: utf8 = "道路橋示方書　Ⅴ耐震設計編に基づく液状化判定結果(平成２４年基準 LEVEL2)"; break;
-    case 17: utf8 = "高圧ガス設備等耐震設計指針 レベル１耐震性能評価 レベル２耐震性能評価（平成２４年）"; break;
-    case 18: utf8 = "高圧ガス設備等耐震設計指針 レベル１耐震性能評価（平成２４年）"; break;
-    case 19: utf8 = "高圧ガス設備等耐震設計指針 レベル２耐震性能評価（平成２４年）"; break;
-    case 21: utf8 = "道路橋示方書　Ⅴ耐震設計編に基づく液状化判定結果(平成２９年基準 LEVEL1)"; break;
-    case 22: utf8 = "道路橋示方書　Ⅴ耐震設計編に基づく液状化判定結果(平成２９年基準 LEVEL2)"; break;
-    case 24: utf8 = "製造設備等耐震設計指針 レベル1耐震性能評価 レベル2耐震性能評価（2014）"; break;
-    case 25: utf8 = "製造設備等耐震設計指針 レベル1耐震性能評価（2014）"; break;
-    case 26: utf8 = "製造設備等耐震設計指針 レベル2耐震性能評価（2014）"; break;
+    case figure::kRoadH14Level2: utf8 = "道路橋示方書　Ⅴ耐震設計編に基づく液状化判定結果(平成１４年基準 LEVEL2)"; break;
+    case figure::kRoadH24Level1: utf8 = "道路橋示方書　Ⅴ耐震設計編に基づく液状化判定結果(平成２４年基準 LEVEL1)"; break;
+    case figure::kRoadH24Level2: utf8 = "道路橋示方書　Ⅴ耐震設計編に基づく液状化判定結果(平成２４年基準 LEVEL2)"; break;
+    case figure::kGasBoth: utf8 = "高圧ガス設備等耐震設計指針 レベル１耐震性能評価 レベル２耐震性能評価（平成２４年）"; break;
+    case figure::kGasLevel1: utf8 = "高圧ガス設備等耐震設計指針 レベル１耐震性能評価（平成２４年）"; break;
+    case figure::kGasLevel2: utf8 = "高圧ガス設備等耐震設計指針 レベル２耐震性能評価（平成２４年）"; break;
+    case figure::kRoadH29Level1: utf8 = "道路橋示方書　Ⅴ耐震設計編に基づく液状化判定結果(平成２９年基準 LEVEL1)"; break;
+    case figure::kRoadH29Level2: utf8 = "道路橋示方書　Ⅴ耐震設計編に基づく液状化判定結果(平成２９年基準 LEVEL2)"; break;
+    case figure::kPlantBoth: utf8 = "製造設備等耐震設計指針 レベル1耐震性能評価 レベル2耐震性能評価（2014）"; break;
+    case figure::kPlantLevel1: utf8 = "製造設備等耐震設計指針 レベル1耐震性能評価（2014）"; break;
+    case figure::kPlantLevel2: utf8 = "製造設備等耐震設計指針 レベル2耐震性能評価（2014）"; break;
     default: return {};
   }
   return cp932::FromUtf8(utf8);
