@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Path rules of the borehole import. Paths are native (UTF-8, "/"); "\" is accepted as a folder
-// separator in settings written for the original program. Extension rules look at the file name
+// separator in settings written on Windows. Extension rules look at the file name
 // only, never into a folder name.
 #pragma once
 
@@ -20,7 +20,7 @@ bool HasSuffixNoCase(std::string_view path, std::string_view ext);
 // The existing regular file of that name in the folder, the exact name first and then one whose
 // name differs only in ASCII letter case; "" when none exists.
 std::string FindFileNoCase(std::string_view folder, std::string_view name);
-// A setting path written for the original program (".\VrnPrm2.Tbl"): "\" becomes "/", and a relative
+// A setting path written on Windows (".\VrnPrm2.Tbl"): "\" becomes "/", and a relative
 // path is taken relative to baseFolder.
 std::string ResolveSettingPath(std::string_view setting, std::string_view baseFolder);
 
