@@ -69,4 +69,17 @@ double IntegrateCalcLayer(const LayerIntegralInput& in, int i, double factor, do
   return part;
 }
 
+double IntegrateLiquefiableLayers(int c, int n, const CalcLayers& layers,
+                                  OneBased<const double> workDepth, OneBased<const double> weight,
+                                  OneBased<const std::int32_t> layerFlag, double factor,
+                                  double bound) {
+  const LayerIntegralInput input{c,           n,         layers.top, layers.bottom, layers.count,
+                                 layers.first, workDepth, weight};
+  double result = 0.0;
+  for (int i = 1; i <= c; ++i) {
+    if (layerFlag[layers.source[i]] != 1) result += IntegrateCalcLayer(input, i, factor, bound);
+  }
+  return result;
+}
+
 }  // namespace numlib

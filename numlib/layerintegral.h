@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "numlib/calclayers.h"
 #include "numlib/onebased.h"
 
 namespace numlib {
@@ -30,5 +31,12 @@ struct LayerIntegralInput {
 //   on either side.
 // Never negative.
 double IntegrateCalcLayer(const LayerIntegralInput& in, int i, double factor, double bound);
+
+// Sum of IntegrateCalcLayer over the c calculation layers of `layers` (as CutCalcLayers left them
+// for the n points of workDepth), leaving out those whose soil layer is flagged 1 in layerFlag.
+double IntegrateLiquefiableLayers(int c, int n, const CalcLayers& layers,
+                                  OneBased<const double> workDepth, OneBased<const double> weight,
+                                  OneBased<const std::int32_t> layerFlag, double factor,
+                                  double bound);
 
 }  // namespace numlib

@@ -34,8 +34,7 @@ double IntegratePoints(int nLayers, int nPoints, double topDepth,
   ExchangeSort(nLayers, layerBottom);
 
   const Collection collected = CollectPoints(
-      nLayers, nPoints, topDepth, OneBased<const double>(arrays.layerBottom), layerFlag,
-      OneBased<const double>(arrays.pointDepth), [&](int k, int p) {
+      nLayers, nPoints, topDepth, layerBottom, layerFlag, pointDepth, [&](int k, int p) {
         workDepth[k] = pointDepth[p];
         workValue[k] = pointValue[p];
       });
@@ -45,29 +44,14 @@ double IntegratePoints(int nLayers, int nPoints, double topDepth,
                           OneBased<std::int32_t>(arrays.calcCount),
                           OneBased<std::int32_t>(arrays.calcSource),
                           OneBased<std::int32_t>(arrays.calcFirst)};
-  const int c = CutCalcLayers(nLayers, n, topDepth, OneBased<const double>(arrays.layerBottom),
-                              OneBased<const double>(arrays.workDepth), layers, limit);
+  const int c = CutCalcLayers(nLayers, n, topDepth, layerBottom, workDepth, layers, limit);
   if (c == 0) return 0.0;
 
   for (int j = 1; j <= n; ++j) {
     if (workDepth[j] <= limit) workWeight[j] = Weight(weight, workDepth[j], workValue[j]);
   }
-
-  const LayerIntegralInput input{c,
-                                 n,
-                                 OneBased<const double>(arrays.calcTop),
-                                 OneBased<const double>(arrays.calcBottom),
-                                 OneBased<const std::int32_t>(arrays.calcCount),
-                                 OneBased<const std::int32_t>(arrays.calcFirst),
-                                 OneBased<const double>(arrays.workDepth),
-                                 OneBased<const double>(arrays.workWeight)};
-  double result = 0.0;
-  for (int i = 1; i <= c; ++i) {
-    if (layerFlag[layers.source[i]] != 1) {
-      result += IntegrateCalcLayer(input, i, 1.0, kNearestPointBound);
-    }
-  }
-  return result;
+  return IntegrateLiquefiableLayers(c, n, layers, workDepth, workWeight, layerFlag, 1.0,
+                                    kNearestPointBound);
 }
 
 }  // namespace numlib

@@ -52,8 +52,7 @@ double IntegrateSettlement(int nLayers, int nPoints, double topDepth,
   ExchangeSort(nLayers, layerBottom);
 
   const Collection collected = CollectPoints(
-      nLayers, nPoints, topDepth, OneBased<const double>(arrays.layerBottom), layerFlag,
-      OneBased<const double>(arrays.pointDepth), [&](int k, int p) {
+      nLayers, nPoints, topDepth, layerBottom, layerFlag, pointDepth, [&](int k, int p) {
         workDepth[k] = pointDepth[p];
         workFL[k] = pointFL[p];
         workN[k] = pointN[p];
@@ -70,25 +69,10 @@ double IntegrateSettlement(int nLayers, int nPoints, double topDepth,
                           OneBased<std::int32_t>(arrays.calcCount),
                           OneBased<std::int32_t>(arrays.calcSource),
                           OneBased<std::int32_t>(arrays.calcFirst)};
-  const int c = CutCalcLayers(nLayers, n, topDepth, OneBased<const double>(arrays.layerBottom),
-                              OneBased<const double>(arrays.workDepth), layers, limit);
-  if (c == 0) return 0.0;
-
-  const LayerIntegralInput input{c,
-                                 n,
-                                 OneBased<const double>(arrays.calcTop),
-                                 OneBased<const double>(arrays.calcBottom),
-                                 OneBased<const std::int32_t>(arrays.calcCount),
-                                 OneBased<const std::int32_t>(arrays.calcFirst),
-                                 OneBased<const double>(arrays.workDepth),
-                                 OneBased<const double>(arrays.workStrain)};
-  double result = 0.0;
-  for (int i = 1; i <= c; ++i) {
-    if (layerFlag[layers.source[i]] != 1) {
-      result += IntegrateCalcLayer(input, i, static_cast<double>(kPercent), limit);
-    }
-  }
-  return result;
+  const int c = CutCalcLayers(nLayers, n, topDepth, layerBottom, workDepth, layers, limit);
+  return IntegrateLiquefiableLayers(c, n, layers, workDepth,
+                                    OneBased<const double>(arrays.workStrain), layerFlag,
+                                    static_cast<double>(kPercent), limit);
 }
 
 template double IntegrateSettlement<double>(int, int, double, const SettlementArrays<double>&,
