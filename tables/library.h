@@ -17,8 +17,6 @@ struct TabwerkLibrary {
   // Record pointers of each page's last Transfer or Get call.
   std::array<BoringRecord*, kTablePageCount> documents{};
   std::array<StandardParamRecord*, kTablePageCount> params{};
-  // The soil layer page's document, which the road and gas pages use too.
-  BoringRecord* soilDocument = nullptr;
 
   // Paths given to CreateSoilTable (UTF-8 file-system names, kept whole).
   std::string layerNamePath;

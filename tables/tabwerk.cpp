@@ -105,7 +105,6 @@ TABWERK_EXPORT WindowHandle CreateSoilTable(WindowHandle host, const char* layer
   library.layerNamePath = layerNamePath ? layerNamePath : "";
   library.cgsReferenceFolder = cgsRefFolder ? cgsRefFolder : "";
   library.siReferenceFolder = siRefFolder ? siRefFolder : "";
-  library.soilDocument = nullptr;
   library.referenceUse = false;
   library.referenceOverwrite = false;
   library.unitMode = 1;
@@ -127,15 +126,12 @@ TABWERK_EXPORT void HideSoilTable() { HidePage("HideSoilTable", kSoilPage); }
 TABWERK_EXPORT void DestroySoilTable() {
   DestroyPage("DestroySoilTable", kSoilPage);
   Library().referenceFileName.fill('\0');
-  Library().soilDocument = nullptr;
 }
 TABWERK_EXPORT void TransferStructTbl1(BoringRecord* document, int fillColumn) {
   Remember(kSoilPage, document);
-  Library().soilDocument = document;
   Library().showFillColumn = fillColumn;
 }
 TABWERK_EXPORT int GetStructTbl1(BoringRecord* document) {
-  Library().soilDocument = document;
   Remember(kSoilPage, document);
   return 1;
 }
