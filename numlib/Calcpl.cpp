@@ -2,11 +2,6 @@
 #include "numlib/layerintegral.h"
 #include "numlib/ostracalc.h"
 
-namespace {
-// Empty layers look for their nearest point above this depth whatever limit cut the layers.
-constexpr double kNearestPointBound = 20.0;
-}  // namespace
-
 extern "C" __attribute__((visibility("default"))) void calcpl(
     std::int32_t* c, std::int32_t* n, double* calcTop, double* calcBottom, double* workDepth,
     double* weight, std::int32_t* calcCount, std::int32_t* i, std::int32_t* calcFirst,
@@ -20,5 +15,5 @@ extern "C" __attribute__((visibility("default"))) void calcpl(
                                          OneBased<const std::int32_t>(calcFirst),
                                          OneBased<const double>(workDepth),
                                          OneBased<const double>(weight)};
-  *part = numlib::IntegrateCalcLayer(input, *i, 1.0, kNearestPointBound);
+  *part = numlib::IntegrateCalcLayer(input, *i, 1.0, numlib::kStandardDepthLimit);
 }

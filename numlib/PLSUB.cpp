@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "numlib/ostracalc.h"
 
+#include "numlib/calclayers.h"
 #include "numlib/onebased.h"
 #include "numlib/pointintegration.h"
 
 namespace {
 
-constexpr double kDepthLimit = 20.0;
 constexpr std::int32_t kDeepMode = 1;
 
 numlib::PointIntegrationArrays Arrays(double* layerBottom, std::int32_t* layerFlag,
@@ -24,18 +24,18 @@ numlib::PointIntegrationArrays Arrays(double* layerBottom, std::int32_t* layerFl
 // in the caller's order, below that depth. When no bottom lies below it the limit stays 20 m.
 double DcyDepthLimit(std::int32_t nLayers, std::int32_t nPoints, const double* layerBottom,
                      std::int32_t calcSourceOnEntry, const double* workDepth) {
-  if (calcSourceOnEntry != kDeepMode) return kDepthLimit;
+  if (calcSourceOnEntry != kDeepMode) return numlib::kStandardDepthLimit;
   const numlib::OneBased<const double> depth(workDepth);
   const numlib::OneBased<const double> bottom(layerBottom);
   double deepest = 0.0;
   for (int j = 1; j <= nPoints; ++j) {
     if (depth[j] > deepest) deepest = depth[j];
   }
-  if (deepest <= kDepthLimit) return kDepthLimit;
+  if (deepest <= numlib::kStandardDepthLimit) return numlib::kStandardDepthLimit;
   for (int i = 1; i <= nLayers; ++i) {
     if (bottom[i] > deepest) return bottom[i];
   }
-  return kDepthLimit;
+  return numlib::kStandardDepthLimit;
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ __attribute__((visibility("default"))) void PLSUB(
       *nLayers, *nPoints, *topDepth,
       Arrays(layerBottom, layerFlag, calcTop, calcBottom, calcCount, calcSource, workDepth,
              workValue, workWeight, calcFirst, pointDepth, pointValue),
-      kDepthLimit, numlib::PointWeight::kPotentialIndex);
+      numlib::kStandardDepthLimit, numlib::PointWeight::kPotentialIndex);
 }
 
 __attribute__((visibility("default"))) void DCYSUB(

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "numlib/layerintegral.h"
 #include "numlib/ostracalc.h"
-
-namespace {
-constexpr float kPercent = 0.01f;
-}  // namespace
+#include "numlib/settlement.h"
 
 extern "C" __attribute__((visibility("default"))) void setcalc(
     std::int32_t* c, std::int32_t* n, double* calcTop, double* calcBottom, double* workDepth,
@@ -19,5 +16,5 @@ extern "C" __attribute__((visibility("default"))) void setcalc(
                                          OneBased<const std::int32_t>(calcFirst),
                                          OneBased<const double>(workDepth),
                                          OneBased<const double>(workStrain)};
-  *part = numlib::IntegrateCalcLayer(input, *i, static_cast<double>(kPercent), *limit);
+  *part = numlib::IntegrateCalcLayer(input, *i, numlib::kStrainPercentFactor, *limit);
 }

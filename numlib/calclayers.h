@@ -9,6 +9,10 @@
 
 namespace numlib {
 
+// Metres. The integrals stop here unless a caller's mode deepens the limit; the nearest-point rules
+// of empty layers in PL and Dcy never look below it, whatever the limit.
+inline constexpr double kStandardDepthLimit = 20.0;
+
 struct CalcLayers {
   OneBased<double> top;
   OneBased<double> bottom;

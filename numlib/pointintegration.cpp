@@ -9,9 +9,6 @@
 namespace numlib {
 namespace {
 
-// Empty calculation layers look for their nearest point above this depth whatever the limit.
-constexpr double kNearestPointBound = 20.0;
-
 double Weight(PointWeight kind, double depth, double value) {
   const double w = kind == PointWeight::kPotentialIndex ? (10.0 - 0.5 * depth) * (1.0 - value)
                                                         : value / 100.0;
@@ -51,7 +48,7 @@ double IntegratePoints(int nLayers, int nPoints, double topDepth,
     if (workDepth[j] <= limit) workWeight[j] = Weight(weight, workDepth[j], workValue[j]);
   }
   return IntegrateLiquefiableLayers(c, n, layers, workDepth, workWeight, layerFlag, 1.0,
-                                    kNearestPointBound);
+                                    kStandardDepthLimit);
 }
 
 }  // namespace numlib

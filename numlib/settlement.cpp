@@ -9,9 +9,7 @@
 namespace numlib {
 namespace {
 
-constexpr double kDefaultDepthLimit = 20.0;
 constexpr float kTfPerM2ToKgfPerCm2 = 0.1f;
-constexpr float kPercent = 0.01f;
 
 double DensityN(double n) { return static_cast<double>(static_cast<float>(n)); }
 double DensityN(std::int32_t n) { return static_cast<double>(n); }
@@ -61,7 +59,7 @@ double IntegrateSettlement(int nLayers, int nPoints, double topDepth,
   const int n = collected.count;
   const double lastBottom = collected.lastLayer > 0 ? layerBottom[collected.lastLayer] : 0.0;
   const double limit =
-      wholeDepth && lastBottom >= kDefaultDepthLimit ? lastBottom : kDefaultDepthLimit;
+      wholeDepth && lastBottom >= kStandardDepthLimit ? lastBottom : kStandardDepthLimit;
 
   FillStrains(n, arrays.workFL, arrays.workN, arrays.workSigma, arrays.workStrain, edition);
 
@@ -72,7 +70,7 @@ double IntegrateSettlement(int nLayers, int nPoints, double topDepth,
   const int c = CutCalcLayers(nLayers, n, topDepth, layerBottom, workDepth, layers, limit);
   return IntegrateLiquefiableLayers(c, n, layers, workDepth,
                                     OneBased<const double>(arrays.workStrain), layerFlag,
-                                    static_cast<double>(kPercent), limit);
+                                    kStrainPercentFactor, limit);
 }
 
 template double IntegrateSettlement<double>(int, int, double, const SettlementArrays<double>&,

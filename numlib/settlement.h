@@ -9,6 +9,9 @@
 
 namespace numlib {
 
+// Strain in percent to a fraction, by the single-precision 0.01 the settlement has always used.
+inline constexpr double kStrainPercentFactor = static_cast<double>(0.01f);
+
 // The caller's arrays, each pointing at its element 1 (see numlib/ostracalc.h for their sizes).
 // NValue is double in the current build and a 32-bit integer in the older one.
 template <typename NValue>

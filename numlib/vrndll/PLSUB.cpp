@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <type_traits>
 
+#include "numlib/calclayers.h"
 #include "numlib/pointintegration.h"
 #include "numlib/vrndll/vrndll.h"
-
-namespace {
-constexpr double kDepthLimit = 20.0;
-}  // namespace
 
 extern "C" __attribute__((visibility("default"))) void PLSUB(
     std::int32_t nLayers, std::int32_t nPoints, double topDepth, std::int32_t /*dim*/,
@@ -17,7 +14,7 @@ extern "C" __attribute__((visibility("default"))) void PLSUB(
   const numlib::PointIntegrationArrays arrays{layerBottom, layerFlag,  calcTop,    calcBottom,
                                               calcCount,   calcSource, workDepth,  workValue,
                                               workWeight,  calcFirst,  pointDepth, pointValue};
-  *result = numlib::IntegratePoints(nLayers, nPoints, topDepth, arrays, kDepthLimit,
+  *result = numlib::IntegratePoints(nLayers, nPoints, topDepth, arrays, numlib::kStandardDepthLimit,
                                     numlib::PointWeight::kPotentialIndex);
 }
 
