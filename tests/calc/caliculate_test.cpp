@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The calculation driver: preparation, the stress profile, per-point stresses, the order of the
 // standards and the library integrals (tolerance 1e-9 on stresses worked out by hand).
-#include <iterator>
 #include <vector>
 
 #include "calc/calcmessages.h"
@@ -132,18 +131,15 @@ TEST_F(Driver, UnitSystemsGiveTheSameStressesTimesTheFactor) {
   EXPECT_NEAR(Store().stress->sigmaVe[1], cgs[1] * 9.81, 1e-9);
 }
 
-// 100 layers with the water inside one need 102 profile entries: held when the profile has the
-// room, refused with a box (never written past its end) when it has not.
+// 100 layers with the water inside one need 102 profile entries: the surface, every layer bottom
+// and the water level.
 TEST_F(Driver, ProfileOfAHundredLayers) {
   for (int j = 0; j < kMaxLayers; ++j) AddLayer(0.5 * (j + 1), 18.0, 19.0);
   Doc().groundwaterDepth = 10.25;
   AddTest(20.0, 10);
-  const bool room = std::size(OverburdenProfile{}.depth) >= kMaxLayers + 2;
-  EXPECT_EQ(Run(kRoadH24 | kBuild2019), room ? 1 : 0);
-  EXPECT_EQ(SawBox(calcmsg::kProfileTooLong), !room);
-  if (room) {
-    EXPECT_EQ(Store().overburden->count, kMaxLayers + 2);
-  }
+  EXPECT_EQ(Run(kRoadH24 | kBuild2019), 1);
+  EXPECT_FALSE(SawBox(calcmsg::kProfileTooLong));
+  EXPECT_EQ(Store().overburden->count, kMaxLayers + 2);
 }
 
 TEST(CheckTargetFlags, AllJudgedPointsGiven) {
