@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // calc_dump FILE.dat: reads a project file into a new document as the open command does (its own
-// unit system becomes the display unit, so no conversion), normalises it, allocates the result store for the
-// file's calculation-mode line, checks the parameters, runs the calculation and prints every result, one "key
-// = value" a line
-// ("%.9g"). Message boxes go to standard error as "message: CAPTION: TEXT".
+// unit system becomes the display unit, so no conversion), normalises it, allocates the result
+// store for the file's calculation-mode line, checks the parameters, runs the calculation and
+// prints every result, one "key = value" a line ("%.9g"). Message boxes go to standard error as
+// "message: CAPTION: TEXT".
 // Exit status: 0 when the run completed, 1 when it stopped, 2 when the file could not be read.
 // A test tool; not installed with the program.
 #include <cstdint>
