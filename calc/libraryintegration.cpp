@@ -84,18 +84,26 @@ struct WorkArrays {
   std::vector<double> workDepth, pointSigma, workN, workSigma, workStrain;
 };
 
+// PLSUB or DCYSUB (same arguments) on the stored depths, values being FL or strain in percent.
+double StoredDepthIntegral(decltype(PLSUB)* integral, const BoringRecord& doc, int dim, double* calcTop,
+                           double* calcBottom, std::int32_t* calcCount, std::int32_t* calcSource,
+                           double* workDepth, double* workValue, double* workWeight, std::int32_t* calcFirst,
+                           std::vector<double> values) {
+  std::int32_t nLayers = doc.layerCount, nPoints = doc.testCount, d = dim;
+  double top = doc.groundwaterDepth, result = 0.0;
+  std::vector<double> bottoms = StoredLayerBottoms(doc), depths = StoredCalcDepths(doc);
+  std::vector<std::int32_t> flags = LayerFlags(doc);
+  integral(&nLayers, &nPoints, &top, &d, bottoms.data(), flags.data(), calcTop, calcBottom, calcCount,
+           calcSource, workDepth, workValue, workWeight, calcFirst, depths.data(), values.data(), &result);
+  return result;
+}
+
 // PL of the stored depths (older road bridge, fire-service new standard, building).
 double StoredDepthPL(const BoringRecord& doc, int dim, double* calcTop, double* calcBottom,
                      std::int32_t* calcCount, std::int32_t* calcSource, double* workDepth, double* workValue,
                      double* workWeight, std::int32_t* calcFirst, const double* fl) {
-  std::int32_t nLayers = doc.layerCount, nPoints = doc.testCount, d = dim;
-  double top = doc.groundwaterDepth, pl = 0.0;
-  std::vector<double> bottoms = StoredLayerBottoms(doc), depths = StoredCalcDepths(doc);
-  std::vector<std::int32_t> flags = LayerFlags(doc);
-  std::vector<double> values = LibraryFL(fl, doc.testCount);
-  PLSUB(&nLayers, &nPoints, &top, &d, bottoms.data(), flags.data(), calcTop, calcBottom, calcCount,
-        calcSource, workDepth, workValue, workWeight, calcFirst, depths.data(), values.data(), &pl);
-  return pl;
+  return StoredDepthIntegral(PLSUB, doc, dim, calcTop, calcBottom, calcCount, calcSource, workDepth,
+                             workValue, workWeight, calcFirst, LibraryFL(fl, doc.testCount));
 }
 
 }  // namespace
@@ -109,13 +117,9 @@ void CCaliculate::CalcBuildingPLDcy(BuildResult* record, int dim, double* calcTo
                              workWeight, calcFirst, record->FL);
   // DCYSUB's deep mode reads the collected depths PLSUB has just left in workDepth.
   calcSource[0] = deep;
-  std::int32_t nLayers = doc.layerCount, nPoints = doc.testCount, d = dim;
-  double top = doc.groundwaterDepth;
-  std::vector<double> bottoms = StoredLayerBottoms(doc), depths = StoredCalcDepths(doc);
-  std::vector<std::int32_t> flags = LayerFlags(doc);
-  std::vector<double> strain = PointValues(record->gammaCy, doc.testCount);
-  DCYSUB(&nLayers, &nPoints, &top, &d, bottoms.data(), flags.data(), calcTop, calcBottom, calcCount,
-         calcSource, workDepth, workValue, workWeight, calcFirst, depths.data(), strain.data(), &record->Dcy);
+  record->Dcy =
+      StoredDepthIntegral(DCYSUB, doc, dim, calcTop, calcBottom, calcCount, calcSource, workDepth, workValue,
+                          workWeight, calcFirst, PointValues(record->gammaCy, doc.testCount));
 }
 
 void CCaliculate::CalcRoadPLSettlement(LevelResult* level, int dim, double* calcTop, double* calcBottom,
