@@ -133,24 +133,22 @@ void CCaliculate::CalcRoadPLSettlement(LevelResult* level, int dim, double* calc
   std::int32_t wholeDepth = doc.wholeDepth;
   // Under an excavation the water can lie above the new surface; nothing above it is integrated.
   double top = std::max(doc.GetGroundwaterDepth(), 0.0);
-  const std::vector<std::int32_t> flags = LayerFlags(doc);
+  std::vector<std::int32_t> flags = LayerFlags(doc);  // only read by the library
 
   {
     std::vector<double> bottoms = ShiftedLayerBottoms(doc), depths = ShiftedCalcDepths(doc);
-    std::vector<std::int32_t> f = flags;
     std::vector<double> values = LibraryFL(level->FL, doc.testCount);
-    PLSUB(&nLayers, &nPoints, &top, &d, bottoms.data(), f.data(), calcTop, calcBottom, calcCount, calcSource,
-          workDepth, workValue, workWeight, calcFirst, depths.data(), values.data(), &level->PL);
+    PLSUB(&nLayers, &nPoints, &top, &d, bottoms.data(), flags.data(), calcTop, calcBottom, calcCount,
+          calcSource, workDepth, workValue, workWeight, calcFirst, depths.data(), values.data(), &level->PL);
   }
 
   for (int i = 0; i < doc.testCount; ++i)
     pointSigma[i] = g_DisplayUnit == 0 ? st.sigmaVe[i] / g_ConvertRate : st.sigmaVe[i];
   std::vector<double> bottoms = ShiftedLayerBottoms(doc), depths = ShiftedCalcDepths(doc);
-  std::vector<std::int32_t> f = flags;
   std::vector<double> values = LibraryFL(level->FL, doc.testCount);
   std::vector<double> n(kDim, 0.0);
   for (int i = 0; i < doc.testCount; ++i) n[i] = doc.nValue[i];
-  SETSUB(&nLayers, &nPoints, &top, &d, bottoms.data(), f.data(), n.data(), pointSigma, values.data(),
+  SETSUB(&nLayers, &nPoints, &top, &d, bottoms.data(), flags.data(), n.data(), pointSigma, values.data(),
          workDepth, workN, workSigma, workValue, workStrain, calcTop, calcBottom, calcCount, calcFirst,
          calcSource, depths.data(), &wholeDepth, &level->settlement);
 }
