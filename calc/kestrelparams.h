@@ -14,7 +14,8 @@ struct KestrelParameters {
   bool Complete() const { return parameterA.has_value() && parameterB.has_value(); }
 };
 
-// The name under which the calculation looks for the file, relative to the current folder.
+// The name under which the calculation looks for the file, relative to the current folder and in
+// any letter case.
 inline constexpr const char* kKestrelFileName = "./kestrel.txt";
 
 // Parses the file's text. Lines are taken in pieces of at most 99 characters, as they always were.

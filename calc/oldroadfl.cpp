@@ -11,6 +11,7 @@
 #include "calc/oldroadformulas.h"
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "document/textfile.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ int CCaliculate::CalcRoadOldFL(RoadOldResult* record) {
 }
 
 int CCaliculate::CalcFireNewFL(FireNewResult* record) {
-  if (std::optional<KestrelParameters> site = ReadKestrelFile(kKestrelFileName)) {
+  if (std::optional<KestrelParameters> site = ReadKestrelFile(FindFileNoCase(kKestrelFileName))) {
     // A parameter file without both numbers cannot drive the site formula.
     if (!site->Complete()) {
       ShowCalcBox(calcmsg::kKestrelIncomplete);

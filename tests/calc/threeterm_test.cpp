@@ -122,7 +122,7 @@ class SiteVariant : public ThreeTerm {
     fs::remove_all(m_dir);
     ThreeTerm::TearDown();
   }
-  void WriteFile(const char* text) { std::ofstream(m_dir / "kestrel.txt") << text; }
+  void WriteFile(const char* text, const char* name = "kestrel.txt") { std::ofstream(m_dir / name) << text; }
   fs::path m_old, m_dir;
 };
 
@@ -150,6 +150,14 @@ TEST_F(SiteVariant, SiteFormulaInsideItsBandStandardFormulaOutside) {
   EXPECT_EQ(g_FireNewResultTitle, "液状化簡易判定結果（消防法新基準）霞津仕様");
   EXPECT_EQ(g_FireNewSheetTitle, "新基準の適合確認計算書（その３）霞津仕様");
   EXPECT_EQ(g_FireNewMethodLabel, "消防法新基準の方法) 霞津仕様");
+}
+
+TEST_F(SiteVariant, FileNameInAnyLetterCase) {
+  WriteFile("[parameterA]\n0.3\n[parameterB]\n-0.05\n", "Kestrel.TXT");
+  OnePointBorehole();
+  ASSERT_EQ(Run(kFireNew), 1);
+  const double n1 = 170.0 * 10 / (109.52 + 70);
+  EXPECT_NEAR(Store().fireNew->R[0], 0.3 * std::sqrt(n1) - 0.05, 1e-9);
 }
 
 TEST_F(SiteVariant, ZeroLoadStopsTheRunAfterBothBoxes) {
