@@ -2,6 +2,8 @@
 // Texts and captions of the boxes the calculation raises (UTF-8).
 #pragma once
 
+#include "platform/messagebox.h"
+
 namespace calcmsg {
 
 inline constexpr const char* kCalcErrorCaption = "計算エラー";
@@ -30,8 +32,6 @@ inline constexpr const char* kFireNewMethodLabel = "消防法新基準の方法)
 inline constexpr const char* kKestrelSuffix = "霞津仕様";
 
 }  // namespace calcmsg
-
-#include "platform/messagebox.h"
 
 // A stop box of the calculation: error icon, OK, no owner window.
 inline void ShowCalcBox(const char* text, const char* caption = calcmsg::kCalcErrorCaption) {
