@@ -314,10 +314,6 @@ void DrawMotif(draw::Dc& dc, const Motif& motif, draw::Point anchor, const Hatch
 
 }  // namespace
 
-HatchRepeat RepeatOf(int shape) { return IsShape(shape) ? Catalogue()[shape].repeat : HatchRepeat::Once; }
-
-bool IsBlackShape(int shape) { return IsShape(shape) && Catalogue()[shape].black; }
-
 std::vector<draw::Point> HatchAnchors(HatchRepeat repeat, const draw::Rect& cell, const HatchUnits& units) {
   std::vector<draw::Point> anchors;
   const int L = cell.left, T = cell.top, R = cell.right, B = cell.bottom;

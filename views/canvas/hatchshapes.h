@@ -33,10 +33,6 @@ enum class HatchRepeat {
 
 constexpr int kHatchShapeCount = 53;
 
-// The repetition kind of shape 1-53, and whether its filled primitives are black.
-HatchRepeat RepeatOf(int shape);
-bool IsBlackShape(int shape);
-
 // The anchors at which one shape of the kind is drawn in the cell, in drawing order. A step that
 // would not advance (a unit of 0) yields no anchors instead of an endless walk.
 std::vector<draw::Point> HatchAnchors(HatchRepeat repeat, const draw::Rect& cell, const HatchUnits& units);

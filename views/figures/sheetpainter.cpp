@@ -23,13 +23,6 @@ SheetPainter::SheetPainter(draw::Dc& dc, CConvertCoord& coord, const draw::Rect&
 
 draw::Point SheetPainter::ToDevice(double x, double y) const { return ::ToDevice(m_coord, x, y); }
 
-double SheetPainter::PaperY(int deviceY) const {
-  double device[2] = {0.0, static_cast<double>(deviceY)};
-  double paper[2] = {0.0, 0.0};
-  m_coord.Convert(DeviceToWorld, paper, device, nullptr);
-  return paper[1];
-}
-
 int SheetPainter::Length(double mm) const { return DeviceLength(m_coord, mm); }
 
 void SheetPainter::Line(double x1, double y1, double x2, double y2) {

@@ -33,8 +33,6 @@ class SheetPainter {
   draw::Point ToDevice(double x, double y) const;
   int DeviceX(double x) const { return ToDevice(x, 0).x; }
   int DeviceY(double y) const { return ToDevice(0, y).y; }
-  // Device y -> paper millimetres.
-  double PaperY(int deviceY) const;
   // Device length of a paper length measured along x: the device origin mapped back to paper, the
   // length added, mapped forward again, truncated. Used for font heights and mark sizes.
   int Length(double mm) const;
