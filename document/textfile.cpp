@@ -111,9 +111,8 @@ std::string FindFileNoCase(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) == 0) return path;
   const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  DIR* dir = ::opendir(folder.c_str());
+  DIR* dir = ::opendir(FolderOf(path).c_str());
   if (dir == nullptr) return path;
   std::string found = path;
   while (const dirent* entry = ::readdir(dir)) {
