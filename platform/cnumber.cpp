@@ -4,10 +4,10 @@
 #include <locale.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace cnum {
 namespace {
