@@ -12,6 +12,8 @@
 #include "document/ascii.h"
 #include "platform/messagebox.h"
 
+struct BoringRecord;
+
 // One soil class: cp932 name of at most 63 bytes, five-digit soil code (3 when the source gives
 // none) and a display colour as a Windows RGB value (white when none; kept, not used).
 struct SoilClassEntry {
@@ -64,6 +66,10 @@ class CAsciiDB : public CAscii {
   // writing; 0 after the box "ファイルを保存できませんでした" when it cannot be written or no document
   // exists.
   int WriteProjectFile(const std::string& path);
+  // The seismic and fill sections of the document ("道路橋係数(H08)" to "上載盛土", headings
+  // included) as the project data file holds them: cp932, CR LF. The converted borehole file takes
+  // them over from the new document.
+  static std::string FormatSeismicSections(const BoringRecord& document);
   // The section named by the text between the first two double quotes of the line.
   static ProjectSectionId SectionIdFromHeading(std::string_view line);
 

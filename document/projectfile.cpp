@@ -484,10 +484,6 @@ class ProjectReader {
   BoringRecord& m_d;
 };
 
-}  // namespace
-
-namespace {
-
 // The text of a length-prefixed field up to its NUL.
 std::string_view FieldText(std::string_view view) {
   const std::size_t nul = view.find('\0');
@@ -532,19 +528,7 @@ class ProjectWriter {
     Line(cnum::Format("%g,%g,%g,%g,%g,%g,%g,%g,%d", p.cz, p.cg, p.ci, p.nu1, p.nu2, p.nu, p.ksDirect,
                       p.fireKsDirect, p.fireRegion));
     Line("0,0");
-    Heading("道路橋係数(H08)");
-    Line(cnum::Format("%d,%d,%g,%g,%g,%g", m_d.roadH14.direct, m_d.roadH14.groundType, m_d.roadH14.cz,
-                      m_d.roadH14.khg[0], m_d.roadH14.khg[1], m_d.roadH14.khg[2]));
-    Heading("道路橋係数(H24)");
-    Line(cnum::Format("%d,%d,%d,%g,%g,%g", m_d.roadH24.direct, m_d.roadH24.groundType, m_d.roadH24.area,
-                      m_d.roadH24.khg[0], m_d.roadH24.khg[1], m_d.roadH24.khg[2]));
-    Heading("高圧ガス係数");
-    Line(cnum::Format("%d,%d,%d,%d,%g", m_d.gasL1.direct, m_d.gasL1.beta1, m_d.gasL1.beta2,
-                      m_d.gasL1.beta3, m_d.gasL1.kh));
-    Line(cnum::Format("%d,%d,%d,%d,%g", m_d.gasL2.direct, m_d.gasL2.beta1, m_d.gasL2.beta2,
-                      m_d.gasL2.beta3, m_d.gasL2.kh));
-    Heading("上載盛土");
-    Line(cnum::Format("%g,%g,%d", m_d.fillThickness, m_d.fillUnitWeight, m_d.fillTopIsSurface));
+    SeismicSections();
     Heading("その他の係数");
     Line(cnum::Format("%d", m_d.wholeDepth));
     Heading("低減係数");
@@ -580,8 +564,27 @@ class ProjectWriter {
     }
     Heading("FC設定");
     Line(cnum::Format("%d", m_d.fcSetting));
-    return std::move(m_out);
+    return Take();
   }
+
+  // The seismic blocks and the fill, from "道路橋係数(H08)" to the "上載盛土" line.
+  void SeismicSections() {
+    Heading("道路橋係数(H08)");
+    Line(cnum::Format("%d,%d,%g,%g,%g,%g", m_d.roadH14.direct, m_d.roadH14.groundType, m_d.roadH14.cz,
+                      m_d.roadH14.khg[0], m_d.roadH14.khg[1], m_d.roadH14.khg[2]));
+    Heading("道路橋係数(H24)");
+    Line(cnum::Format("%d,%d,%d,%g,%g,%g", m_d.roadH24.direct, m_d.roadH24.groundType, m_d.roadH24.area,
+                      m_d.roadH24.khg[0], m_d.roadH24.khg[1], m_d.roadH24.khg[2]));
+    Heading("高圧ガス係数");
+    Line(cnum::Format("%d,%d,%d,%d,%g", m_d.gasL1.direct, m_d.gasL1.beta1, m_d.gasL1.beta2,
+                      m_d.gasL1.beta3, m_d.gasL1.kh));
+    Line(cnum::Format("%d,%d,%d,%d,%g", m_d.gasL2.direct, m_d.gasL2.beta1, m_d.gasL2.beta2,
+                      m_d.gasL2.beta3, m_d.gasL2.kh));
+    Heading("上載盛土");
+    Line(cnum::Format("%g,%g,%d", m_d.fillThickness, m_d.fillUnitWeight, m_d.fillTopIsSurface));
+  }
+
+  std::string Take() { return std::move(m_out); }
 
  private:
   void Line(std::string_view text) {
@@ -608,6 +611,12 @@ ProjectSectionId CAsciiDB::SectionIdFromHeading(std::string_view line) {
     if (text == bytes) return id;
   }
   return kSectionNone;
+}
+
+std::string CAsciiDB::FormatSeismicSections(const BoringRecord& document) {
+  ProjectWriter writer(document);
+  writer.SeismicSections();
+  return writer.Take();
 }
 
 int CAsciiDB::ReadProjectFile(const std::string& path) {

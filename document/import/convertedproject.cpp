@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "document/asciidb.h"
 #include "document/boringrecord.h"
 #include "document/import/importsettings.h"
 #include "document/import/referencetables.h"
@@ -11,10 +12,6 @@
 #include "platform/cp932text.h"
 
 namespace {
-
-constexpr double kJudgementDepth = 20.0;
-
-double MidDepth(const ImportSptNode& t) { return t.top + (t.bottom - t.top) / 2.0; }
 
 // Asks the reference-table question when the tables are still wanted and it was not asked yet.
 bool UseReferenceTables() {
@@ -71,7 +68,7 @@ std::string LayerLine(const BoreholeImportRecord& record, const ImportLayerNode&
 }
 
 void TestLines(const BoreholeImportRecord& record, const ImportSptNode& test, bool extraTest, Writer& out) {
-  double m = MidDepth(test);
+  double m = test.MidDepth();
   const ImportLabTestNode* sample = nullptr;
   for (const ImportLabTestNode& s : record.labTestList) {
     if (s.sampleTop <= m && m <= s.sampleBottom) {
@@ -114,7 +111,6 @@ void TestLines(const BoreholeImportRecord& record, const ImportSptNode& test, bo
 
 std::string FormatConvertedProject(const BoreholeImportRecord& record) {
   if (!g_Document) return {};
-  const BoringRecord& doc = *g_Document;
   const bool zentrix = ReadZentrixMode() == 1;
 
   // The borehole down to 20 m, and the first layer and test below.
@@ -126,7 +122,7 @@ std::string FormatConvertedProject(const BoreholeImportRecord& record) {
   std::vector<const ImportSptNode*> tests;
   for (const ImportSptNode& test : record.sptList) {
     tests.push_back(&test);
-    if (MidDepth(test) > kJudgementDepth) break;
+    if (test.MidDepth() > kJudgementDepth) break;
   }
 
   Writer out;
@@ -136,19 +132,7 @@ std::string FormatConvertedProject(const BoreholeImportRecord& record) {
   out.Line("\"" + cp932::FromUtf8(zentrix ? "建2001 " : "道24L1 道24L2 ") + "\"");
   out.Heading("補正係数");
   out.Line(cnum::Format("1,1.2,1.1,%g,%g,%g,0.2,%g,1", record.cz, record.cg, record.ci, 0.0));
-  out.Heading("道路橋係数(H08)");
-  out.Line(cnum::Format("%d,%d,%g,%g,%g,%g", doc.roadH14.direct, doc.roadH14.groundType, doc.roadH14.cz,
-                        doc.roadH14.khg[0], doc.roadH14.khg[1], doc.roadH14.khg[2]));
-  out.Heading("道路橋係数(H24)");
-  out.Line(cnum::Format("%d,%d,%d,%g,%g,%g", doc.roadH24.direct, doc.roadH24.groundType, doc.roadH24.area,
-                        doc.roadH24.khg[0], doc.roadH24.khg[1], doc.roadH24.khg[2]));
-  out.Heading("高圧ガス係数");
-  out.Line(cnum::Format("%d,%d,%d,%d,%g", doc.gasL1.direct, doc.gasL1.beta1, doc.gasL1.beta2, doc.gasL1.beta3,
-                        doc.gasL1.kh));
-  out.Line(cnum::Format("%d,%d,%d,%d,%g", doc.gasL2.direct, doc.gasL2.beta1, doc.gasL2.beta2, doc.gasL2.beta3,
-                        doc.gasL2.kh));
-  out.Heading("上載盛土");
-  out.Line(cnum::Format("%g,%g,%d", doc.fillThickness, doc.fillUnitWeight, doc.fillTopIsSurface));
+  out.text() += CAsciiDB::FormatSeismicSections(*g_Document);
   out.Heading("Ｍ，αmax，αB,αmaxKa");
   out.Line(zentrix ? "7.5,200,170,0" : "8,200,170,0");
   out.Heading("標高、地下水位");
@@ -164,7 +148,7 @@ std::string FormatConvertedProject(const BoreholeImportRecord& record) {
     previousBottom = layer->bottom;
   }
   out.Heading("Ｎ値データ");
-  for (const ImportSptNode* test : tests) TestLines(record, *test, MidDepth(*test) > kJudgementDepth, out);
+  for (const ImportSptNode* test : tests) TestLines(record, *test, test->MidDepth() > kJudgementDepth, out);
   return std::move(out.text());
 }
 
