@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double kJudgementDepth = 20.0;
-
 int Ask(const std::string& text, const char* caption, unsigned flags) {
   return ShowMessageBox(ImportMessageOwner(), text, caption, flags);
 }
@@ -69,7 +67,7 @@ ConversionOutcome ConvertBorehole(const std::string& path, BoreholeSource source
     return outcome;
   }
   const ImportSptNode& first = record.sptList.front();
-  if (first.top + (first.bottom - first.top) / 2.0 > kJudgementDepth) {
+  if (first.MidDepth() > kJudgementDepth) {
     Ask("警告：２０メートル以内に貫入試験データがありません！", "標準貫入試験データ", mb::kOk);
     return outcome;
   }

@@ -22,6 +22,8 @@ constexpr std::size_t kGeologyUnitBytes = 15;
 constexpr double kUndefinedWaterLevel = 9999.0;
 // The level the XML reader leaves when the file has no groundwater record.
 constexpr double kNoWaterRecord = -9999.0;
+// Liquefaction is judged down to this depth (m); a conversion keeps one layer and one test below it.
+constexpr double kJudgementDepth = 20.0;
 
 struct ImportLayerNode {
   double bottom = 0.0;
@@ -35,6 +37,9 @@ struct ImportSptNode {
   double bottom = 0.0;
   std::int32_t blows = 0;
   std::int32_t penetration = 0;  // cm
+
+  // The depth the test stands for: halfway between top and bottom.
+  double MidDepth() const { return top + (bottom - top) / 2.0; }
 };
 
 // One laboratory sample; -1 means "not given".

@@ -134,7 +134,7 @@ const ImportLayerNode* LayerAtDepth(const BoreholeImportRecord& record, double m
 
 const SoilParamNode* FindReferenceRecord(const BoreholeImportRecord& record, const ImportSptNode& test) {
   if (g_UseRefTables != 1) return nullptr;
-  const ImportLayerNode* layer = LayerAtDepth(record, test.top + (test.bottom - test.top) / 2.0);
+  const ImportLayerNode* layer = LayerAtDepth(record, test.MidDepth());
   return layer ? ReferenceRecordForCode(layer->soilCode) : nullptr;
 }
 
