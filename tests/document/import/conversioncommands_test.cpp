@@ -15,6 +15,7 @@
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "tests/app/dialogs/commandtestenv.h"
+#include "tests/document/import/linkingwindow.h"
 
 namespace {
 
@@ -22,20 +23,7 @@ std::string Fixture(const std::string& name) {
   return std::string(VRN_SOURCE_DIR) + "/tests/document/import/fixtures/" + name;
 }
 
-// Records the window messages it receives, as the linking program's window would.
-class LinkingWindow : public QWidget {
- public:
-  std::vector<std::pair<unsigned, std::uintptr_t>> received;
-
- protected:
-  bool event(QEvent* event) override {
-    if (auto* message = WindowMessageEvent::From(event)) {
-      received.emplace_back(message->message(), message->wParam());
-      return true;
-    }
-    return QWidget::event(event);
-  }
-};
+using importtest::LinkingWindow;
 
 class ConversionCommandsTest : public CommandTest {
  protected:

@@ -23,25 +23,14 @@
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
+#include "tests/document/import/linkingwindow.h"
 #include "tests/platform/gui/guitestapp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class LinkingWindow : public QWidget {
- public:
-  std::vector<std::pair<unsigned, std::uintptr_t>> received;
-
- protected:
-  bool event(QEvent* event) override {
-    if (auto* message = WindowMessageEvent::From(event)) {
-      received.emplace_back(message->message(), message->wParam());
-      return true;
-    }
-    return QWidget::event(event);
-  }
-};
+using importtest::LinkingWindow;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
