@@ -47,7 +47,7 @@ DialogTemplate CCalcModeDialog::Template() {
 
 CCalcModeDialog::CCalcModeDialog(QWidget* parent, WindowHandle messageOwner)
     : CyanDialog(Template(), parent, messageOwner) {
-  connect(this, &TemplateDialog::buttonClicked, this, &CCalcModeDialog::OnStandardClicked);
+  connect(this, &TemplateDialog::buttonClicked, this, &CCalcModeDialog::EnableLevels);
 }
 
 void CCalcModeDialog::OnInitDialog() {
@@ -61,11 +61,6 @@ bool CCalcModeDialog::OnOK() {
     if (control.kind == DialogControlKind::CheckBox) boxes[control.id] = isChecked(control.id);
   StoreCalcModeBoxes(boxes);
   return true;
-}
-
-void CCalcModeDialog::OnStandardClicked(int id) {
-  for (const CalcModeLevelPair& pair : CalcModeLevelPairs())
-    if (pair.standardBox == id) EnableLevels(id);
 }
 
 void CCalcModeDialog::EnableLevels(int standardBox) {

@@ -20,7 +20,7 @@ class CCalcModeDialog : public CyanDialog {
   bool OnOK() override;
 
  private:
-  // A standard box was clicked: its level boxes follow its tick.
-  void OnStandardClicked(int id);
+  // The level boxes of a standard box follow its tick (on start and on every click); the id of any
+  // other control changes nothing.
   void EnableLevels(int standardBox);
 };
