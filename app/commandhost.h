@@ -16,7 +16,8 @@ class CommandHost {
  public:
   virtual ~CommandHost() = default;
 
-  // The frame: parent of the command dialogs and owner of the boxes the Parts give to it.
+  // The frame: parent of the command dialogs and owner of the boxes shown over the frame itself
+  // (such as the notice that the borehole was deepened for the calculation).
   virtual QWidget* FrameWidget() = 0;
   // Owner of every other message box (the visible page, else the figure or list window, else the
   // frame).

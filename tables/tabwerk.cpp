@@ -68,7 +68,7 @@ WindowHandle ShowPage(const char* name, TablePageIndex index, WindowHandle host,
     if (host) page->setHost(host);
     if (placement) page->setGeometry(placement->left, placement->top, placement->width, placement->height);
     page->show();
-    page->raise();  // over the figure and list windows, as a page window always was
+    page->raise();  // a shown page must not stay hidden behind the figure or list window
     page->selectOwnTab();
     return HandleOf(page);
   });
