@@ -4,7 +4,10 @@
 // digits, absolute 1e-4): the fixtures of this folder and every sample of the program folder, whose
 // output must also hold the keys of every standard its mode line selects.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "document/asciidb.h"
 #include "document/calcmode.h"
