@@ -32,7 +32,6 @@ int CCaliculate_Kestrel::Calculate() {
     const double z = doc.calcDepth[i];
     m_result->notTarget[i] = 0;
     m_result->lGiven[i] = 0;
-    m_rd = 1.0 - 0.015 * z;
     const double gw = doc.groundwaterDepth;
     if (m_stressTable->notTarget[i] != 0 || z < gw || z > kSiteDepthLimit || gw > 10.0 || doc.d50[i] < 0.02 ||
         doc.d50[i] > 2.0 || m_stressTable->sigmaVe[i] == 0.0) {
@@ -67,7 +66,8 @@ double CCaliculate_Kestrel::CalcN1(int index) {
 
 double CCaliculate_Kestrel::CalcL(int index) {
   const double ks = oldroad::EffectiveSeismicCoef(g_StandardParams.fireKs, g_StandardParams.fireKsDirect);
-  const double l = m_rd * ks * m_stressTable->sigmaV[index] / m_stressTable->sigmaVe[index];
+  const double l = oldroad::SeismicLoad(m_boring->calcDepth[index], ks, m_stressTable->sigmaV[index],
+                                        m_stressTable->sigmaVe[index]);
   m_result->L[index] = l;
   return l;
 }

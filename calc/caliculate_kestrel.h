@@ -32,7 +32,6 @@ class CCaliculate_Kestrel {
   double CalcReductionFactor(int index);
 
  private:
-  double m_rd = 1.0;  // 1 − 0.015·z of the current point
   StressTable* m_stressTable = nullptr;
   BoringRecord* m_boring = nullptr;
   FireNewResult* m_result = nullptr;

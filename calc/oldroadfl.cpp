@@ -68,11 +68,10 @@ int CCaliculate::CalcRoadOldFL(RoadOldResult* record) {
   const double ks = oldroad::EffectiveSeismicCoef(g_StandardParams.ks, g_StandardParams.ksDirect);
   for (int i = 0; i < doc.testCount; ++i) {
     bool notTarget = OutsideTargetRange(doc, st, i);
-    const double rd = 1.0 - 0.015 * doc.calcDepth[i];
     if (st.sigmaVe[i] == 0.0)
       notTarget = true;
     else
-      record->L[i] = rd * ks * st.sigmaV[i] / st.sigmaVe[i];
+      record->L[i] = oldroad::SeismicLoad(doc.calcDepth[i], ks, st.sigmaV[i], st.sigmaVe[i]);
     if (notTarget) {
       record->DE[i] = 1.0;
       record->FL[i] = 2.0;
@@ -114,8 +113,7 @@ int CCaliculate::CalcFireNewFL(FireNewResult* record) {
     } else if (st.sigmaVe[i] == 0.0) {
       notTarget = true;
     } else {
-      const double rd = 1.0 - 0.015 * doc.calcDepth[i];
-      record->L[i] = rd * ks * st.sigmaV[i] / st.sigmaVe[i];
+      record->L[i] = oldroad::SeismicLoad(doc.calcDepth[i], ks, st.sigmaV[i], st.sigmaVe[i]);
     }
     if (notTarget) {
       record->DE[i] = 1.0;

@@ -21,6 +21,11 @@ double StrengthR2(double d50) {
 
 double StrengthR3(double fc) { return fc > 40.0 ? 0.004 * fc - 0.16 : 0.0; }
 
+double SeismicLoad(double z, double ks, double sigmaV, double sigmaEff) {
+  const double rd = 1.0 - 0.015 * z;
+  return rd * ks * sigmaV / sigmaEff;
+}
+
 double EffectiveSeismicCoef(double computed, double direct) {
   return std::fabs(direct) >= 0.0001 ? direct : computed;
 }

@@ -15,6 +15,10 @@ double StrengthR2(double d50);
 // R3 from Fc in percent (0 for Fc up to 40, and for a missing Fc).
 double StrengthR3(double fc);
 
+// Seismic load L = rd·ks·σv/σv' with rd = 1 − 0.015·z, z the stored depth in metres; sigmaEff must
+// not be 0.
+double SeismicLoad(double z, double ks, double sigmaV, double sigmaEff);
+
 // The seismic coefficient to use: the direct value when its magnitude is at least 0.0001.
 double EffectiveSeismicCoef(double computed, double direct);
 
