@@ -13,22 +13,11 @@
 #include "platform/messagebox.h"
 #include "tables/entryreport.h"
 #include "tests/platform/gui/guitestapp.h"
+#include "tests/tables/messagehost.h"
 
 namespace {
 
-class Host : public QWidget {
- public:
-  std::vector<unsigned> messages;
-
- protected:
-  bool event(QEvent* event) override {
-    if (auto* message = WindowMessageEvent::From(event)) {
-      messages.push_back(message->message());
-      return true;
-    }
-    return QWidget::event(event);
-  }
-};
+using tablestest::Host;
 
 TEST(TablePage, TabsNotifyTheHostOnlyForAnotherPageChosenByTheUser) {
   GuiTestApp();

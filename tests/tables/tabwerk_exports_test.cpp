@@ -14,22 +14,11 @@
 #include "platform/sharedlib.h"
 #include "tables/tabwerk.h"
 #include "tests/platform/gui/guitestapp.h"
+#include "tests/tables/messagehost.h"
 
 namespace {
 
-class Host : public QWidget {
- public:
-  std::vector<unsigned> messages;
-
- protected:
-  bool event(QEvent* event) override {
-    if (auto* message = WindowMessageEvent::From(event)) {
-      messages.push_back(message->message());
-      return true;
-    }
-    return QWidget::event(event);
-  }
-};
+using tablestest::Host;
 
 SharedLibrary& Tabwerk() {
   static SharedLibrary library(TABWERK_PATH);
