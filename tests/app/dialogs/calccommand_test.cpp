@@ -139,22 +139,14 @@ TEST_F(CalcCommandTest, AnExecStartCalculatesTheFileSelectionWithoutTheDialog) {
   WriteSampleProject(In("sample.dat"), "道29L1 道29L2 建2001 ");
   // As the start-up hands it over: the path after "EXEC=", relative to the program folder.
   host->SetDataFile("sample.dat", "sample.dat");
-  bool dialogSeen = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      dialogSeen = true;
-      modal->close();
-    }
-  });
-  watch.start(0);
+  ModalDialogWatch watch;
   CFileCommands files(*host);
   CCalcCommand calc(*host);
   files.OnOpenDataFile();
   calc.OnRunCalculation();
   QApplication::processEvents();
-  watch.stop();
-  EXPECT_FALSE(dialogSeen);
+  watch.Stop();
+  EXPECT_FALSE(watch.Seen());
   EXPECT_EQ(host->name, "sample.dat");
   EXPECT_EQ(host->menuStates.back(), menustate::kCalculated);
   ASSERT_NE(g_ResultStore.roadH29, nullptr);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Drives the analysis-type dialog from a test while the command runs it modally.
+// Drives the analysis-type dialog from a test while the command runs it modally, and watches for
+// dialogs that must not come up at all.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -32,3 +33,24 @@ inline void DriveCalcModeDialog(std::set<int> ticked, int button = dlgid::kOk) {
     qobject_cast<QAbstractButton*>(dialog->control(button))->click();
   });
 }
+
+// Closes every modal dialog that comes up while it watches, and tells whether one did: for starts
+// that must run without any dialog.
+class ModalDialogWatch {
+ public:
+  ModalDialogWatch() {
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        m_seen = true;
+        modal->close();
+      }
+    });
+    m_timer.start(0);
+  }
+  void Stop() { m_timer.stop(); }
+  bool Seen() const { return m_seen; }
+
+ private:
+  QTimer m_timer;
+  bool m_seen = false;
+};

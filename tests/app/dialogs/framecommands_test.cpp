@@ -175,19 +175,11 @@ TEST_F(FrameCommandsTest, ABrokenFileLeavesThePreviousDocumentWorking) {
 }
 
 TEST_F(FrameCommandsTest, AnExecStartCalculatesTheFileWithoutAnyDialog) {
-  bool dialogSeen = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      dialogSeen = true;
-      modal->close();
-    }
-  });
-  watch.start(0);
+  ModalDialogWatch watch;
   Start("EXEC=fill_gravel.dat");
   QApplication::processEvents();
-  watch.stop();
-  EXPECT_FALSE(dialogSeen);
+  watch.Stop();
+  EXPECT_FALSE(watch.Seen());
   EXPECT_EQ(g_CurrentDataName, "fill_gravel.dat");
   EXPECT_NE(Frame()->windowTitle().toStdString().find("[fill_gravel.dat]"), std::string::npos);
   // The file selects building 2001 and road H24 and H29, both levels.
