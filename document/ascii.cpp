@@ -92,6 +92,16 @@ double CAscii::ReadReal(std::string_view line, int& pos) {
   return cnum::ToDouble(token);
 }
 
+int CAscii::NextInt(std::string_view line, int& pos) {
+  pos = SkipToNumber(line, pos);
+  return ReadInt(line, pos);
+}
+
+double CAscii::NextReal(std::string_view line, int& pos) {
+  pos = SkipToNumber(line, pos);
+  return ReadReal(line, pos);
+}
+
 int CAscii::ReadWord(std::string_view line, int pos, std::string& out) {
   out.clear();
   const int end = LineEnd(line);

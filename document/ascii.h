@@ -22,6 +22,9 @@ class CAscii {
   // other character.
   static int ReadInt(std::string_view line, int& pos);
   static double ReadReal(std::string_view line, int& pos);
+  // SkipToNumber from pos, then ReadInt / ReadReal: the next number of a line of values.
+  static int NextInt(std::string_view line, int& pos);
+  static double NextReal(std::string_view line, int& pos);
   // Copies ASCII letters, half-width kana and double-byte characters.
   static int ReadWord(std::string_view line, int pos, std::string& out);
   // The text between the next double quote and the closing one (or the end of the line); empty

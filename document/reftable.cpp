@@ -50,10 +50,7 @@ void CAsciiDB::ReadUserReferenceTable(const std::string& name) {
     pos = ReadQuoted(line, pos, text);
     CopyCut(node->name, sizeof node->name, text);
     double values[7];
-    for (double& value : values) {
-      pos = SkipToNumber(line, SkipBlanks(line, pos));
-      value = ReadReal(line, pos);
-    }
+    for (double& value : values) value = NextReal(line, pos);
     node->gammaT = values[0];
     node->gammaSat = values[1];
     node->fc = values[2];
@@ -61,8 +58,7 @@ void CAsciiDB::ReadUserReferenceTable(const std::string& name) {
     node->ip = values[4];
     node->d50 = values[5];
     node->d10 = values[6];
-    pos = SkipToNumber(line, SkipBlanks(line, pos));
-    node->nonLiquefiable = ReadInt(line, pos);
+    node->nonLiquefiable = NextInt(line, pos);
     if (last == nullptr) {
       g_RefValueList = node;
     } else {

@@ -30,20 +30,10 @@ std::string Token(const std::string& line, int pos) {
   return token;
 }
 
-double NextReal(const std::string& line, int& pos) {
-  pos = CAscii::SkipToNumber(line, CAscii::SkipBlanks(line, pos));
-  return CAscii::ReadReal(line, pos);
-}
-
-int NextInt(const std::string& line, int& pos) {
-  pos = CAscii::SkipToNumber(line, CAscii::SkipBlanks(line, pos));
-  return CAscii::ReadInt(line, pos);
-}
-
 void ReadLayerLine(const std::string& line, BoreholeImportRecord& record, const SoilCodeLookup& lookup) {
   ImportLayerNode layer;
   int pos = 0;
-  layer.bottom = NextReal(line, pos);
+  layer.bottom = CAscii::NextReal(line, pos);
   layer.soilName = ImportText(Token(line, pos), kImportSoilNameBytes);
   if (lookup) lookup(layer.soilName, &layer.soilCode);
   record.layerList.push_back(std::move(layer));
@@ -52,12 +42,12 @@ void ReadLayerLine(const std::string& line, BoreholeImportRecord& record, const 
 void ReadTestLine(const std::string& line, BoreholeImportRecord& record) {
   int pos = 0;
   ImportSptNode test;
-  test.top = NextReal(line, pos);
+  test.top = CAscii::NextReal(line, pos);
   if (test.top >= 9998.0) return;
-  test.bottom = NextReal(line, pos);
+  test.bottom = CAscii::NextReal(line, pos);
   for (int stage = 0; stage < 3; ++stage) {
-    int blows = NextInt(line, pos);
-    int penetration = NextInt(line, pos);
+    int blows = CAscii::NextInt(line, pos);
+    int penetration = CAscii::NextInt(line, pos);
     if (blows > 0) test.blows += blows;
     if (penetration > 0) test.penetration += penetration;
   }
@@ -105,7 +95,7 @@ void ReadPropertyLine(const std::string& line, int pos, int k, std::vector<Impor
       samples[i].*field = absent;
       ++pos;
     } else {
-      samples[i].*field = NextReal(line, pos);
+      samples[i].*field = CAscii::NextReal(line, pos);
     }
   }
 }
@@ -134,10 +124,10 @@ int ImportBoringLogText(const std::string& path, const SoilCodeLookup& lookup) {
     } else if (number == 6) {
       record.boringName = ImportText(Token(line, 0), kBoringNameBytes);
     } else if (number == 15) {
-      record.elevation = NextReal(line, pos);
+      record.elevation = CAscii::NextReal(line, pos);
     } else if (number == 20) {
       record.waterLevel = 0.0;
-      if (!IsAbsent(line, CAscii::SkipBlanks(line, 0))) record.waterLevel = NextReal(line, pos);
+      if (!IsAbsent(line, CAscii::SkipBlanks(line, 0))) record.waterLevel = CAscii::NextReal(line, pos);
     }
     if (number == kFirstLayerLine) block = Block::kExpectLayer;
     bool formatError = false;
@@ -189,8 +179,8 @@ int ImportBoringLogText(const std::string& path, const SoilCodeLookup& lookup) {
       if (line.compare(pos, 3, "HTJ") == 0) {
         labOpen = true;
         pos += 3;
-        NextInt(line, pos);  // not used
-        long m = NextInt(line, pos);
+        CAscii::NextInt(line, pos);  // not used
+        long m = CAscii::NextInt(line, pos);
         if (m > kMaxSamples) m = kMaxSamples;
         firstSample = record.labTestList.size();
         if (m > 0) record.labTestList.resize(firstSample + static_cast<std::size_t>(m));

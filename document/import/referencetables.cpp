@@ -35,37 +35,27 @@ bool IsCommentLine(const std::string& line) {
   return line[pos] == ';' || line[pos] == '*';
 }
 
-double NextReal(const std::string& line, int& pos) {
-  pos = CAscii::SkipToNumber(line, CAscii::SkipBlanks(line, pos));
-  return CAscii::ReadReal(line, pos);
-}
-
-std::int32_t NextInt(const std::string& line, int& pos) {
-  pos = CAscii::SkipToNumber(line, CAscii::SkipBlanks(line, pos));
-  return CAscii::ReadInt(line, pos);
-}
-
 SoilParamNode ParseParamRecord(const std::string& line, bool dataType2) {
   SoilParamNode node;
   int pos = CAscii::ReadQuoted(line, 0, node.key);
   node.key = cp932::Cut(node.key, kKeyBytes);
   pos = CAscii::ReadQuoted(line, pos, node.name);
   node.name = cp932::Cut(node.name, kParamNameBytes);
-  node.gammaT = NextReal(line, pos);
-  node.gammaSat = NextReal(line, pos);
+  node.gammaT = CAscii::NextReal(line, pos);
+  node.gammaSat = CAscii::NextReal(line, pos);
   if (dataType2) {
-    node.fc = NextReal(line, pos);
-    node.pc = NextReal(line, pos);
-    node.ip = NextReal(line, pos);
-    node.d50 = NextReal(line, pos);
-    node.d10 = NextReal(line, pos);
-    node.flag = NextInt(line, pos);
+    node.fc = CAscii::NextReal(line, pos);
+    node.pc = CAscii::NextReal(line, pos);
+    node.ip = CAscii::NextReal(line, pos);
+    node.d50 = CAscii::NextReal(line, pos);
+    node.d10 = CAscii::NextReal(line, pos);
+    node.flag = CAscii::NextInt(line, pos);
   } else {
-    node.d50 = NextReal(line, pos);
-    node.fc = NextReal(line, pos);
-    node.flag = NextInt(line, pos);
-    node.d10 = NextReal(line, pos);
-    node.ip = NextReal(line, pos);
+    node.d50 = CAscii::NextReal(line, pos);
+    node.fc = CAscii::NextReal(line, pos);
+    node.flag = CAscii::NextInt(line, pos);
+    node.d10 = CAscii::NextReal(line, pos);
+    node.ip = CAscii::NextReal(line, pos);
   }
   return node;
 }
@@ -82,14 +72,14 @@ void ReadParamTable(const std::vector<std::string>& lines) {
 void ReadRangeFile(const std::vector<std::string>& lines) {
   if (lines.empty()) return;
   int pos = 0;
-  const std::int32_t n = NextInt(lines.front(), pos);
+  const std::int32_t n = CAscii::NextInt(lines.front(), pos);
   for (std::int32_t i = 0; i < n && static_cast<std::size_t>(i) + 1 < lines.size(); ++i) {
     const std::string& line = lines[static_cast<std::size_t>(i) + 1];
     SoilClassRange range;
     pos = CAscii::ReadQuoted(line, 0, range.name);
     range.name = cp932::Cut(range.name, kKeyBytes);
-    range.lowest = NextInt(line, pos);
-    range.highest = NextInt(line, pos);
+    range.lowest = CAscii::NextInt(line, pos);
+    range.highest = CAscii::NextInt(line, pos);
     g_SoilClassRanges.push_back(std::move(range));
   }
 }

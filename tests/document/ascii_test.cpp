@@ -33,6 +33,16 @@ TEST(CAsciiNumbers, ReadIntAndReadRealStopOnTheFirstOtherCharacter) {
   EXPECT_EQ(CAscii::SkipBlanks(" \t x", 0), 3);
 }
 
+TEST(CAsciiNumbers, NextNumbersOfALineOfValues) {
+  const std::string line = J("\"砂\"  1.8, γ=2.25\t-3 x");
+  int pos = 0;
+  EXPECT_NEAR(CAscii::NextReal(line, pos), 1.8, 1e-12);
+  EXPECT_NEAR(CAscii::NextReal(line, pos), 2.25, 1e-12);
+  EXPECT_EQ(CAscii::NextInt(line, pos), -3);
+  EXPECT_EQ(CAscii::NextInt(line, pos), 0);  // no number left
+  EXPECT_EQ(pos, CAscii::LineEnd(line));
+}
+
 struct FieldCase {
   std::string line;
   bool token;  // ReadToken instead of ReadField
