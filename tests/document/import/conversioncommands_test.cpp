@@ -15,14 +15,12 @@
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "tests/app/dialogs/commandtestenv.h"
+#include "tests/document/import/importtestutil.h"
 #include "tests/document/import/linkingwindow.h"
 
 namespace {
 
-std::string Fixture(const std::string& name) {
-  return std::string(VRN_SOURCE_DIR) + "/tests/document/import/fixtures/" + name;
-}
-
+using importtest::FixturePath;
 using importtest::LinkingWindow;
 
 class ConversionCommandsTest : public CommandTest {
@@ -59,7 +57,7 @@ class ConversionCommandsTest : public CommandTest {
 };
 
 TEST_F(ConversionCommandsTest, BoreholeConversionOpensTheConvertedFile) {
-  std::filesystem::copy_file(Fixture("sjis_v210_knet.xml"), In("knet.xml"));
+  std::filesystem::copy_file(FixturePath("sjis_v210_knet.xml"), In("knet.xml"));
   AnswerFileDialogs(In("knet.xml"));
   host->SetDataFile("", "");
   commands->OnConvertBoringData();
@@ -125,7 +123,7 @@ TEST_F(ConversionCommandsTest, GroundMapConversionAndRefusedBoreholes) {
 
 TEST_F(ConversionCommandsTest, LinkedRunImportsWritesTheCsvAndNotifiesTheCaller) {
   std::filesystem::create_directories(In("data/sub"));
-  std::filesystem::copy_file(Fixture("sjis_v400_shiga.xml"), In("data/sub/B-1.XML"));
+  std::filesystem::copy_file(FixturePath("sjis_v400_shiga.xml"), In("data/sub/B-1.XML"));
   g_LinkedStart = 1;
   g_ImportPath = In("data/sub/B-1.XML");
   g_ImportFileName = "B-1.XML";
