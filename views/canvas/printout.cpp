@@ -34,7 +34,9 @@ PrintDialogHook& DialogHook() {
 int g_printInProgress = 0;
 
 bool IsPortraitFigure(FigureKind kind) {
-  return kind == 4 || kind == 5 || kind == 6 || kind == 7 || kind == 9 || kind == 11 || kind == 20;
+  using namespace figure;
+  return kind == kPortChart || kind == kFireStage1Chart || kind == kFireStage1Figure ||
+         kind == kFireStage1Sheet || kind == kFireNewSheet || kind == kReclaimChart || kind == kBuildCompact;
 }
 
 void ApplyDevMode(QPrinter& printer, const PrinterDevMode& mode) {
@@ -110,20 +112,21 @@ bool RunPages(QWidget* view, QPrinter& printer) {
 void SetPrintDialogHook(PrintDialogHook hook) { DialogHook() = std::move(hook); }
 
 bool IsTwoPageList(FigureKind kind) {
+  using namespace figure;
   switch (kind) {
-    case 1:
-    case 3:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 21:
-    case 22:
-    case 24:
-    case 25:
-    case 26:
+    case kRoadH8:
+    case kPort:
+    case kRoadH14Level2:
+    case kRoadH24Level1:
+    case kRoadH24Level2:
+    case kGasBoth:
+    case kGasLevel1:
+    case kGasLevel2:
+    case kRoadH29Level1:
+    case kRoadH29Level2:
+    case kPlantBoth:
+    case kPlantLevel1:
+    case kPlantLevel2:
       return false;
     default:
       return true;
