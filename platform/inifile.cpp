@@ -20,12 +20,18 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// Case is folded for ASCII letters only; cp932 bytes compare as they are.
+// Case is folded for ASCII letters only; cp932 characters compare as they are, their second byte
+// too, which may fall in the range of ASCII letters.
 bool EqualNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     unsigned char x = static_cast<unsigned char>(a[i]);
     unsigned char y = static_cast<unsigned char>(b[i]);
+    if (cp932::IsLeadByte(x) && i + 1 < a.size()) {
+      if (x != y || a[i + 1] != b[i + 1]) return false;
+      ++i;
+      continue;
+    }
     if (x >= 'a' && x <= 'z') x -= 32;
     if (y >= 'a' && y <= 'z') y -= 32;
     if (x != y) return false;

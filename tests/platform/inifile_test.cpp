@@ -47,6 +47,13 @@ TEST_F(IniFileTest, ReadsWithoutRegardToCaseAndTrims) {
   EXPECT_EQ(ini::ReadString("X", "Y", "d", 256, (m_dir / "absent.ini").string()), "d");
 }
 
+TEST_F(IniFileTest, DoubleByteNamesMatchOnlyThemselves) {
+  // "ア" (83 41) and "ヂ" (83 61) differ only in a second byte that looks like 'A' / 'a'.
+  Write("[\x83\x41]\r\nK=1\r\n[\x83\x61]\r\nK=2\r\n");
+  EXPECT_EQ(ini::ReadInt("\x83\x61", "k", 0, m_path), 2);
+  EXPECT_EQ(ini::ReadInt("\x83\x41", "k", 0, m_path), 1);
+}
+
 TEST_F(IniFileTest, ReadCutsToTheBufferWithoutSplittingACharacter) {
   Write("[TITLE]\nNAME=A\x93\xB9\x98\x48\n");  // A道路
   EXPECT_EQ(ini::ReadString("TITLE", "NAME", "", 6, m_path), "A\x93\xB9\x98\x48");
