@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "canvastestapp.h"
 #include "platform/drawing/recordingdc.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
+#include "tests/platform/gui/guitestapp.h"
 #include "views/canvas/printermetrics.h"
 #include "views/canvas/printout.h"
 
@@ -79,7 +79,7 @@ TEST(ZoomPanFrameTest, KeysMoveTheFrameByAFifth) {
 class GraphViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CanvasTestApp();
+    GuiTestApp();
     parent = std::make_unique<QWidget>();
     parent->resize(800, 600);
     view = std::make_unique<CGraphViewWindow>(parent.get(), "/nonexistent/VRN24.INI");
@@ -257,7 +257,7 @@ TEST_F(GraphViewTest, MouseMoveHidesAShownToolbarHint) {
 }
 
 TEST(PrinterAdjustRatioTest, NumbersAreTakenAndEverythingElseIsOne) {
-  CanvasTestApp();
+  GuiTestApp();
   QTemporaryDir dir;
   const std::string path = dir.filePath("VRN24.INI").toStdString();
   struct Case {

@@ -10,11 +10,11 @@
 #include <regex>
 #include <sstream>
 
-#include "canvastestapp.h"
 #include "platform/drawing/qtdc.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
+#include "tests/platform/gui/guitestapp.h"
 #include "views/canvas/graphview.h"
 #include "views/canvas/printermetrics.h"
 
@@ -131,7 +131,7 @@ class ListWindow : public QWidget, public ListPrintSource {
 class PrintoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CanvasTestApp();
+    GuiTestApp();
     parent = std::make_unique<QWidget>();
     parent->resize(800, 600);
     view = std::make_unique<CGraphViewWindow>(parent.get(), "/nonexistent/VRN24.INI");

@@ -5,29 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include "app/shellstate.h"
 #include "platform/cp932text.h"
+#include "tests/platform/gui/guitestapp.h"
 #include "tests/views/figures/figurefixture.h"
 #include "views/canvas/graphview.h"
 #include "views/canvas/printermetrics.h"
 
 namespace {
 
-QApplication& App() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "figureregistry_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
 class FigureRegistryTest : public testing::Test {
  protected:
   void SetUp() override {
-    App();
+    GuiTestApp();
     figures::RegisterMainFigures();
     figtest::AddLayer(*m_doc, 10, 300);
     figtest::AddTest(*m_doc, 3.3, 10);
