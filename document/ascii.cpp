@@ -60,6 +60,10 @@ int CAscii::LineEnd(std::string_view line) {
   return static_cast<int>(line.size());
 }
 
+bool CAscii::IsAbsentField(std::string_view line, int pos) {
+  return pos >= 0 && pos < LineEnd(line) && line[static_cast<std::size_t>(pos)] == '@';
+}
+
 int CAscii::SkipBlanks(std::string_view line, int pos) {
   const int end = LineEnd(line);
   while (pos < end && (line[pos] == ' ' || line[pos] == '\t')) ++pos;

@@ -40,6 +40,9 @@ class CAscii {
   // (the mismatching character is not tried again as the first one); 0 for an empty text.
   static int ContainsText(std::string_view line, std::string_view text);
 
+  // Whether pos holds '@', the mark of a field the file leaves out.
+  static bool IsAbsentField(std::string_view line, int pos);
+
   // Index of the end of the line: its size, or the first NUL or newline.
   static int LineEnd(std::string_view line);
 };

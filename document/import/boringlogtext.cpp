@@ -20,13 +20,11 @@ bool StartsWithMinusOne(const std::string& line) {
   return line.size() >= 2 && line[0] == '-' && line[1] == '1';
 }
 
-bool IsAbsent(const std::string& line, int pos) { return pos < CAscii::LineEnd(line) && line[pos] == '@'; }
-
 // One token after blanks; "" when the field is absent ("@") or missing.
 std::string Token(const std::string& line, int pos) {
   pos = CAscii::SkipBlanks(line, pos);
   std::string token;
-  if (!IsAbsent(line, pos)) CAscii::ReadToken(line, pos, token);
+  if (!CAscii::IsAbsentField(line, pos)) CAscii::ReadToken(line, pos, token);
   return token;
 }
 
@@ -91,7 +89,7 @@ void ReadPropertyLine(const std::string& line, int pos, int k, std::vector<Impor
   }
   for (std::size_t i = firstSample; i < samples.size(); ++i) {
     pos = CAscii::SkipBlanks(line, pos);
-    if (IsAbsent(line, pos)) {
+    if (CAscii::IsAbsentField(line, pos)) {
       samples[i].*field = absent;
       ++pos;
     } else {
@@ -127,7 +125,8 @@ int ImportBoringLogText(const std::string& path, const SoilCodeLookup& lookup) {
       record.elevation = CAscii::NextReal(line, pos);
     } else if (number == 20) {
       record.waterLevel = 0.0;
-      if (!IsAbsent(line, CAscii::SkipBlanks(line, 0))) record.waterLevel = CAscii::NextReal(line, pos);
+      if (!CAscii::IsAbsentField(line, CAscii::SkipBlanks(line, 0)))
+        record.waterLevel = CAscii::NextReal(line, pos);
     }
     if (number == kFirstLayerLine) block = Block::kExpectLayer;
     bool formatError = false;

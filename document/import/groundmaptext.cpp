@@ -12,15 +12,13 @@ namespace {
 constexpr std::size_t kLineBytes = 10240;
 constexpr int kFirstRowLine = 9;
 
-bool AbsentAt(const std::string& line, int pos) { return pos < CAscii::LineEnd(line) && line[pos] == '@'; }
-
 // Steps over the one separator character that follows what was read.
 int SkipOne(const std::string& line, int pos) { return pos < CAscii::LineEnd(line) ? pos + 1 : pos; }
 
 // Label token dropped, then the number; none when the line is empty or the field absent ("@").
 std::optional<double> LabelledNumber(const std::string& line) {
   int pos = CAscii::SkipBlanks(line, 0);
-  if (pos >= CAscii::LineEnd(line) || AbsentAt(line, pos)) return std::nullopt;
+  if (pos >= CAscii::LineEnd(line) || CAscii::IsAbsentField(line, pos)) return std::nullopt;
   std::string label;
   pos = CAscii::SkipToNumber(line, CAscii::ReadToken(line, pos, label));
   return CAscii::ReadReal(line, pos);
@@ -30,7 +28,7 @@ void ReadRow(const std::string& line, BoreholeImportRecord& record, const SoilCo
   ImportLayerNode layer;
   ImportSptNode test;
   int pos = CAscii::SkipBlanks(line, 0);
-  if (!AbsentAt(line, pos)) {
+  if (!CAscii::IsAbsentField(line, pos)) {
     std::string name;
     pos = CAscii::ReadToken(line, pos, name);
     layer.soilName = ImportText(name, kImportSoilNameBytes);
@@ -62,10 +60,10 @@ int ImportGroundMapText(const std::string& path, const SoilCodeLookup& lookup) {
     if (number == 1) {
       int pos = CAscii::SkipBlanks(line, 0);
       std::string dropped;
-      if (!AbsentAt(line, pos)) pos = CAscii::ReadToken(line, pos, dropped);
+      if (!CAscii::IsAbsentField(line, pos)) pos = CAscii::ReadToken(line, pos, dropped);
       pos = CAscii::SkipBlanks(line, pos);
       std::string name;
-      if (!AbsentAt(line, pos)) CAscii::ReadToken(line, pos, name);
+      if (!CAscii::IsAbsentField(line, pos)) CAscii::ReadToken(line, pos, name);
       record.surveyName = ImportText(name, kSurveyNameBytes);
       record.boringName = ImportText(name, kBoringNameBytes);
     } else if (number == 4) {

@@ -69,6 +69,9 @@ TEST(CAsciiFields, SeparatorsAndDoubleByteCharacters) {
     EXPECT_EQ(out, c.text);
     EXPECT_EQ(next, c.next);
   }
+  EXPECT_TRUE(CAscii::IsAbsentField(" @ 3", 1));
+  EXPECT_FALSE(CAscii::IsAbsentField(" @ 3", 0));
+  EXPECT_FALSE(CAscii::IsAbsentField(std::string("a\0@", 3), 2));  // beyond the end of the line
 }
 
 TEST(CAsciiQuoted, OpenAndClosingQuotes) {
