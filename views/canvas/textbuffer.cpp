@@ -35,10 +35,11 @@ std::string FormatFixedWidth(double value, int width, bool bracket) {
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-int FormatToBuffer(char* buffer, std::string format, ...) {
+// The format is a plain pointer: va_start on a parameter of class type is not portable C++.
+int FormatToBuffer(char* buffer, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  const std::string text = cnum::FormatV(format.c_str(), args);
+  const std::string text = cnum::FormatV(format, args);
   va_end(args);
   // Cut to the buffer like vsnprintf, and report the full length the same way.
   const std::size_t kept = std::min(text.size(), kTextBufferSize - 1);

@@ -22,4 +22,4 @@ std::string FormatFixedWidth(double value, int width, bool bracket);
 
 // Formats the arguments with `format` into buffer (kTextBufferSize bytes, always g_TextBuffer);
 // a longer text is cut and stays NUL-terminated. Returns the length the complete text has.
-int FormatToBuffer(char* buffer, std::string format, ...);
+int FormatToBuffer(char* buffer, const char* format, ...);

@@ -473,10 +473,10 @@ void BuildSheet::DrawPointRow(int i, double z, int y, int /*rowHeightTop*/) {
     at(X(17) + 5, "*****");
     at(X(18) + 5, "*****");
   } else {
-    FormatToBuffer(g_TextBuffer, FormatFixedWidth(r, 5, m_result->rlGiven[i] != 0), r);
+    FormatToBuffer(g_TextBuffer, FormatFixedWidth(r, 5, m_result->rlGiven[i] != 0).c_str(), r);
     at(X(16) + 5, g_TextBuffer);
     at(X(17) + 5, Format(m_result->lGiven[i] != 0 ? "[%5.3f]" : "%5.3f", m_result->L[i]));
-    FormatToBuffer(g_TextBuffer, FormatFixedWidth(fl, 5, false), fl);
+    FormatToBuffer(g_TextBuffer, FormatFixedWidth(fl, 5, false).c_str(), fl);
     at(X(18) + 5, g_TextBuffer);
   }
   m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kBottom);

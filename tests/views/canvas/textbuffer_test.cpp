@@ -11,7 +11,7 @@
 namespace {
 
 std::string Shown(double value, bool bracket) {
-  FormatToBuffer(g_TextBuffer, FormatFixedWidth(value, 5, bracket), value);
+  FormatToBuffer(g_TextBuffer, FormatFixedWidth(value, 5, bracket).c_str(), value);
   return g_TextBuffer;
 }
 
