@@ -16,6 +16,22 @@ int g_MLineOption = 1;
 double g_GammaDSlope = 0.015;
 int g_GammaDSlopeChoice = 0;
 
+double GammaDSlopeOfChoice(int choice) {
+  switch (choice) {
+    case 1:
+      return 0.017;
+    case 2:
+      return 0.027;
+    default:
+      return 0.015;
+  }
+}
+
+void SetGammaDSlopeChoice(int choice) {
+  g_GammaDSlopeChoice = (choice >= 0 && choice < kGammaDSlopeChoices) ? choice : 0;
+  g_GammaDSlope = GammaDSlopeOfChoice(g_GammaDSlopeChoice);
+}
+
 int g_DisplayUnit = 0;
 double g_ConvertRate = 9.81;
 

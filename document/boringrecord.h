@@ -216,6 +216,11 @@ extern int g_MLineOption;
 // Slope of the depth reduction γd = 1 − slope·z and its choice 0, 1, 2 (0.015, 0.017, 0.027).
 extern double g_GammaDSlope;
 extern int g_GammaDSlopeChoice;
+constexpr int kGammaDSlopeChoices = 3;
+// The slope of a choice; any other choice gives 0.015.
+double GammaDSlopeOfChoice(int choice);
+// Sets the choice and its slope together; a choice outside 0-2 becomes 0.
+void SetGammaDSlopeChoice(int choice);
 
 // Display unit system (0 SI, 1 gravitational "CGS") and the CGS → SI factor ([SI] CONVERT_RATE).
 extern int g_DisplayUnit;

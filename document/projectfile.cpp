@@ -275,19 +275,7 @@ class ProjectReader {
   void GammaD(std::string_view line) {
     if (!StartsWithNumber(line, false)) return;
     const double c = cnum::ToDouble(line);
-    if (c < 0.0151) {
-      g_GammaDSlopeChoice = 0;
-      g_GammaDSlope = 0.015;
-    } else if (c < 0.0171) {
-      g_GammaDSlopeChoice = 1;
-      g_GammaDSlope = 0.017;
-    } else if (c < 0.0271) {
-      g_GammaDSlopeChoice = 2;
-      g_GammaDSlope = 0.027;
-    } else {
-      g_GammaDSlopeChoice = 0;
-      g_GammaDSlope = 0.015;
-    }
+    SetGammaDSlopeChoice(c < 0.0151 ? 0 : c < 0.0171 ? 1 : c < 0.0271 ? 2 : 0);
   }
 
   void Reclaim(std::string_view line) {

@@ -70,7 +70,7 @@ void CParamRDDialog::OnInitDialog() {
 }
 
 bool CParamRDDialog::OnOK() {
-  StoreGammaDSlopeChoice(controlAs<QComboBox>(kSlopeList)->currentIndex());
+  SetGammaDSlopeChoice(controlAs<QComboBox>(kSlopeList)->currentIndex());
   return true;
 }
 

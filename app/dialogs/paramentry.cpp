@@ -13,22 +13,6 @@ constexpr std::size_t kEditBytes = 19;
 
 int GammaDSlopeChoiceToShow(int choice) { return choice > 2 ? 0 : choice; }
 
-double GammaDSlopeOfChoice(int choice) {
-  switch (choice) {
-    case 1:
-      return 0.017;
-    case 2:
-      return 0.027;
-    default:
-      return 0.015;
-  }
-}
-
-void StoreGammaDSlopeChoice(int index) {
-  g_GammaDSlopeChoice = (index >= 0 && index < kGammaDSlopeChoices) ? index : 0;
-  g_GammaDSlope = GammaDSlopeOfChoice(g_GammaDSlopeChoice);
-}
-
 EditEntry ReadEditEntry(std::string_view text) {
   text = text.substr(0, kEditBytes);
   EditEntry entry;

@@ -5,15 +5,9 @@
 #include <string>
 #include <string_view>
 
-// Depth reduction slope: the three choices offered, in list order.
-constexpr int kGammaDSlopeChoices = 3;
-// The list line shown for a stored choice: a damaged choice above 2 shows the first line.
+// Depth reduction slope (choices and slopes: document/boringrecord.h). The list line shown for a
+// stored choice: a damaged choice above 2 shows the first line.
 int GammaDSlopeChoiceToShow(int choice);
-// Stores a list index into g_GammaDSlopeChoice and g_GammaDSlope; no selection (any other index)
-// stores choice 0, slope 0.015.
-void StoreGammaDSlopeChoice(int index);
-// The slope of a choice 0-2 (0.015 otherwise).
-double GammaDSlopeOfChoice(int choice);
 
 // A typed value as an edit gives it: at most 19 bytes of the text are read, then converted with
 // atof rules (leading blanks skipped, trailing text ignored).

@@ -107,7 +107,7 @@ TEST(CParamRDDialog, ShowsTheChoiceAndStoresTheSlope) {
     EXPECT_NEAR(g_GammaDSlope, c.slopeAfter, kTol) << c.choiceBefore;
   }
   // No selection stores the first line; Cancel stores nothing.
-  StoreGammaDSlopeChoice(-1);
+  SetGammaDSlopeChoice(-1);
   EXPECT_EQ(g_GammaDSlopeChoice, 0);
   EXPECT_NEAR(g_GammaDSlope, 0.015, kTol);
   g_GammaDSlopeChoice = 1;
