@@ -27,11 +27,9 @@ int CCaliculate::CalcBuildingFL(BuildResult* record, int kind) {
   for (int i = 0; i < count; ++i) {
     const double z = doc.calcDepth[i];
     record->lGiven[i] = 0;
-    // A point without effective stress has no CN and no seismic ratio: it is not judged, as in
-    // every other standard.
     const bool notTarget = st.notTarget[i] != 0 || z < doc.groundwaterDepth ||
                            (kind < building::kKind2019 && z > g_JudgeDepthLimit) ||
-                           FinesExcluded(doc, st, i) || st.sigmaVe[i] == 0.0;
+                           FinesExcluded(doc, st, i);
     if (notTarget) {
       record->beta1988[i] = 1.0;
       record->beta[i] = 1.0;
@@ -64,7 +62,17 @@ int CCaliculate::CalcBuildingFL(BuildResult* record, int kind) {
           tauD = rn * alphaMax * sv * rd / 980.0;
         }
       }
-      l = tauD / sve;
+      if (sve != 0.0) l = tauD / sve;
+    }
+    if (sve == 0.0) {
+      // No effective stress: the point is judged liquefied (L 0, FL 0), even over a given L; it has
+      // no normalised N, so Na stays 0 and R is the laboratory RL or 0.
+      record->L[i] = 0.0;
+      record->Na[i] = 0.0;
+      record->rlGiven[i] = doc.rlGiven[i] > 0.0 ? 1 : 0;
+      record->R[i] = record->rlGiven[i] ? doc.rlGiven[i] : 0.0;
+      record->FL[i] = 0.0;
+      continue;
     }
     record->L[i] = l;
     // No seismic load at a judged point is a parameter fault, not a liquefied layer.
@@ -93,7 +101,12 @@ int CCaliculate::CalcBuildingFL(BuildResult* record, int kind) {
   }
 
   record->Dcy = 0.0;
-  for (int i = 0; i < count; ++i)
-    record->gammaCy[i] = building::CyclicShearStrain(record->FL[i], record->L[i], record->Na[i]);
+  for (int i = 0; i < count; ++i) {
+    // The strain curves need a load; a judged point without effective stress takes their largest
+    // strain, as a liquefied layer.
+    const bool withoutStress = !record->notApplicable[i] && st.sigmaVe[i] == 0.0;
+    record->gammaCy[i] = withoutStress ? building::kLargestCyclicStrain
+                                       : building::CyclicShearStrain(record->FL[i], record->L[i], record->Na[i]);
+  }
   return 1;
 }

@@ -86,7 +86,7 @@ double CyclicShearStrain(double fl, double l, double na) {
     for (double c : kCurve[k]) v = v * t + c;
     curveNa[k] = v;
   }
-  double strain = 8.0;
+  double strain = kLargestCyclicStrain;
   for (int k = 1; k <= 4; ++k) {
     if (curveNa[k] < na) {
       strain = kStrain[k] + (na - curveNa[k]) / (curveNa[k - 1] - curveNa[k]) * (kStrain[k - 1] - kStrain[k]);

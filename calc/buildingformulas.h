@@ -26,6 +26,7 @@ double Beta1988(double fl, double z, double na, double stays);
 double BetaFromNa(double fl, double z, double na, int kind, double depthLimit);
 
 // Cyclic shear strain γcy (%) of a point with FL < 1 from L and Na; 0 at FL >= 1.
+constexpr double kLargestCyclicStrain = 8.0;  // the last strain curve (%)
 double CyclicShearStrain(double fl, double l, double na);
 
 }  // namespace building

@@ -31,11 +31,11 @@ int CCaliculate::CalcRoadFL(RoadResultTable* table, double kh1, double kh2, doub
     const double effective = st.GetEffectiveStress(i);
     const double d50 = doc.d50[i];
     table->lGiven[i] = 0;
-    // A missing D50 (below 0) excludes nothing; an excavated point (reported depth above the new
-    // surface, or no effective stress left) is not judged.
+    // A D50 not given (below 0) leaves the point out, as in the older road bridge; so does an
+    // excavated point (reported depth above the new surface, or no effective stress left).
     const bool notTarget = st.notTarget[i] != 0 || z < doc.groundwaterDepth ||
                            (wholeDepth == 0 && zr > g_JudgeDepthLimit) || doc.GetGroundwaterDepth() > 10.0 ||
-                           (doc.fc[i] > 35.0 && doc.ip[i] > 15.0) || d50 > 10.0 || doc.d10[i] > 1.0 ||
+                           (doc.fc[i] > 35.0 && doc.ip[i] > 15.0) || d50 > 10.0 || d50 < 0.0 || doc.d10[i] > 1.0 ||
                            (standard == kRoadFamilyGas && doc.clay[i] > 20.0) || effective <= 0.0 || zr < 0.0;
     const double rd = 1.0 - g_GammaDSlope * zr;
     if (effective > 0.0) {

@@ -84,8 +84,8 @@ int CAscii::ReadInt(std::string_view line, int& pos) {
   const std::string token =
       CollectNumber(line, pos, [](unsigned char b) { return IsDigit(b) || b == '+' || b == '-'; });
   const long value = cnum::ToLong(token);
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
+  // A number that does not fit an int is refused like a token that is not a number.
+  if (value > INT_MAX || value < INT_MIN) return 0;
   return static_cast<int>(value);
 }
 

@@ -19,7 +19,7 @@ class CAscii {
   static int SkipToNumber(std::string_view line, int pos);
   // Collects 0-9, '+', '-' (ReadReal also '.', 'e', 'E'; at most 79 characters are kept, the rest
   // consumed) and converts them like atoi / atof: 0 for an empty token. pos ends on the first
-  // other character.
+  // other character. ReadInt gives 0 as well for a number beyond the range of int.
   static int ReadInt(std::string_view line, int& pos);
   static double ReadReal(std::string_view line, int& pos);
   // SkipToNumber from pos, then ReadInt / ReadReal: the next number of a line of values.

@@ -68,8 +68,9 @@ bool IsNumberChar(unsigned char b) {
 }
 
 // Number fields: the number characters form a field, any other character (a double-byte character
-// counts as one) ends it, so an empty field between two separators still counts. A field still
-// open at the end of the line is taken too.
+// counts as one) ends it, so an empty field between two separators still counts. The field still
+// open at the end of the line is taken too, empty after a last separator ("5," is 5 and an empty
+// field); an empty line has no fields.
 std::vector<std::string> NumberFields(std::string_view line, bool digitsOnly = false) {
   std::vector<std::string> fields;
   std::string current;
@@ -84,7 +85,7 @@ std::vector<std::string> NumberFields(std::string_view line, bool digitsOnly = f
     current.clear();
     i += IsLead(line, i) ? 2 : 1;
   }
-  if (!current.empty()) fields.push_back(current);
+  if (!line.empty()) fields.push_back(current);
   return fields;
 }
 
@@ -270,12 +271,17 @@ class ProjectReader {
     if (f.Has(1)) m_d.testCount = std::min(f.Int(1), kMaxTests);
   }
 
-  // Only a number chosen among the three slopes is kept, so the slope used is the one shown; a line
-  // without a number leaves the default.
+  // The slope is kept as stored; the choice shown is the nearest of the three at or above it, and a
+  // slope beyond them falls back to 0.015. A line without a number leaves the default.
   void GammaD(std::string_view line) {
     if (!StartsWithNumber(line, false)) return;
     const double c = cnum::ToDouble(line);
-    SetGammaDSlopeChoice(c < 0.0151 ? 0 : c < 0.0171 ? 1 : c < 0.0271 ? 2 : 0);
+    if (c < 0.0271) {
+      SetGammaDSlopeChoice(c < 0.0151 ? 0 : c < 0.0171 ? 1 : 2);
+      g_GammaDSlope = c;
+    } else {
+      SetGammaDSlopeChoice(0);
+    }
   }
 
   void Reclaim(std::string_view line) {

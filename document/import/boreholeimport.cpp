@@ -24,6 +24,18 @@ bool IsUndefinedLevel(double level) {
 }
 }  // namespace
 
+std::int32_t ImportCount(double value) {
+  // The bounds are exact doubles; cutting anything outside them to int is undefined.
+  if (!(value > -2147483649.0 && value < 2147483648.0)) return 0;
+  return static_cast<std::int32_t>(value);
+}
+
+void AddImportCount(std::int32_t& sum, long long count) {
+  const long long total = static_cast<long long>(sum) + count;
+  if (count >= INT32_MIN && count <= INT32_MAX && total >= INT32_MIN && total <= INT32_MAX)
+    sum = static_cast<std::int32_t>(total);
+}
+
 void FreeBoreholeImport() { g_BoreholeImport.reset(); }
 
 BoreholeImportRecord& StartBoreholeImport() {

@@ -42,6 +42,12 @@ struct ImportSptNode {
   double MidDepth() const { return top + (bottom - top) / 2.0; }
 };
 
+// Counts read from a borehole file (blows, penetration in cm) are 32-bit. A value that does not fit
+// is refused the way a field that is not a number is: it reads as 0. NaN is refused as well.
+std::int32_t ImportCount(double value);  // cut towards zero
+// Adds a count to a sum; a count that would take the sum out of range is refused (adds nothing).
+void AddImportCount(std::int32_t& sum, long long count);
+
 // One laboratory sample; -1 means "not given".
 struct ImportLabTestNode {
   double sampleTop = -1.0;

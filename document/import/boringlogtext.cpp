@@ -44,10 +44,10 @@ void ReadTestLine(const std::string& line, BoreholeImportRecord& record) {
   if (test.top >= 9998.0) return;
   test.bottom = CAscii::NextReal(line, pos);
   for (int stage = 0; stage < 3; ++stage) {
-    int blows = CAscii::NextInt(line, pos);
-    int penetration = CAscii::NextInt(line, pos);
-    if (blows > 0) test.blows += blows;
-    if (penetration > 0) test.penetration += penetration;
+    const int blows = CAscii::NextInt(line, pos);
+    const int penetration = CAscii::NextInt(line, pos);
+    if (blows > 0) AddImportCount(test.blows, blows);
+    if (penetration > 0) AddImportCount(test.penetration, penetration);
   }
   record.sptList.push_back(test);
 }

@@ -115,6 +115,15 @@ long Penetration(const xmlNode* node, const char* fallback, double version) {
 
 void ReadBoringXmlData(const xmlNode* parent, int mode, double version, const WalkTarget& target);
 
+// The total when it is given (not negative), otherwise the sum of the three stages; a value out of
+// the count's range is refused like a field that is not a number.
+std::int32_t StageSum(long total, const long (&stages)[3]) {
+  if (total >= 0) return ImportCount(static_cast<double>(total));
+  std::int32_t sum = 0;
+  for (long stage : stages) AddImportCount(sum, ImportCount(static_cast<double>(stage)));
+  return sum;
+}
+
 void ReadSptElement(const xmlNode* n, double v, SptReading& t) {
   const bool v4 = v >= 4.0;
   if (NameIs(n, "標準貫入試験_開始深度"))
@@ -162,11 +171,8 @@ void ReadCoreElement(const xmlNode* n, double v, const WalkTarget& target) {
     ReadBoringXmlData(n, kSpt, v, sub);
     ImportSptNode spt;
     spt.top = t.start;
-    spt.blows =
-        static_cast<std::int32_t>(t.totalBlows >= 0 ? t.totalBlows : t.blows[0] + t.blows[1] + t.blows[2]);
-    spt.penetration = static_cast<std::int32_t>(t.totalPenetration >= 0
-                                                    ? t.totalPenetration
-                                                    : t.penetration[0] + t.penetration[1] + t.penetration[2]);
+    spt.blows = StageSum(t.totalBlows, t.blows);
+    spt.penetration = StageSum(t.totalPenetration, t.penetration);
     spt.bottom = spt.top + spt.penetration / 100.0;
     record.sptList.push_back(spt);
   } else if (NameIs(n, "孔内水位")) {
@@ -245,10 +251,11 @@ void ReadBoringXmlData(const xmlNode* parent, int mode, double v, const WalkTarg
         break;
       case kSoilTestRoot:
         if (NameIs(n, "試験情報")) {
-          ImportLabTestNode s;
-          // A sample bottom of 0 means "no sample" (the element is missing or empty).
-          s.sampleTop = 0.0;
-          s.sampleBottom = 0.0;
+          // Every property starts at 0: an element left out of the file reads as 0, an element
+          // without text as -1 (not given). A sample bottom of 0 means "no sample".
+          ImportLabTestNode s{.sampleTop = 0.0, .sampleBottom = 0.0, .wetDensity = 0.0, .d50 = 0.0,
+                              .d10 = 0.0, .gravel = 0.0, .sand = 0.0, .silt = 0.0, .clay = 0.0,
+                              .ip = 0.0};
           WalkTarget sub = target;
           sub.sample = &s;
           ReadBoringXmlData(n, kSoilTest, v, sub);

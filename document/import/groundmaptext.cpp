@@ -40,8 +40,7 @@ void ReadRow(const std::string& line, BoreholeImportRecord& record, const SoilCo
   layer.bottom = CAscii::ReadReal(line, pos);
   test.bottom = layer.bottom;
   pos = CAscii::SkipBlanks(line, SkipOne(line, pos));
-  double n = CAscii::ReadReal(line, pos);
-  test.blows = static_cast<std::int32_t>(n);
+  test.blows = ImportCount(CAscii::ReadReal(line, pos));
   test.penetration = 30;
   record.layerList.push_back(std::move(layer));
   record.sptList.push_back(test);

@@ -90,16 +90,34 @@ TEST_F(Building, NoSeismicLoadStopsTheRun) {
   EXPECT_EQ(m_hook.boxes()[0].text, calcmsg::kDivisionByZero);
 }
 
-TEST_F(Building, PointWithoutEffectiveStressIsNotJudged) {
-  AddLayer(10.0, 18.0, 19.0);
-  Doc().groundwaterDepth = 0.0;
-  AddTest(0.0, 5);
-  AddTest(5.0, 10);
-  ASSERT_EQ(Run(kBuild2001), 1);
-  EXPECT_EQ(Store().build->notApplicable[0], 1);
-  EXPECT_EQ(Store().build->FL[0], 2.0);
-  EXPECT_EQ(Store().build->notApplicable[1], 0);
-  EXPECT_TRUE(m_hook.boxes().empty());
+// A point without effective stress is judged liquefied (L 0, FL 0, the largest strain) and the run
+// goes on; a given L does not replace that, a laboratory RL still shows as R.
+TEST_F(Building, PointWithoutEffectiveStressIsJudgedLiquefied) {
+  struct Case {
+    const char* name;
+    double lGiven, rlGiven;
+  } cases[] = {{"computed load", -1, -1}, {"given L", 0.3, -1}, {"laboratory RL", -1, 0.25}};
+  for (const Case& c : cases) {
+    SetUp();
+    AddLayer(10.0, 18.0, 19.0);
+    Doc().groundwaterDepth = 0.0;
+    AddTest(0.0, 5);
+    AddTest(5.0, 10);
+    Doc().lGiven[0] = c.lGiven;
+    Doc().rlGiven[0] = c.rlGiven;
+    ASSERT_EQ(Run(kBuild2001 | kBuild2019), 1) << c.name;
+    EXPECT_TRUE(m_hook.boxes().empty()) << c.name;
+    for (const BuildResult* b : {Store().build, Store().build2019}) {
+      EXPECT_EQ(b->notApplicable[0], 0) << c.name;
+      EXPECT_EQ(b->L[0], 0.0) << c.name;
+      EXPECT_EQ(b->FL[0], 0.0) << c.name;
+      EXPECT_EQ(b->R[0], c.rlGiven > 0 ? c.rlGiven : 0.0) << c.name;
+      EXPECT_EQ(b->gammaCy[0], 8.0) << c.name;
+      EXPECT_EQ(b->notApplicable[1], 0) << c.name;
+      EXPECT_GT(b->FL[1], 0.0) << c.name;
+    }
+    TearDown();
+  }
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_P(GoldenFixture, AgreesWithIndependentValues) {
   for (const auto& [key, text] : run.values) EXPECT_TRUE(std::isfinite(std::stod(text))) << key;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenFixture, ::testing::Values("onepoint_si", "layers_cgs", "fill_si"));
+INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenFixture, ::testing::Values("onepoint_si", "layers_cgs", "fill_si", "surface_si"));
 
 TEST(CalcDump, ExitStatusAndMessages) {
   EXPECT_EQ(RunDump(kFixtures / "no-such-file.dat").status, 2);

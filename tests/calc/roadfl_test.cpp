@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Road-family FL through the driver: the one-borehole hand check, the target rules, given L and
-// τmax, the whole-depth switch and the sound handling of a zero load, a missing Fc or D50 and an
+// τmax, the whole-depth switch and the sound handling of a zero load, a missing Fc and an
 // excavation. Tolerances: 1e-4 on 4-digit hand values, 1e-9 on values derived exactly.
 #include <cmath>
 
@@ -82,8 +82,10 @@ TEST_F(RoadFL, TargetRules) {
       {"gas clay 20", kRoadFamilyGas, 5, -1, 0.3, -1, 20.0, 0},
       {"gas clay 20.1", kRoadFamilyGas, 5, -1, 0.3, -1, 20.1, 1},
       {"H24 clay 30", kRoadFamilyH24, 5, -1, 0.3, -1, 30, 0},
-      // A D50 not given is no reason to leave a point out.
-      {"D50 missing", kRoadFamilyH24, 5, -1, -1, -1, 0, 0},
+      // A D50 not given (negative) leaves the point out in every road-type standard.
+      {"D50 missing", kRoadFamilyH24, 5, -1, -1, -1, 0, 1},
+      {"gas D50 missing", kRoadFamilyGas, 5, -1, -1, -1, 0, 1},
+      {"D50 zero", kRoadFamilyH24, 5, -1, 0.0, -1, 0, 0},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -258,13 +259,39 @@ TEST_F(ProjectFileTest, DepthReductionSlope) {
     double slope;
     int choice;
   };
-  const Case cases[] = {{"0.015", 0.015, 0}, {"0.017", 0.017, 1}, {"0.02", 0.027, 2},
-                        {"0.027", 0.027, 2}, {"0.05", 0.015, 0},  {"", 0.015, 0}};
+  // The stored slope is kept as read; the choice is the nearest of the three at or above it.
+  const Case cases[] = {{"0.015", 0.015, 0}, {"0.017", 0.017, 1}, {"0.02", 0.02, 2},
+                        {"0.016", 0.016, 1}, {"0.027", 0.027, 2}, {"0.05", 0.015, 0},
+                        {"", 0.015, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     ASSERT_EQ(ReadLines(WithHeader({"\"低減係数\"", c.line})), 1);
     EXPECT_DOUBLE_EQ(g_GammaDSlope, c.slope);
     EXPECT_EQ(g_GammaDSlopeChoice, c.choice);
+  }
+}
+
+// An empty field after the last separator is an empty field, not a missing one: it replaces the
+// new-document value (0 for a number, -1 for an optional value).
+TEST_F(ProjectFileTest, EmptyLastField) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::function<double()> value;
+    double expected;
+  };
+  const Case cases[] = {
+      {{"\"地層数、貫入試験数\"", "0,1", "\"Ｎ値データ2\"", "2.15,12,30", "0.3,1,10,5,", "0,0"},
+       [&] { return doc().ip[0]; }, -1},
+      {{"\"地層数、貫入試験数\"", "0,1", "\"Ｎ値データ2\"", "2.15,12,30", "0.3,1,10,5,12", "0,0,0.01,15,0,0.3,0.25,"},
+       [&] { return doc().nef[0]; }, -1},
+      {{"\"補正係数\"", "1,1.2,1.1,1,1.2,1,0,0,"}, [] { return g_StandardParams.fireRegion; }, 0},
+      {{"\"埋立地の液状化対策\"", "1.2,200,0,0,"}, [&] { return doc().tauFactor; }, 0},
+      {{"\"埋立地の液状化対策\"", "1.2,200,0,0"}, [&] { return doc().tauFactor; }, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines.back());
+    ASSERT_EQ(ReadLines(WithHeader(c.lines)), 1);
+    EXPECT_EQ(c.value(), c.expected);
   }
 }
 

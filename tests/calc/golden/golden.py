@@ -60,6 +60,17 @@ FIXTURES = [
                 (17.0, 20, 30, 0.5, 1, 6, 2, -1, 0, -1, 8, 0, -1, -1, 5),
                 (19.0, 25, 30, 0.6, 1, 0, 0, -1, 0, -1, 4, 0, -1, -1, 5)],
          settlement_by_hand={}),
+    # Groundwater at the surface: the point at 0 m has no effective stress (judged liquefied by the
+    # building standards, left out by the road standards); the 5 m point has no D50.
+    dict(name="surface_si", unit="SI", mode="建1988 建2001 建2019 道24L1 道24L2 道29L1 道29L2 ",
+         gw=0.0, fill=(0.0, 18.0, 1), whole=0, slope=0.015,
+         reclaim=(1.2, 200.0, 0, 0.0, 1.0),
+         layers=[(4.0, 17.0, 18.0, 0, 0), (22.0, 18.0, 19.0, 0, 0)],
+         tests=[(0.0, 3, 0, 0.2, 1, 5, 2, -1, 0, -1, 7, 0, -1, -1, 5),
+                (4.85, 8, 30, -1, 1, 5, 2, -1, 0, -1, 7, 0, -1, -1, 5),
+                (9.85, 10, 30, 0.3, 1, 0, 0, -1, 0, -1, 5, 0, -1, -1, 5),
+                (14.85, 14, 30, 0.25, 1, 8, 3, -1, 0, -1, 11, 0, -1, -1, 5)],
+         settlement_by_hand={}),
 ]
 
 # Document defaults the fixtures keep.
@@ -162,8 +173,9 @@ def stresses(f, pts):
                 p.layer = j
                 break
             prevb = b
-        p.nonliq = f["layers"][p.layer][3] == 1
-        p.filllayer = f["layers"][p.layer][4] == 1
+        # A point at 0 m lies in no layer: neither non-liquefiable nor fill.
+        p.nonliq = p.layer is not None and f["layers"][p.layer][3] == 1
+        p.filllayer = p.layer is not None and f["layers"][p.layer][4] == 1
     t, w, top = f["fill"]
     for p in pts:
         p.sv_eq = p.sv + t * w
@@ -285,13 +297,15 @@ def road(f, pts, std, kh, out):
     for p in pts:
         zr = p.z + shift
         skip = (p.nonliq or p.z < gw or (whole == 0 and zr > LIMIT) or gw + shift > 10 or
-                (p.fc > 35 and p.ip > 15) or p.d50 > 10 or p.d10 > 1 or
+                (p.fc > 35 and p.ip > 15) or p.d50 > 10 or p.d50 < 0 or p.d10 > 1 or
                 (std == 4 and p.clay > 20) or p.se_eq <= 0 or zr < 0)
         skips.append(skip)
         rd = 1 - f["slope"] * zr
         ls = {}
         for k in levels:
-            if p.lg > 0:
+            if p.se_eq <= 0:
+                ls[k] = 0.0  # no load ratio without effective stress
+            elif p.lg > 0:
                 ls[k] = p.lg
             elif p.tau > 0:
                 ls[k] = p.tau / p.se_eq
@@ -436,12 +450,20 @@ def build(f, pts, kind, name, out):
     fls, gs = [], []
     for i, p in enumerate(pts):
         fines_out = p.fc > 35 and not (p.filllayer and (0 <= p.clay <= 10 or 0 <= p.ip <= 15))
-        skip = p.nonliq or p.z < gw or (kind < 23 and p.z > LIMIT) or fines_out or p.se == 0
+        skip = p.nonliq or p.z < gw or (kind < 23 and p.z > LIMIT) or fines_out
         out["%s.skip[%d]" % (name, i)] = 1 if skip else 0
         if skip:
             out["%s.FL[%d]" % (name, i)] = 2.0
             fls.append(2.0)
             gs.append(0.0)
+            continue
+        if p.se == 0:
+            # No effective stress: judged with L = 0 and FL = 0; the strain of a liquefied point
+            # is the largest of the curves.
+            out["%s.FL[%d]" % (name, i)] = 0.0
+            out["%s.L[%d]" % (name, i)] = 0.0
+            fls.append(0.0)
+            gs.append(STRAIN[-1])
             continue
         if p.lg > 0:
             l = p.lg

@@ -211,6 +211,28 @@ TEST_F(BoringXmlTest, VersionFromTheBundledDtdAndNoOtherFile) {
   EXPECT_EQ(g_BoreholeImport->surveyName, "");
 }
 
+// Counts beyond 32 bits are refused like a field that is not a number (0): a total of 2^32 + 15
+// is no longer read as 15, and three large stages no longer overflow their sum.
+TEST_F(BoringXmlTest, CountsThatDoNotFitAreRefused) {
+  auto test = [](const char* total, const char* stage) {
+    return std::string("<標準貫入試験><標準貫入試験_開始深度>1.15</標準貫入試験_開始深度>") +
+           "<標準貫入試験_10_20打撃回数>3</標準貫入試験_10_20打撃回数>"
+           "<標準貫入試験_0_10打撃回数>" + stage + "</標準貫入試験_0_10打撃回数>"
+           "<標準貫入試験_20_30打撃回数>" + stage + "</標準貫入試験_20_30打撃回数>"
+           "<標準貫入試験_合計打撃回数>" + total + "</標準貫入試験_合計打撃回数>"
+           "<標準貫入試験_合計貫入量>30</標準貫入試験_合計貫入量></標準貫入試験>\n";
+  };
+  WriteCp932(Path("big.xml"), Borehole("3.00", test("4294967311", "1") + test("", "2147483647") +
+                                                  test("", "9223372036854775807") + test("", "-2147483648")));
+  ASSERT_EQ(ImportBoringXml(Path("big.xml"), TestLookup()), 1);
+  const auto& spt = g_BoreholeImport->sptList;
+  ASSERT_EQ(spt.size(), 4u);
+  EXPECT_EQ(spt[0].blows, 0);
+  EXPECT_EQ(spt[1].blows, 2147483647);  // 2147483647 + 3 does not fit: the later stages are refused
+  EXPECT_EQ(spt[2].blows, 3);
+  EXPECT_EQ(spt[3].blows, INT32_MIN + 3);  // the third stage would leave the range
+}
+
 TEST_F(BoringXmlTest, SoilTestSamplesAppendToTheBorehole) {
   std::string soil =
       "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<SOILTESTLIST DTD_version=\"2.00\">\n"
@@ -239,10 +261,9 @@ TEST_F(BoringXmlTest, SoilTestSamplesAppendToTheBorehole) {
   EXPECT_NEAR(s.d50, -1.0, kTol);  // empty element: not given
   EXPECT_NEAR(s.d10, 0.02, kTol);
   EXPECT_NEAR(s.ip, 14.5, kTol);
-  // Missing silt and clay elements stay "not given", so the fines can still be derived from
-  // gravel and sand; a measured 0 is never invented.
-  EXPECT_NEAR(s.silt, -1.0, kTol);
-  EXPECT_NEAR(s.clay, -1.0, kTol);
+  // Elements left out of the file read as 0, as the soil-test format's readers take them.
+  EXPECT_NEAR(s.silt, 0.0, kTol);
+  EXPECT_NEAR(s.clay, 0.0, kTol);
   EXPECT_EQ(g_BoreholeImport->sptList.size(), 20u);
 }
 

@@ -3,11 +3,13 @@
 // and calculated, and the results CSV of a linked start.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "calc/caliculate.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
+#include "document/filedb.h"
 #include "document/calcmode.h"
 #include "document/import/boreholeconversion.h"
 #include "document/import/convertedproject.h"
@@ -202,9 +204,9 @@ TEST_F(ConversionTest, ConversionChecksAndTheExistingProjectFile) {
   EXPECT_EQ(g_AssumedWaterLevelSet, 0);  // the next conversion asks again
 }
 
-// Converts, opens and calculates (road H29 and building 2001) one borehole; returns the document.
-void ConvertOpenAndCalculate(const std::string& path, BoreholeSource source) {
-  CAsciiDB db;
+// Converts, opens and calculates (road H29 and building 2001) one borehole with the soil classes of
+// db; returns the document.
+void ConvertOpenAndCalculate(const std::string& path, BoreholeSource source, CAsciiDB& db) {
   {
     MessageBoxHook hook;
     ConversionOutcome outcome = ConvertBorehole(path, source, LookupIn(db));
@@ -224,6 +226,11 @@ void ConvertOpenAndCalculate(const std::string& path, BoreholeSource source) {
   EXPECT_EQ(calc.CheckCalcParameters(), 1);
   EXPECT_EQ(calc.RunCalculation(), 1) << path;
   EXPECT_TRUE(hook.boxes().empty()) << path << ": " << (hook.boxes().empty() ? "" : hook.boxes()[0].text);
+}
+
+void ConvertOpenAndCalculate(const std::string& path, BoreholeSource source) {
+  CAsciiDB db;
+  ConvertOpenAndCalculate(path, source, db);
 }
 
 struct RealCase {
@@ -264,6 +271,53 @@ TEST_F(ConversionTest, RealBoreholesConvertOpenAndCalculate) {
     EXPECT_GT(g_Document->gammaT[0], 0.0);
     ASSERT_TRUE(g_ResultStore.build);
     EXPECT_GT(g_ResultStore.build->FL[0], 0.0);
+  }
+}
+
+// A borehole without soil tests, converted and calculated in a program folder laid out as
+// scripts/run.sh lays it out: the shipped tables give every layer its unit weights, in both unit
+// systems, and the XML is read through the shipped dtd/ folder.
+TEST_F(ConversionTest, ShippedTablesLetABoreholeWithoutSoilTestsCalculate) {
+  const std::string layout = "bash '" VRN_SOURCE_DIR "/scripts/lay-out-data.sh' '" + m_dir + "'";
+  ASSERT_EQ(std::system(layout.c_str()), 0);
+  LoadImportSettings(m_dir, m_dir + "/VRN24.INI");
+  auto layer = [](double bottom, const char* name) {
+    return "<岩石土区分><岩石土区分_下端深度>" + std::to_string(bottom) + "</岩石土区分_下端深度><岩石土区分_岩石土名>" +
+           name + "</岩石土区分_岩石土名></岩石土区分>\n";
+  };
+  auto test = [](double top, int blows) {
+    return "<標準貫入試験><標準貫入試験_開始深度>" + std::to_string(top) +
+           "</標準貫入試験_開始深度><標準貫入試験_合計打撃回数>" + std::to_string(blows) +
+           "</標準貫入試験_合計打撃回数><標準貫入試験_合計貫入量>30</標準貫入試験_合計貫入量></標準貫入試験>\n";
+  };
+  const std::string xml =
+      "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE ボーリング情報 SYSTEM \"BED0300.DTD\">\n"
+      "<ボーリング情報 DTD_version=\"3.00\"><標題情報><調査基本情報><調査名>出荷表</調査名><ボーリング名>T-1</ボーリング名>"
+      "</調査基本情報><ボーリング基本情報><孔口標高>4.5</孔口標高></ボーリング基本情報></標題情報><コア情報>\n" +
+      layer(1.5, "盛土") + layer(6.0, "砂") + layer(9.0, "シルト") + layer(14.0, "砂礫") + layer(25.0, "粘土") +
+      test(1.0, 3) + test(3.0, 8) + test(5.0, 10) + test(7.0, 4) + test(10.0, 25) + test(12.0, 30) + test(16.0, 6) +
+      "<孔内水位><孔内水位_孔内水位>1.2</孔内水位_孔内水位></孔内水位></コア情報></ボーリング情報>\n";
+  // Unit weights by soil kind: fill 19, sand 18, silt 14, gravel 18, clay 14 kN/m3 (tf/m3 / 10).
+  const double gamma[] = {19, 18, 14, 18, 14};
+  for (int unit : {0, 1}) {
+    SCOPED_TRACE(unit == 0 ? "SI" : "CGS");
+    g_DisplayUnit = unit;
+    FreeSoilParamList();
+    WriteCp932(Path("work/T-1.xml"), xml);
+    std::filesystem::remove(Path("work/T-1.DAT"));
+    CAsciiDB db;
+    CFileDB(db, m_dir, "SoilClass.Tbl").ReadSoilClassTable();
+    ConvertOpenAndCalculate(Path("work/T-1.xml"), BoreholeSource::kChosenFile, db);
+    ASSERT_TRUE(g_Document);
+    ASSERT_EQ(g_Document->layerCount, 5);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_NEAR(g_Document->gammaT[i], gamma[i] * (unit == 0 ? 1.0 : 0.1), kTol) << i;
+      EXPECT_NEAR(g_Document->gammaSat[i], g_Document->gammaT[i], kTol) << i;
+    }
+    EXPECT_EQ(g_Document->nonLiquefiable[4], 1);  // clay
+    ASSERT_TRUE(g_ResultStore.roadH29 && g_ResultStore.build);
+    EXPECT_EQ(g_ResultStore.roadH29->notTarget[1], 0);  // the sand at 3.15 m is judged
+    EXPECT_GT(g_ResultStore.roadH29->level[0]->PL, 0.0);
   }
 }
 

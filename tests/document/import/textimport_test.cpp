@@ -131,4 +131,34 @@ TEST_F(TextImportTest, GroundMapRows) {
   EXPECT_EQ(ImportGroundMapText(Path("none.txt"), TestLookup()), 0);
 }
 
+// Numbers that do not fit a 32-bit count are refused like a field that is not a number: they
+// read as 0 and add nothing, where the sums and casts used to overflow.
+TEST_F(TextImportTest, CountsThatDoNotFitAreRefused) {
+  WriteCp932(Path("big.db"), LogHeader() + Lines({"2.5 砂", "-1", "-1",
+                                                   "1.15 1.45 3 10 2147483647 10 4 10",
+                                                   "2.15 2.45 99999999999 10 5 2147483647 6 2147483647",
+                                                   "-1"}));
+  ASSERT_EQ(ImportBoringLogText(Path("big.db"), TestLookup()), 1);
+  const BoreholeImportRecord& log = *g_BoreholeImport;
+  ASSERT_EQ(log.sptList.size(), 2u);
+  EXPECT_EQ(log.sptList[0].blows, 7);  // 2147483647 does not fit the sum 3 + 2147483647
+  EXPECT_EQ(log.sptList[0].penetration, 30);
+  EXPECT_EQ(log.sptList[1].blows, 11);  // 99999999999 is no int
+  EXPECT_EQ(log.sptList[1].penetration, 10);
+
+  struct Case {
+    const char* n;
+    int blows;
+  } cases[] = {{"1e308", 0}, {"1e999", 0}, {"2.2e9", 0}, {"-2.2e9", 0}, {"inf", 0},
+               {"2147483647.9", 2147483647}, {"-7.9", -7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    WriteCp932(Path("big.txt"), Lines({"ID A", "x", "x", "標高 5.5", "水位 1", "x", "x", "x"}) +
+                                    "砂, 0.00,1.50," + c.n + "\r\n");
+    ASSERT_EQ(ImportGroundMapText(Path("big.txt"), TestLookup()), 1);
+    ASSERT_EQ(g_BoreholeImport->sptList.size(), 1u);
+    EXPECT_EQ(g_BoreholeImport->sptList[0].blows, c.blows);
+  }
+}
+
 }  // namespace
