@@ -87,6 +87,10 @@ class ListPainter {
  private:
   static draw::Font Mincho(int height, int weight = 400) { return draw::Font{"ＭＳ 明朝", height, weight, 0}; }
   void Put(const draw::Font& font, unsigned align, double x, double y, const std::string& text) {
+    // A text wholly below or above the device's drawable area (a long sheet on screen) is skipped.
+    const int top = m_sheet.DeviceY(y);
+    const int rows = m_dc.Caps().vertRes;
+    if (rows > 0 && (top >= rows || top + 2 * std::abs(font.height) < 0)) return;
     m_dc.SelectFont(font);
     m_dc.SetTextAlign(align | draw::ta::kTop);
     m_sheet.Text(x, y, text);

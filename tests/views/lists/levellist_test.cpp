@@ -273,10 +273,15 @@ TEST(LevelList, HundredTestsPrintOnTwoPagesWithoutLosingARow) {
   for (int i = 0; i < 100; ++i) d.calcDepth[i] = 1.3 + 0.5 * i;
   const lists::ListInputs in = b.Inputs();
   ASSERT_EQ(lists::LevelListPageCount(in), 2);
-  // On screen one page holds every row.
+  // On screen one page holds every row, below the paper's end on a device tall enough; the device
+  // of the paper's height leaves out what lies below it.
+  Page tall(0);
+  lists::DrawListOfKind(tall.Call(figure::kRoadH24Level2), in);
+  EXPECT_TRUE(tall.Has("50.80"));
   Page screen;
   lists::DrawListOfKind(screen.Call(figure::kRoadH24Level2), in);
-  EXPECT_TRUE(screen.Has("50.80"));
+  EXPECT_TRUE(screen.Has("1.30"));
+  EXPECT_FALSE(screen.Has("50.80"));
   std::multiset<std::string> depths;
   bool plBlock[2] = {};
   for (int p = 0; p < 2; ++p) {

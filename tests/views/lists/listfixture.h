@@ -174,20 +174,21 @@ struct Borehole {
   }
 };
 
-// A recording context with the list window's mapping of the whole A4 portrait page.
+// A recording context with the list window's mapping of the whole A4 portrait page. Texts below
+// `rows` device rows (the drawable height; 0 = no limit) are left out by the painters.
 struct Page {
-  draw::RecordingDc dc{Caps()};
+  draw::RecordingDc dc;
   CConvertCoord coord;
 
-  Page() {
+  explicit Page(int rows = 2376) : dc(Caps(rows)) {
     PaperRect frame{0, 0, 210, 297};
     coord.Convert(SetWorld, nullptr, nullptr, &frame);
     SetDeviceRect(coord, Rect());
   }
-  static draw::DeviceCaps Caps() {
+  static draw::DeviceCaps Caps(int rows) {
     draw::DeviceCaps caps;
     caps.horzRes = 1680;
-    caps.vertRes = 2376;
+    caps.vertRes = rows;
     caps.logPixelsX = caps.logPixelsY = 203;
     return caps;
   }
