@@ -19,6 +19,7 @@
 #include "platform/gui/windowmessage.h"
 #include "views/canvas/graphview.h"
 #include "views/figures/displaycommands.h"
+#include "views/lists/listview.h"
 
 namespace {
 
@@ -39,10 +40,12 @@ class FrameDisplayHost : public QObject, public DisplayHost {
 
   void SetViewKind(View view, FigureKind kind) override {
     if (auto* figure = dynamic_cast<CGraphViewWindow*>(Window(view))) figure->SetKind(kind);
+    if (auto* list = dynamic_cast<CListViewWindow*>(Window(view))) list->SetKind(kind);
     if (auto* placeholder = dynamic_cast<PlaceholderWindow*>(Window(view))) placeholder->figureKind = kind;
   }
   void SetViewVariant(View view, VariantKind variant) override {
     if (auto* figure = dynamic_cast<CGraphViewWindow*>(Window(view))) figure->SetVariant(variant);
+    if (auto* list = dynamic_cast<CListViewWindow*>(Window(view))) list->SetVariant(variant);
     if (auto* placeholder = dynamic_cast<PlaceholderWindow*>(Window(view)))
       placeholder->variantKind = variant;
   }

@@ -31,6 +31,8 @@
 #include "platform/gui/windowmessage.h"
 #include "platform/sharedlib.h"
 #include "views/canvas/graphview.h"
+#include "views/lists/listexport.h"
+#include "views/lists/listview.h"
 
 namespace {
 
@@ -61,6 +63,9 @@ void KindOf(const QWidget* window, int* kind, int* variant) {
   if (auto* figure = dynamic_cast<const CGraphViewWindow*>(window)) {
     *kind = figure->Kind();
     *variant = figure->Variant();
+  } else if (auto* list = dynamic_cast<const CListViewWindow*>(window)) {
+    *kind = list->Kind();
+    *variant = list->Variant();
   } else if (auto* placeholder = dynamic_cast<const PlaceholderWindow*>(window)) {
     *kind = placeholder->figureKind;
     *variant = placeholder->variantKind;
@@ -241,6 +246,11 @@ std::intptr_t CMainFrameWindow::OnMessage(unsigned message, std::uintptr_t wPara
     case UM_LOAD_USER_TABLE: return OnLoadUserTable(reinterpret_cast<const char*>(lParam));
     case UM_REQUEST_USER_TABLE: return OnRequestUserTable();
     case WM_COMMAND: OnCommand(static_cast<int>(wParam)); return 0;
+    case UM_EXPORT_LIST: {
+      int kind, variant;
+      KindOf(m_list, &kind, &variant);
+      return lists::OnExportList(HandleOf(this), GetMessageOwner(), g_CurrentDataPath, kind, variant);
+    }
     default: emit messageReceived(message); return 0;
   }
 }

@@ -23,6 +23,7 @@
 #include "views/canvas/graphview.h"
 #include "views/canvas/mainwindowsize.h"
 #include "views/figures/figureregistry.h"
+#include "views/lists/listview.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOption
   auto* hint = new PlaceholderWindow("CMainGuideWindow", Qt::white, client);
   auto* figure = new CGraphViewWindow(client, g_IniPath);
   figures::RegisterMainFigures();
-  auto* list = new PlaceholderWindow("CListViewWindow", Qt::white, client);
+  auto* list = new CListViewWindow(client);
   hint->hide();
   figure->hide();
   list->hide();

@@ -32,6 +32,8 @@ PrintDialogHook& DialogHook() {
 
 // 1 from just before the progress box appears until Cancel is pressed.
 int g_printInProgress = 0;
+// The page of a list job that is not a judgement sheet, 0 for the first.
+int g_listPage = 0;
 
 bool IsPortraitFigure(FigureKind kind) {
   using namespace figure;
@@ -170,16 +172,23 @@ bool RenderFirstPrintPage(QWidget* view, draw::Dc& dc) {
   }
   if (auto* list = dynamic_cast<ListPrintSource*>(view)) {
     const bool twoPages = IsTwoPageList(list->ListKind());
+    g_listPage = 0;
     list->DrawListPage(dc, page, twoPages ? 1 : 0);
-    return twoPages;
+    return twoPages || list->ListPageCount() > 1;
   }
   return false;
 }
 
 bool RenderNextPrintPage(QWidget* view, draw::Dc& dc) {
   const draw::Rect page{0, 0, g_PrinterMetrics.printableWidth, g_PrinterMetrics.printableHeight};
-  if (auto* list = dynamic_cast<ListPrintSource*>(view)) list->DrawListPage(dc, page, 2);
-  return false;
+  auto* list = dynamic_cast<ListPrintSource*>(view);
+  if (!list) return false;
+  if (IsTwoPageList(list->ListKind())) {
+    list->DrawListPage(dc, page, 2);
+    return false;
+  }
+  list->DrawListPage(dc, page, ++g_listPage);
+  return g_listPage + 1 < list->ListPageCount();
 }
 
 void PrintView(QWidget* view) {

@@ -26,8 +26,11 @@ class ListPrintSource {
   // The FigureKind of the list shown.
   virtual FigureKind ListKind() const = 0;
   // Draws the list painter of the kind on the printer (printing 1) into the device rectangle:
-  // judgePage 1 (layer data) or 2 (results) for the judgement sheets, 0 for every other list.
+  // judgePage 1 (layer data) or 2 (results) for the judgement sheets; for every other list the
+  // printed page, 0 for the first.
   virtual void DrawListPage(draw::Dc& dc, const draw::Rect& printable, int judgePage) = 0;
+  // Printed pages of a list that is not a judgement sheet (a long table continues on further pages).
+  virtual int ListPageCount() const { return 1; }
 };
 
 // Preset of the print dialog: orientation 1 portrait / 2 landscape, paper 8 A3 / 9 A4. An empty
@@ -51,8 +54,9 @@ PrinterDevMode MakePrinterDevMode(QWidget* view, FigureKind kind);
 // done, cancelled or has failed.
 void PrintView(QWidget* view);
 
-// The pages of a job; the device rectangle is 0, 0, printable width, printable height. The first
-// returns true when a second page follows (the judgement-sheet lists), the second never does.
+// The pages of a job; the device rectangle is 0, 0, printable width, printable height. Each returns
+// true when a further page follows: the second page of a judgement-sheet list, or the next page of a
+// list whose ListPageCount is greater than 1.
 bool RenderFirstPrintPage(QWidget* view, draw::Dc& dc);
 bool RenderNextPrintPage(QWidget* view, draw::Dc& dc);
 

@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: MIT
+// The list window in the real program: started with "EXEC=" on the SI sample (every standard), a
+// list command of the display menu shows the sheet; keys through the frame, scrolling, the popup
+// commands (the list file and printing to a PDF file) as a user reaches them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/commandwiring.h"
+#include "app/mainframe.h"
+#include "app/menu.h"
+#include "app/shellstate.h"
+#include "app/varnet24.h"
+#include "document/boringrecord.h"
+#include "document/newdocument.h"
+#include "document/results.h"
+#include "platform/cnumber.h"
+#include "platform/cp932text.h"
+#include "platform/drawing/recordingdc.h"
+#include "platform/gui/filedialog.h"
+#include "platform/gui/usermessages.h"
+#include "platform/gui/windowmessage.h"
+#include "platform/messagebox.h"
+#include "tests/platform/gui/guitestapp.h"
+#include "views/canvas/printout.h"
+#include "views/lists/listexport.h"
+#include "views/lists/listview.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+QString Tool(const QString& program, const QStringList& arguments) {
+  QProcess tool;
+  tool.start(program, arguments);
+  if (!tool.waitForFinished(20000)) return {};
+  return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+class ListWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GuiTestApp();
+    m_previous = fs::current_path();
+    m_folder = fs::temp_directory_path() / ("listwindow_" + std::to_string(::getpid()));
+    fs::remove_all(m_folder);
+    fs::create_directories(m_folder);
+    std::ofstream(m_folder / "VRN24.INI", std::ios::binary) << "[DB_TABLE]\r\nMODE=FILE\r\n[ROAD]\r\nSINK=1\r\n";
+    fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples/SoilClass.Tbl", m_folder / "SoilClass.Tbl");
+    fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples/sand_si.dat", m_folder / "sand_si.dat");
+    fs::current_path(m_folder);
+    m_program = std::make_unique<CVarnet24>();
+    StartupOptions options;
+    options.tableLibraryPath = TABWERK_PATH;
+    options.installCommands = InstallFrameCommands;
+    ASSERT_TRUE(m_program->InitInstance("EXEC=" + (m_folder / "sand_si.dat").string(), options));
+    ASSERT_TRUE(m_boxes.boxes().empty());
+  }
+  void TearDown() override {
+    SetPrintDialogHook({});
+    m_program.reset();
+    QCoreApplication::processEvents();
+    FreeDocument();
+    fs::current_path(m_previous);
+    fs::remove_all(m_folder);
+  }
+  CMainFrameWindow* Frame() const { return m_program->frame(); }
+  CListViewWindow* List() const { return dynamic_cast<CListViewWindow*>(Frame()->listWindow()); }
+  // The list command of the display menu, as a user chooses it.
+  void ShowList(int command) {
+    ASSERT_FALSE(Frame()->menu().isGreyed(command)) << command;
+    Frame()->menu().action(command)->trigger();
+  }
+  void PressOnFrame(int qtKey) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QCoreApplication::sendEvent(Frame(), &press);
+  }
+  PaperRect Frame(CListViewWindow* list) { return list->PaperFrame(); }
+
+  MessageBoxHook m_boxes;
+  fs::path m_previous;
+  fs::path m_folder;
+  std::unique_ptr<CVarnet24> m_program;
+};
+
+TEST_F(ListWindow, ListCommandShowsTheSheetOfItsKind) {
+  ShowList(40067);  // road H24 level 2
+  CListViewWindow* list = List();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_FALSE(Frame()->figureWindow()->isVisible());
+  EXPECT_EQ(list->Kind(), figure::kRoadH24Level2);
+  EXPECT_EQ(Frame()->GetMessageOwner(), HandleOf(list));
+  EXPECT_TRUE(Frame()->windowTitle().endsWith(QString::fromStdString(Frame()->menu().text(40067))));
+  // What the paint handler draws: the title and the first test's row.
+  draw::DeviceCaps caps;
+  draw::RecordingDc dc(caps);
+  list->OnPaintList(dc, list->ClientRect());
+  EXPECT_NE(dc.FindText(cp932::ToUtf8(GetResultTitle(figure::kRoadH24Level2))), nullptr);
+  EXPECT_NE(dc.FindText(cnum::Format("%.2f", g_Document->GetCalcDepth(0))), nullptr);
+  // And on the screen: black text on the white page.
+  const QImage image = list->grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < list->ClientRect().right; ++x) dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+  EXPECT_GT(dark, 2000);
+  EXPECT_TRUE(m_boxes.boxes().empty());
+}
+
+TEST_F(ListWindow, KeysThroughTheFrameZoomPanAndReset) {
+  ShowList(40066);
+  CListViewWindow* list = List();
+  PressOnFrame(Qt::Key_PageDown);
+  PaperRect f = list->PaperFrame();
+  EXPECT_NEAR(f.left, 42, 1e-9);
+  EXPECT_NEAR(f.top, 59.4, 1e-9);
+  EXPECT_NEAR(f.right, 168, 1e-9);
+  EXPECT_NEAR(f.bottom, 237.6, 1e-9);
+  EXPECT_EQ(list->ZoomStep(), 1);
+  PressOnFrame(Qt::Key_Escape);
+  PressOnFrame(Qt::Key_PageUp);
+  f = list->PaperFrame();
+  EXPECT_NEAR(f.left, -42, 1e-9);
+  EXPECT_NEAR(f.bottom, 356.4, 1e-9);
+  EXPECT_EQ(list->ZoomStep(), -1);
+  PressOnFrame(Qt::Key_Left);  // the sheet moves right: the frame left by a fifth of its width
+  EXPECT_NEAR(list->PaperFrame().left, -42 - 58.8, 1e-9);
+  // A key the window does not handle ends there; it never travels back to the frame.
+  PressOnFrame(Qt::Key_A);
+  QKeyEvent direct(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+  QCoreApplication::sendEvent(list, &direct);
+  EXPECT_TRUE(direct.isAccepted());
+  // Another list command resets zoom and pan but keeps the scroll position.
+  list->OnListScroll(30);
+  ShowList(40067);
+  EXPECT_EQ(list->ZoomStep(), 0);
+  EXPECT_DOUBLE_EQ(list->PaperFrame().right, 210);
+  EXPECT_EQ(list->ScrollPosition(), 30);
+  EXPECT_DOUBLE_EQ(list->ScrollOffset(), 30 * 5.94);
+}
+
+TEST_F(ListWindow, PageSpansTheClientWidthAndScrollsBySteps) {
+  ShowList(40067);
+  CListViewWindow* list = List();
+  const int bar = list->width() - list->ClientRect().right;
+  list->resize(630 + bar, 500);
+  EXPECT_EQ(list->PageRect(), (draw::Rect{0, 0, 630, 891}));
+  list->OnListScroll(250);  // clamped
+  EXPECT_EQ(list->ScrollPosition(), 100);
+  EXPECT_EQ(list->PageRect(), (draw::Rect{0, -594, 630, 297}));
+}
+
+TEST_F(ListWindow, SaveCommandWritesTheListFileAndAsksBeforeOverwriting) {
+  ShowList(40067);
+  CListViewWindow* list = List();
+  const fs::path target = m_folder / "out.lst";
+  FileDialogHook dialogs([&](const FileDialogRequest&) { return std::optional<std::string>(target.string()); });
+  list->OnCommand(CListViewWindow::kCmdSaveList);
+  ASSERT_EQ(dialogs.dialogs().size(), 1u);
+  EXPECT_EQ(dialogs.dialogs()[0].fileName, (m_folder / "sand_si.lst").string());
+  EXPECT_EQ(dialogs.dialogs()[0].defaultExtension, "lst");
+  const std::string expected =
+      *lists::BuildListFile(figure::kRoadH24Level2, 0, lists::ListInputs::FromGlobals());
+  EXPECT_EQ(ReadFile(target), expected);
+  EXPECT_TRUE(m_boxes.boxes().empty());
+
+  // An existing file: No leaves it as it is, Yes replaces it.
+  std::ofstream(target, std::ios::binary) << "old";
+  m_boxes.answerWith(mb::kIdNo);
+  list->OnCommand(CListViewWindow::kCmdSaveList);
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_EQ(m_boxes.boxes()[0].text, "既存ファイル[" + target.string() + "]に上書きして良いですか？");
+  EXPECT_EQ(m_boxes.boxes()[0].caption, "新規ファイル保存");
+  EXPECT_EQ(ReadFile(target), "old");
+  m_boxes.answerWith(mb::kIdYes);
+  list->OnCommand(CListViewWindow::kCmdSaveList);
+  EXPECT_EQ(ReadFile(target), expected);
+}
+
+TEST_F(ListWindow, SaveFailuresAreReportedAndDestroyNothing) {
+  ShowList(40067);
+  CListViewWindow* list = List();
+  // A folder that does not exist: the write fails and says so.
+  FileDialogHook missing([&](const FileDialogRequest&) {
+    return std::optional<std::string>((m_folder / "no" / "out.lst").string());
+  });
+  list->OnCommand(CListViewWindow::kCmdSaveList);
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_EQ(m_boxes.boxes()[0].text, "ファイルを保存できませんでした");
+  m_boxes.clear();
+  // A list without data (the port standard is not calculated here) asks for no file at all.
+  const fs::path kept = m_folder / "kept.lst";
+  std::ofstream(kept, std::ios::binary) << "kept";
+  FileDialogHook dialogs([&](const FileDialogRequest&) { return std::optional<std::string>(kept.string()); });
+  list->SetKind(figure::kPort);
+  list->OnCommand(CListViewWindow::kCmdSaveList);
+  EXPECT_TRUE(dialogs.dialogs().empty());
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_EQ(ReadFile(kept), "kept");
+}
+
+TEST_F(ListWindow, PrintCommandPrintsA4PortraitWithEveryRow) {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  ShowList(40067);
+  CListViewWindow* list = List();
+  const QString pdf = QString::fromStdString((m_folder / "list.pdf").string());
+  SetPrintDialogHook([pdf](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  });
+  // Zoomed on screen: the printed page is the whole sheet at normal size whatever the zoom.
+  list->OnListKeyDown(34);
+  list->OnCommand(CListViewWindow::kCmdPrintList);
+  EXPECT_TRUE(m_boxes.boxes().empty());
+  const QString info = Tool("pdfinfo", {pdf});
+  const auto size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(info);
+  ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+  EXPECT_NEAR(size.captured(1).toDouble(), 210 * 72 / 25.4, 1.0);
+  EXPECT_NEAR(size.captured(2).toDouble(), 297 * 72 / 25.4, 1.0);
+  EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+1\b)")));
+  EXPECT_EQ(list->ZoomStep(), 1);
+  const QString text = Tool("pdftotext", {"-layout", pdf, "-"});
+  EXPECT_TRUE(text.contains(QStringLiteral("【ボーリング番号】"))) << text.toStdString();
+  // The first test's row: depth, then FL of type I and type II at its end.
+  const RoadResultTable& t = *g_ResultStore.roadH24;
+  const int i = 0;
+  QString row;
+  for (const QString& line : text.split('\n'))
+    if (line.trimmed().startsWith(QString::fromStdString(cnum::Format("%.2f", g_Document->GetCalcDepth(i))) + " "))
+      row = line.simplified();
+  ASSERT_FALSE(row.isEmpty()) << text.toStdString();
+  const std::string fl = t.notTarget[i] ? "****" : cnum::Format("%2.3f", t.GetFL(figure::kRoadH24Level2, 2, i));
+  EXPECT_TRUE(row.endsWith(QString::fromStdString(fl))) << row.toStdString();
+
+  // A borehole of 100 tests prints onto two pages and loses no row.
+  BoringRecord& doc = *g_Document;
+  doc.testCount = 100;
+  for (int k = 0; k < 100; ++k) doc.calcDepth[k] = 1.3 + 0.25 * k;
+  doc.fillTopIsSurface = 0;
+  list->OnCommand(CListViewWindow::kCmdPrintList);
+  EXPECT_TRUE(Tool("pdfinfo", {pdf}).contains(QRegularExpression(R"(Pages:\s+2\b)")));
+  const QString all = Tool("pdftotext", {"-layout", pdf, "-"});
+  for (int k = 0; k < 100; ++k)
+    EXPECT_TRUE(all.contains(QString::fromStdString(cnum::Format("%.2f ", 1.3 + 0.25 * k)))) << k;
+}
+
+}  // namespace

@@ -1,0 +1,374 @@
+// SPDX-License-Identifier: MIT
+#include "views/lists/levellist.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "document/boringrecord.h"
+#include "document/results.h"
+#include "document/seismiccoef.h"
+#include "platform/cp932text.h"
+#include "platform/rounding.h"
+#include "views/canvas/convertcoord.h"
+#include "views/figures/figurelayout.h"
+#include "views/figures/sheetpainter.h"
+
+namespace lists {
+namespace {
+
+using figures::Format;
+
+constexpr double kPageBottom = 287.0;      // lowest paper y a printed text may end at (mm)
+constexpr double kRowPitch = 3.0;          // result rows (mm)
+constexpr double kContinuedHeadingY = 20.0;  // column headings on a following printed page
+constexpr double kContinuedRowY = 34.0;
+constexpr double kPlBlockGap = 9.5;        // from the end of the rows to the PL heading
+constexpr double kPlBlockHeight = 23.0;    // PL heading to the bottom of the settlement line
+constexpr const char* kStar = "****";
+
+enum class Sheet { RoadH8, OneCurve, TwoCurves };
+
+// The rows and blocks of one printed page (on screen: the whole sheet).
+struct PageRange {
+  int firstRow = 0;
+  int rowCount = 0;
+  bool header = true;  // title, layer table, conditions (first page only)
+  bool plBlock = true;
+};
+
+std::vector<PageRange> Paginate(int layerCount, int testCount) {
+  std::vector<PageRange> pages;
+  int row = 0;
+  double rowY = FirstResultRowY(layerCount);
+  for (bool first = true;; first = false) {
+    const int fit = std::max(0, static_cast<int>(std::floor((kPageBottom - rowY) / kRowPitch)));
+    PageRange page{row, std::min(fit, testCount - row), first, false};
+    row += page.rowCount;
+    if (row == testCount && rowY + kRowPitch * page.rowCount + kPlBlockGap + kPlBlockHeight <= kPageBottom) {
+      page.plBlock = true;
+      pages.push_back(page);
+      return pages;
+    }
+    pages.push_back(page);
+    if (row == testCount) {
+      pages.push_back(PageRange{testCount, 0, false, true});
+      return pages;
+    }
+    rowY = kContinuedRowY;
+  }
+}
+
+// Texts in paper millimetres with the four list fonts.
+class ListPainter {
+ public:
+  ListPainter(const ListCall& call)
+      : m_sheet(call.dc, call.coord, call.deviceRect), m_dc(call.dc) {
+    const int dpi = call.dc.Caps().logPixelsY;
+    m_title = Mincho(ListFontHeight(dpi, call.zoomStep, call.printing, 10.5), 600);
+    m_heading = Mincho(ListFontHeight(dpi, call.zoomStep, call.printing, 9));
+    m_label = Mincho(ListFontHeight(dpi, call.zoomStep, call.printing, 8));
+    m_row = Mincho(ListFontHeight(dpi, call.zoomStep, call.printing, 7));
+  }
+  ~ListPainter() {
+    m_dc.SelectFont(draw::SystemFont());
+    m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
+  }
+  ListPainter(const ListPainter&) = delete;
+  ListPainter& operator=(const ListPainter&) = delete;
+
+  void Title(double x, double y, const std::string& text) { Put(m_title, draw::ta::kCenter, x, y, text); }
+  void Heading(double x, double y, const std::string& text) { Put(m_heading, draw::ta::kLeft, x, y, text); }
+  void Label(double x, double y, const std::string& text) { Put(m_label, draw::ta::kLeft, x, y, text); }
+  void Centred(double x, double y, const std::string& text) { Put(m_label, draw::ta::kCenter, x, y, text); }
+  void Value(double x, double y, const std::string& text) { Put(m_row, draw::ta::kRight, x, y, text); }
+
+ private:
+  static draw::Font Mincho(int height, int weight = 400) { return draw::Font{"ＭＳ 明朝", height, weight, 0}; }
+  void Put(const draw::Font& font, unsigned align, double x, double y, const std::string& text) {
+    // A text wholly below or above the device's drawable area (a long sheet on screen) is skipped.
+    const int top = m_sheet.DeviceY(y);
+    const int rows = m_dc.Caps().vertRes;
+    if (rows > 0 && (top >= rows || top + 2 * std::abs(font.height) < 0)) return;
+    m_dc.SelectFont(font);
+    m_dc.SetTextAlign(align | draw::ta::kTop);
+    m_sheet.Text(x, y, text);
+  }
+
+  figures::SheetPainter m_sheet;
+  draw::Dc& m_dc;
+  draw::Font m_title, m_heading, m_label, m_row;
+};
+
+// Puts the paper frame back when a printing call returns.
+class PrintMapping {
+ public:
+  PrintMapping(const ListCall& call) : m_coord(call.coord), m_printing(call.printing != 0) {
+    if (!m_printing) return;
+    m_coord.Convert(GetWorld, nullptr, nullptr, &m_saved);
+    PaperRect page{0.0, 0.0, 210.0, 297.0};
+    m_coord.Convert(SetWorld, nullptr, nullptr, &page);
+  }
+  ~PrintMapping() {
+    if (m_printing) m_coord.Convert(SetWorld, nullptr, nullptr, &m_saved);
+  }
+  PrintMapping(const PrintMapping&) = delete;
+  PrintMapping& operator=(const PrintMapping&) = delete;
+
+ private:
+  CConvertCoord& m_coord;
+  bool m_printing;
+  PaperRect m_saved;
+};
+
+std::string Utf8(std::string_view cp932Text) { return cp932::ToUtf8(cp932Text); }
+
+// What one sheet shows.
+struct SheetPlan {
+  Sheet sheet = Sheet::OneCurve;
+  FigureKind kind = figure::kRoadH8;
+  const RoadResultTable* table = nullptr;
+  ListLevels levels;
+  bool shown[2] = {true, false};  // curve columns and PL lines drawn
+};
+
+SheetPlan PlanOf(Sheet sheet, FigureKind kind, const RoadResultTable* table, const ListInputs& in) {
+  SheetPlan plan;
+  plan.sheet = sheet;
+  plan.kind = sheet == Sheet::RoadH8 ? figure::kRoadH8 : kind;
+  plan.table = table;
+  plan.levels = LevelsOf(plan.kind, table);
+  if (sheet == Sheet::RoadH8) {
+    plan.shown[0] = (in.h8TypeFlags & 1) != 0;
+    plan.shown[1] = (in.h8TypeFlags & 2) != 0;
+  } else {
+    plan.shown[1] = sheet == Sheet::TwoCurves;
+  }
+  return plan;
+}
+
+bool UsesLevelWords(FigureKind kind) { return kind == figure::kGasBoth || kind == figure::kPlantBoth; }
+
+void DrawHeader(ListPainter& p, const SheetPlan& plan, const ListInputs& in) {
+  const BoringRecord* doc = in.document;
+  const bool cgs = in.displayUnit == 1;
+  p.Title(110, 10, plan.sheet == Sheet::RoadH8 ? "道路橋示方書　Ⅴ耐震設計編による液状化判定結果"
+                                               : Utf8(GetResultTitle(plan.kind)));
+  p.Heading(20, 23, "【　工　事　名　】：" + (doc ? Utf8(doc->title.View()) : std::string()));
+  p.Heading(20, 30, "【ボーリング番号】：" + (doc ? Utf8(doc->boringNo.View()) : std::string()));
+  p.Heading(20, 37, "【地 層 デ ー タ】");
+  const double x[] = {46, 76, 107, 128, 147.5, 175};
+  const char* names[] = {"下端深度", "土質名称", "γt", "γsat", "γ’", "非液状化層指定"};
+  for (int c = 0; c < 6; ++c) p.Centred(x[c], 43, names[c]);
+  const std::string unit = cgs ? "(tf/m3)" : "(kN/m3)";
+  p.Centred(46, 47, "(GL-m)");
+  for (int c = 2; c < 5; ++c) p.Centred(x[c], 47, unit);
+  p.Centred(175, 47, "=1;非液状化層");
+  if (!doc) return;
+  const char* weightFormat = cgs ? "%.3f" : "%.2f";
+  const double water = cgs ? 1.0 : in.convertRate;
+  for (int i = 0; i < doc->layerCount; ++i) {
+    const double y = 52 + 4 * i;
+    p.Centred(x[0], y, Format("%.3f", doc->GetLayerBottomDepth(i)));
+    p.Centred(x[1], y, Utf8(doc->layerName[i].View()));
+    p.Centred(x[2], y, Format(weightFormat, doc->gammaT[i]));
+    p.Centred(x[3], y, Format(weightFormat, doc->gammaSat[i]));
+    p.Centred(x[4], y, Format(weightFormat, doc->gammaSat[i] - water));
+    p.Centred(x[5], y, doc->nonLiquefiable[i] >= 1 ? "1" : "0");
+  }
+}
+
+// "label=value" with "%.2f", or the bare label when the value is not positive.
+std::string Coefficient(const std::string& label, double value) {
+  return value > 0 ? label + Format("%.2f", value) : label;
+}
+
+void DrawConditions(ListPainter& p, const SheetPlan& plan, const ListInputs& in, double y) {
+  const BoringRecord* doc = in.document;
+  p.Label(34, y, "地下水位(GL-m)=" + (doc ? Format("%.3f", doc->GetGroundwaterDepth()) : std::string()));
+  if (plan.sheet == Sheet::RoadH8) {
+    const RoadH14Params* block = doc ? &doc->roadH14 : nullptr;
+    p.Label(71, y, "地盤種別=" + (block ? Utf8(block->GroundClassName()) : std::string()));
+    p.Label(94, y, "地域別補正係数Ｃz=" + (block && block->direct != 1 ? Format("%.2f", block->cz) : std::string()));
+    if (plan.shown[0]) p.Label(132.5, y, "ﾀｲﾌﾟⅠ：ｋhc=" + (block ? Format("%.2f", block->khg[1]) : std::string()));
+    if (plan.shown[1]) p.Label(164.5, y, "ﾀｲﾌﾟⅡ：ｋhc=" + (block ? Format("%.2f", block->khg[2]) : std::string()));
+    return;
+  }
+  if (plan.table && plan.table->allLGiven != 0) return;
+  const FigureKind kind = plan.kind;
+  const std::string groundClass = GetGroundClassName(doc, kind);
+  if (!groundClass.empty()) p.Label(71, y, "地盤種別=" + Utf8(groundClass));
+  if (GetZoneFactor(doc, kind, 1) > 0) p.Label(94, y, Format("地域別補正係数Ｃz=%.2f", GetZoneFactor(doc, kind, 1)));
+  if (plan.sheet == Sheet::OneCurve) {
+    p.Label(132.5, y, Coefficient("設計水平震度 Khg=", GetSeismicCoef(doc, kind, 1)));
+    return;
+  }
+  const bool levelWords = UsesLevelWords(kind);
+  p.Label(132.5, y, Coefficient(levelWords ? "ﾚﾍﾞﾙ1：Khg=" : "ﾀｲﾌﾟⅠ：Khg=", GetSeismicCoef(doc, kind, 1)));
+  const std::string second = Coefficient(levelWords ? "ﾚﾍﾞﾙ2：Khg=" : "ﾀｲﾌﾟⅡ：Khg=", GetSeismicCoef(doc, kind, 2));
+  if (kind == figure::kRoadH24Level2 || kind == figure::kRoadH29Level2) {
+    if (GetZoneFactor(doc, kind, 2) > 0)
+      p.Label(94, y + 4, Format("地域別補正係数Ｃz=%.2f", GetZoneFactor(doc, kind, 2)));
+    p.Label(132.5, y + 4, second);
+  } else {
+    p.Label(164.5, y, second);
+  }
+}
+
+void DrawColumnHeadings(ListPainter& p, const SheetPlan& plan, const ListInputs& in, double y) {
+  const std::string unit = in.displayUnit == 1 ? "tf/㎡" : "kN/㎡";
+  p.Centred(24, y, "深度");
+  p.Centred(35, y, "Ｎ値");
+  p.Centred(46, y, "σv");
+  p.Centred(58, y, "σ'v");
+  p.Centred(75.5, y, "Ｌの計算結果");
+  p.Centred(119, y, "繰返し三軸強度比 RL");
+  p.Centred(162, y, "Ｒの計算結果");
+  p.Centred(186, y, "ＦLの計算結果");
+  const double y2 = y + 6;
+  p.Centred(24, y2, "GL -m");
+  p.Centred(35, y2, "回");
+  p.Centred(46, y2, unit);
+  p.Centred(58, y2, unit);
+  const char* sub[] = {"Ⅰ", "Ⅱ"};
+  const double subX[3][2] = {{70, 82}, {156, 168}, {180, 192}};  // L, R, FL
+  if (plan.sheet != Sheet::OneCurve) {
+    for (const auto& xs : subX)
+      for (int c = 0; c < 2; ++c)
+        if (plan.shown[c]) p.Centred(xs[c], y2, sub[c]);
+  }
+  p.Centred(95, y2, "Ｎ1");
+  p.Centred(107, y2, "Ｃ1");
+  p.Centred(119.5, y2, "Ｃ2");
+  p.Centred(131.5, y2, "Ｎa");
+  p.Centred(144, y2, "ＲL");
+}
+
+void DrawResultRow(ListPainter& p, const SheetPlan& plan, const ListInputs& in, int i, double y) {
+  const BoringRecord& doc = *in.document;
+  const RoadResultTable& t = *plan.table;
+  const char* stressFormat = in.displayUnit == 1 ? "%2.3f" : "%2.2f";
+  p.Value(28, y, Format("%.2f", doc.GetCalcDepth(i)));
+  p.Value(38, y, Format("%3g", doc.nValue[i]));
+  p.Value(49.5, y, Format(stressFormat, in.stress->GetTotalStress(i)));
+  p.Value(61.5, y, Format(stressFormat, in.stress->GetEffectiveStress(i)));
+  const bool target = t.notTarget[i] == 0;
+  const bool fromLab = t.rlGiven[i] != 0;
+  const bool noCorrection = !target || fromLab;
+  const bool noGrading = noCorrection || doc.formulaKind[i] == 1 || doc.d50[i] >= 2.0;
+  p.Value(98.5, y, noCorrection ? kStar : Format("%3.3f", t.N1[i]));
+  p.Value(110.5, y, noGrading ? kStar : Format("%2.3f", t.c1[i]));
+  p.Value(123.5, y, noGrading ? kStar : Format("%2.3f", t.c2[i]));
+  p.Value(135.5, y, noCorrection ? kStar : Format("%3.3f", t.Na[i]));
+  p.Value(147.5, y, !target ? kStar : Format(fromLab ? "[%1.3f]" : "%1.3f", t.RL[i]));
+  const double lX[] = {73.5, 85.5}, rX[] = {160, 171.5}, flX[] = {183.5, 195.5};
+  for (int c = 0; c < 2; ++c) {
+    const LevelResult* level = plan.levels.level[c];
+    if (!plan.shown[c] || c >= plan.levels.count || level == nullptr) continue;
+    p.Value(lX[c], y, !target ? kStar : Format(t.lGiven[i] ? "[%1.3f]" : "%1.3f", level->L[i]));
+    p.Value(rX[c], y, !target ? kStar : Format("%1.3f", level->R[i]));
+    p.Value(flX[c], y, !target ? kStar : Format("%2.3f", level->FL[i]));
+  }
+}
+
+bool HasPlBlock(const SheetPlan& plan) {
+  switch (plan.sheet) {
+    case Sheet::RoadH8: return true;
+    case Sheet::OneCurve: return plan.kind != figure::kPlantLevel1 && plan.kind != figure::kPlantLevel2;
+    case Sheet::TwoCurves: return plan.kind != figure::kPlantBoth;
+  }
+  return false;
+}
+
+void DrawPlBlock(ListPainter& p, const SheetPlan& plan, double y) {
+  p.Heading(20, y, "【液状化指数ＰL及び非液状化層中の流動力の補正係数ＣNLの計算結果】");
+  const bool labelled = plan.sheet != Sheet::OneCurve;
+  const bool settlement = plan.sheet == Sheet::RoadH8 || HasSettlementColumn(plan.kind) == 1;
+  const char* labels[2][2] = {{"（タイプⅠ）", "（タイプⅡ）"}, {"（レベル1）", "（レベル2）"}};
+  const int words = plan.kind == figure::kGasBoth ? 1 : 0;
+  for (int c = 0; c < 2; ++c) {
+    if (!plan.shown[c]) continue;
+    y += c == 0 ? 6 : 5;
+    const LevelResult* level = c < plan.levels.count ? plan.levels.level[c] : nullptr;
+    p.Heading(26, y, "液状化指数ＰL=" + (level ? Format("%.3f", level->PL) : std::string()));
+    std::string cnl;
+    if (level && level->PL >= 0) {
+      double value = figures::CnlFromPl(level->PL);
+      RoundToDecimals(&value, 3);
+      cnl = Format("%.3f", value);
+    }
+    p.Heading(72, y, "流動力の補正係数ＣNL=" + cnl);
+    if (labelled) p.Heading(120, y, labels[words][c]);
+    y += 4;
+    if (settlement)
+      p.Heading(26, y, "地表面沈下量 =" + (level ? Format("%.3f (m)", level->settlement) : std::string()));
+  }
+}
+
+void DrawSheet(const ListCall& call, const ListInputs& in, Sheet sheet, const RoadResultTable* table) {
+  const PrintMapping mapping(call);
+  ListPainter p(call);
+  const SheetPlan plan = PlanOf(sheet, call.kind, table, in);
+  const BoringRecord* doc = in.document;
+  const int layers = doc ? doc->layerCount : 0;
+  const int tests = doc ? doc->testCount : 0;
+  PageRange range{0, tests, true, true};
+  if (call.printing) {
+    const std::vector<PageRange> pages = Paginate(layers, tests);
+    if (call.page < 0 || call.page >= static_cast<int>(pages.size())) return;
+    range = pages[call.page];
+  }
+  double a = 42 + 4 * layers;
+  if (range.header) {
+    DrawHeader(p, plan, in);
+    p.Heading(20, 10 + a, "【　計　算　条　件】");
+    a += 6.5;
+    DrawConditions(p, plan, in, 10 + a);
+    a += 12.5;
+    p.Heading(20, 10 + a, "【　計　算　結　果】");
+    a += 6;
+  } else {
+    a = kContinuedHeadingY - 10;
+  }
+  if (range.rowCount > 0 || range.header) {
+    DrawColumnHeadings(p, plan, in, 10 + a);
+    a += 14;
+  }
+  if (doc && in.stress && table) {
+    for (int r = 0; r < range.rowCount; ++r)
+      DrawResultRow(p, plan, in, range.firstRow + r, 10 + a + kRowPitch * r);
+  }
+  a += kRowPitch * range.rowCount + kPlBlockGap;
+  if (!range.header && range.rowCount == 0) a = kContinuedHeadingY - 10;
+  if (range.plBlock && HasPlBlock(plan)) DrawPlBlock(p, plan, 10 + a);
+}
+
+}  // namespace
+
+int ListFontHeight(int logPixelsY, int zoomStep, int printing, double points) {
+  int base = logPixelsY;
+  if (zoomStep > 0 && !printing) base = static_cast<int>(logPixelsY * (1.0 + 0.4 * zoomStep));
+  return -static_cast<int>(base * points / 72.0);
+}
+
+double FirstResultRowY(int layerCount) { return 10 + 42 + 4 * layerCount + 6.5 + 12.5 + 6 + 14; }
+
+int LevelListPageCount(const ListInputs& in) {
+  const BoringRecord* doc = in.document;
+  return static_cast<int>(Paginate(doc ? doc->layerCount : 0, doc ? doc->testCount : 0).size());
+}
+
+void DrawRoadListH8(const ListCall& call, const ListInputs& in) {
+  DrawSheet(call, in, Sheet::RoadH8, in.store ? in.store->roadH8 : nullptr);
+}
+
+void DrawLevelListOne(const ListCall& call, const ListInputs& in, const RoadResultTable* table) {
+  DrawSheet(call, in, Sheet::OneCurve, table);
+}
+
+void DrawLevelListTwo(const ListCall& call, const ListInputs& in, const RoadResultTable* table) {
+  DrawSheet(call, in, Sheet::TwoCurves, table);
+}
+
+}  // namespace lists
