@@ -42,7 +42,8 @@ BuildSheet::BuildSheet(const FigureCall& call, const FigureInputs& inputs, const
       m_dc(call.dc),
       m_edition(edition),
       m_x(HasFillColumn(inputs.document, edition) ? kTableB : kTableA),
-      m_scale(MakeDepthScale(DepthRangeOf(edition, inputs.document), kHeaderBottom)) {
+      m_scale(MakeDepthScale(DepthRangeOf(edition, inputs.document), kHeaderBottom)),
+      m_marks(m_paint, m_x[21], m_paint.Length(2) / 2) {
   m_title = MinchoFont(m_paint.Length(4));
   m_main = MinchoFont(m_paint.Length(3));
   m_legend = MinchoFont(m_paint.Length(2.5));
@@ -122,20 +123,8 @@ void BuildSheet::DrawFrameTexts() {
                          stored ? m_doc->groundwaterDepth : m_doc->GetGroundwaterDepth());
   }
   DrawColumnHeaders();
-  for (int z = 5; z < m_scale.range; z += 5) {
-    m_paint.Text(X(0) + 1, 70 + z * m_scale.scale, Format("%2d", z));
-    m_paint.Text(X(23) + 1, 70 + z * m_scale.scale, Format("%2d", z));
-  }
-  const double p = X(21);
-  m_paint.Text(p + 10, 46, "Ｎ　　　値　●");
-  m_paint.Text(p + 7, 53, "10");
-  m_paint.Text(p + 15, 53, "20");
-  m_paint.Text(p + 23, 53, "30");
-  m_paint.Text(p + 31, 53, "40");
-  m_paint.Text(p + 5, 60, "ＦＬの深度分布　○");
-  m_paint.Text(p + 8, 68, "0.5");
-  m_paint.Text(p + 18, 68, "1.0");
-  m_paint.Text(p + 28, 68, "1.5");
+  DrawStackedDepthLabels(m_paint, X(0), X(23), m_scale);
+  DrawStackedPlotHeader(m_paint, X(21), 31);
   DrawResultHeader();
 }
 
@@ -210,48 +199,17 @@ void BuildSheet::DrawResultHeader() {
   m_paint.Text(X(19) + 4, 68, "定");
 }
 
-bool BuildSheet::SelectNarrowRowFont(int top, int y) {
-  const std::optional<int> narrow = NarrowRowFontHeight(y - top, m_textHeight);
-  if (narrow) m_dc.SelectFont(MinchoFont(*narrow));
-  return narrow.has_value();
-}
-
 void BuildSheet::DrawLayerRows(int top) {
-  const char* weightFormat = Si() ? "%5.1f" : "%5.2f";
-  JudgeDepthCut cut;
-  const int count = std::clamp(m_doc->layerCount, 0, kMaxLayers);
-  for (int i = 0; i < count; ++i) {
-    const double b = LayerBottom(i);
-    double yPaper = 0;
-    if (JudgedTo20m()) {
-      const RowPlace place = cut.Place(b);
-      if (place == RowPlace::Stop) break;
-      yPaper = place == RowPlace::AtBottom ? Bottom() : m_scale.Y(b);
-    } else {
-      yPaper = std::min(m_scale.Y(b), Bottom());
-    }
-    const int y = m_paint.DeviceY(yPaper);
-    m_paint.Line(X(1), yPaper, X(2), yPaper);
-    PaintSoilCell(m_dc, draw::Rect{m_paint.DeviceX(X(1)), top, m_paint.DeviceX(X(2)), y},
-                  static_cast<unsigned>(m_doc->soilCode[i]), m_call.printing != 0);
-    m_paint.Line(X(2), yPaper, X(7), yPaper);
-    double thickness = 0;
-    if (i == 0) {
-      thickness = m_doc->fillThickness >= 0 ? m_doc->layerBottom[0] : b;
-    } else {
-      thickness = m_doc->layerBottom[i] - m_doc->layerBottom[i - 1];
-    }
-    const bool rowFont = SelectNarrowRowFont(top, y);
-    m_paint.Text(X(2) + 2, yPaper, Format("%5.2f", b));
-    m_paint.Text(X(3) + 2, yPaper, Format("%5.2f", thickness));
-    m_paint.Text(X(4) + 2, yPaper, Format(weightFormat, m_doc->gammaT[i]));
-    m_paint.Text(X(5) + 2, yPaper, Format(weightFormat, m_doc->gammaSat[i]));
-    m_paint.Text(X(6) + 2, yPaper,
-                 Format(weightFormat, m_doc->gammaSat[i] - (Si() ? m_in.conversionFactor : 1.0)));
-    if (rowFont) m_dc.SelectFont(m_main);
-    top = y;
-    if (!JudgedTo20m() && b >= m_scale.range) break;
-  }
+  StackedLayerRows rows;
+  rows.logLeft = X(1);
+  rows.scale = m_scale;
+  rows.judgedTo20m = JudgedTo20m();
+  rows.storedDepths = m_edition == BuildEdition::k1988;
+  rows.displayUnit = m_in.displayUnit;
+  rows.conversionFactor = m_in.conversionFactor;
+  rows.printing = m_call.printing;
+  rows.textHeight = m_textHeight;
+  rows.Draw(m_paint, *m_doc, top, m_main);
 }
 
 void BuildSheet::DrawGrainCells(int i, int y) {
@@ -285,20 +243,6 @@ void BuildSheet::DrawJudgementCells(int i, int y, bool beyondJudgement) {
   at(X(19) + 4, beyondJudgement ? "*" : (fl < 1.0 ? "Ｘ" : "○"));
 }
 
-void BuildSheet::DrawPlotMarks(int i, int y, double fl, bool withFL) {
-  const double left = X(21);
-  const double right = X(23);
-  const draw::Point n = {m_paint.DeviceX(PlotX(m_doc->nValue[i], 0.8, left, right)), y};
-  m_dc.SelectBrush(draw::BlackBrush());
-  m_dc.Ellipse(n.x - m_r, n.y - m_r, n.x + m_r, n.y + m_r);
-  m_dc.SelectBrush(draw::WhiteBrush());
-  if (m_previousN) m_paint.LineDevice(*m_previousN, n);
-  m_previousN = n;
-  if (!withFL) return;
-  const draw::Point mark = {m_paint.DeviceX(PlotX(fl, 20, left, right)), y};
-  m_dc.Ellipse(mark.x - m_r, mark.y - m_r, mark.x + m_r, mark.y + m_r);
-  if (m_previousFL) m_paint.LineDevice(*m_previousFL, mark);
-  m_previousFL = mark;
-}
+void BuildSheet::DrawPlotMarks(int i, int y, double fl, bool withFL) { m_marks.Add(y, m_doc->nValue[i], fl, withFL); }
 
 }  // namespace figures

@@ -12,6 +12,7 @@
 #include "views/figures/figureinputs.h"
 #include "views/figures/figurelayout.h"
 #include "views/figures/sheetpainter.h"
+#include "views/figures/sheetparts.h"
 
 struct BuildResult;
 
@@ -44,9 +45,6 @@ class BuildSheet {
   void DrawFrame();
   // Layer rows from the device y `top` down (boring log, bottom depth, thickness, unit weights).
   void DrawLayerRows(int top);
-  // Row font of a row whose line lies at device y below the previous line `top`; returns whether a
-  // font was selected (the caller selects the main font again after the row).
-  bool SelectNarrowRowFont(int top, int y);
   // Fines (by the Fc setting), clay content and Ip of point i, left/bottom on device y; a value
   // that was not given leaves its cell empty.
   void DrawGrainCells(int i, int y);
@@ -76,8 +74,7 @@ class BuildSheet {
   void DrawColumnHeaders();
   void DrawResultHeader();
 
-  std::optional<draw::Point> m_previousN;
-  std::optional<draw::Point> m_previousFL;
+  StackedPlotMarks m_marks;
 };
 
 }  // namespace figures

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "views/figures/sheetparts.h"
 
+#include <algorithm>
 #include <array>
 
 #include "document/boringrecord.h"
 #include "platform/cp932text.h"
+#include "views/canvas/pattern.h"
 
 namespace figures {
 
@@ -56,6 +58,107 @@ void DrawStressHeader(SheetPainter& paint, double x, const char* name, double na
   paint.Text(x + nameX, 50, name);
   paint.Text(x + 1, 65, unit);
   paint.Text(x + 1, 68, "  /㎡)");
+}
+
+void DrawStackedPlotHeader(SheetPainter& paint, double plotLeft, double fortyAt) {
+  const double p = plotLeft;
+  paint.Text(p + 10, 46, "Ｎ　　　値　●");
+  paint.Text(p + 7, 53, "10");
+  paint.Text(p + 15, 53, "20");
+  paint.Text(p + 23, 53, "30");
+  paint.Text(p + fortyAt, 53, "40");
+  paint.Text(p + 5, 60, "ＦＬの深度分布　○");
+  paint.Text(p + 8, 68, "0.5");
+  paint.Text(p + 18, 68, "1.0");
+  paint.Text(p + 28, 68, "1.5");
+}
+
+void DrawStackedDepthLabels(SheetPainter& paint, double leftScale, double rightScale, const DepthScale& scale) {
+  for (int z = 5; z < scale.range; z += 5) {
+    paint.Text(leftScale + 1, scale.Y(z) - 1, Format("%2d", z));
+    paint.Text(rightScale + 1, scale.Y(z) - 1, Format("%2d", z));
+  }
+}
+
+void DrawJudgementLegend(SheetPainter& paint, double x, double top, bool withPL) {
+  paint.Text(x, top, "ＦＬ値による判定");
+  paint.Text(x, top + 3, "　Ｘ－液状化すると判定");
+  paint.Text(x, top + 6, "　○－液状化しないと判定");
+  if (!withPL) return;
+  paint.Text(x, top + 9, "ＰＬ法による判定");
+  paint.Text(x, top + 12, "　Ｘ－ＰＬ＞１５　　　液状化危険度が極めて高い");
+  paint.Text(x, top + 15, "　△－１５≧ＰＬ＞５　液状化危険度が高い");
+  paint.Text(x, top + 18, "　○－ＰＬ≦５　　　　液状化危険度が低い");
+}
+
+void DrawPLBox(SheetPainter& paint, double left, double top, const double* pl, const draw::Font& title,
+               const draw::Font& main) {
+  for (double x : {left, left + 30, left + 40}) paint.Line(x, top, x, top + 10);
+  paint.Line(left, top + 10, left + 40, top + 10);
+  paint.Line(left + 30, top + 5, left + 40, top + 5);
+  paint.Dc().SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
+  paint.Dc().SelectFont(title);
+  paint.Text(left + 10, top + 2, "ＰＬ法");
+  paint.Dc().SelectFont(main);
+  if (pl == nullptr) return;
+  paint.Text(left + 31, top + 2, Format("%5.2f", *pl));
+  paint.Text(left + 34, top + 7, PlRankSymbol(*pl));
+}
+
+void StackedLayerRows::Draw(SheetPainter& paint, const BoringRecord& document, int top,
+                            const draw::Font& main) const {
+  draw::Dc& dc = paint.Dc();
+  const bool si = displayUnit == 0;
+  const char* weightFormat = si ? "%5.1f" : "%5.2f";
+  JudgeDepthCut cut;
+  const int count = std::clamp(document.layerCount, 0, kMaxLayers);
+  for (int i = 0; i < count; ++i) {
+    const double b = storedDepths ? document.layerBottom[i] : document.GetLayerBottomDepth(i);
+    double yPaper = 0;
+    if (judgedTo20m) {
+      const RowPlace place = cut.Place(b);
+      if (place == RowPlace::Stop) break;
+      yPaper = place == RowPlace::AtBottom ? scale.Bottom() : scale.Y(b);
+    } else {
+      yPaper = std::min(scale.Y(b), scale.Bottom());
+    }
+    const int y = paint.DeviceY(yPaper);
+    paint.Line(logLeft, yPaper, logLeft + 10, yPaper);
+    PaintSoilCell(dc, draw::Rect{paint.DeviceX(logLeft), top, paint.DeviceX(logLeft + 10), y},
+                  static_cast<unsigned>(document.soilCode[i]), printing != 0);
+    paint.Line(logLeft + 10, yPaper, logLeft + 60, yPaper);
+    double thickness = 0;
+    if (i == 0) {
+      thickness = document.fillThickness >= 0 ? document.layerBottom[0] : b;
+    } else {
+      thickness = document.layerBottom[i] - document.layerBottom[i - 1];
+    }
+    const std::optional<int> narrow = NarrowRowFontHeight(y - top, textHeight);
+    if (narrow) dc.SelectFont(MinchoFont(*narrow));
+    paint.Text(logLeft + 12, yPaper, Format("%5.2f", b));
+    paint.Text(logLeft + 22, yPaper, Format("%5.2f", thickness));
+    paint.Text(logLeft + 32, yPaper, Format(weightFormat, document.gammaT[i]));
+    paint.Text(logLeft + 42, yPaper, Format(weightFormat, document.gammaSat[i]));
+    paint.Text(logLeft + 52, yPaper, Format(weightFormat, document.gammaSat[i] - (si ? conversionFactor : 1.0)));
+    if (narrow) dc.SelectFont(main);
+    top = y;
+    if (!judgedTo20m && b >= scale.range) break;
+  }
+}
+
+void StackedPlotMarks::Add(int y, double n, double fl, bool withFL) {
+  draw::Dc& dc = m_paint.Dc();
+  const draw::Point nMark = {m_paint.DeviceX(PlotX(n, 0.8, m_left, m_left + 40)), y};
+  dc.SelectBrush(draw::BlackBrush());
+  dc.Ellipse(nMark.x - m_r, nMark.y - m_r, nMark.x + m_r, nMark.y + m_r);
+  dc.SelectBrush(draw::WhiteBrush());
+  if (m_previousN) m_paint.LineDevice(*m_previousN, nMark);
+  m_previousN = nMark;
+  if (!withFL) return;
+  const draw::Point flMark = {m_paint.DeviceX(PlotX(fl, 20, m_left, m_left + 40)), y};
+  dc.Ellipse(flMark.x - m_r, flMark.y - m_r, flMark.x + m_r, flMark.y + m_r);
+  if (m_previousFL) m_paint.LineDevice(*m_previousFL, flMark);
+  m_previousFL = flMark;
 }
 
 void DrawRoadInfoLine(SheetPainter& paint, const BoringRecord* document, const draw::Font& font, double dx) {
