@@ -55,7 +55,7 @@ int Building2019DepthRange(const BoringRecord* document) {
 
 RowPlace JudgeDepthCut::Place(double z) {
   if (z >= 20.0) ++m_deepCount;
-  if (z > 20.5) return m_deepCount > 1 ? RowPlace::Stop : RowPlace::AtBottom;
+  if (z > m_pinDepth) return m_deepCount > 1 ? RowPlace::Stop : RowPlace::AtBottom;
   return RowPlace::AtDepth;
 }
 

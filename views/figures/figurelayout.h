@@ -43,13 +43,15 @@ enum class RowPlace {
 };
 
 // The cut of the building, fire and reclaimed figures: rows at or below 20 m are counted; a row
-// deeper than 20.5 m is pinned to the bottom when it is the first one at 20 m or deeper, otherwise
-// the rows end. One instance per row loop.
+// deeper than the pin depth (20.5 m; 21 m on the compact building sheet) is pinned to the bottom
+// when it is the first one at 20 m or deeper, otherwise the rows end. One instance per row loop.
 class JudgeDepthCut {
  public:
+  explicit JudgeDepthCut(double pinDepth = 20.5) : m_pinDepth(pinDepth) {}
   RowPlace Place(double z);
 
  private:
+  double m_pinDepth;
   int m_deepCount = 0;
 };
 

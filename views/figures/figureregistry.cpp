@@ -6,8 +6,13 @@
 #include "document/results.h"
 #include "views/canvas/graphview.h"
 #include "views/canvas/printermetrics.h"
+#include "document/calcmode.h"
+#include "views/figures/buildgraph1988.h"
+#include "views/figures/buildgraphcompact.h"
 #include "views/figures/buildgraphnew.h"
 #include "views/figures/graphroad14.h"
+#include "views/figures/roadh8graph.h"
+#include "views/figures/roadoldgraph.h"
 
 namespace figures {
 
@@ -50,7 +55,9 @@ const RoadResultTable* RoadRecordOf(FigureKind kind) {
 
 const BuildResult* BuildRecordOf(FigureKind kind) {
   switch (kind) {
+    case figure::kBuild1988:
     case figure::kBuild2001:
+    case figure::kBuildCompact:
       return g_ResultStore.build;
     case figure::kBuild2019:
       return g_ResultStore.build2019;
@@ -82,6 +89,22 @@ void RegisterMainFigures() {
   };
   CGraphViewWindow::RegisterFigureRoutine(figure::kBuild2001, building);
   CGraphViewWindow::RegisterFigureRoutine(figure::kBuild2019, building);
+  const auto call = [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
+    return FigureCall{dc, view.Coord(), rect, printing, view.Kind()};
+  };
+  CGraphViewWindow::RegisterFigureRoutine(figure::kRoadOld, [call](auto& view, int printing, auto& dc, auto& rect) {
+    DrawRoadOldGraph(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.roadOld);
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kRoadH8, [call](auto& view, int printing, auto& dc, auto& rect) {
+    DrawRoadGraphH8(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.roadH8,
+                    RoadH8TypeFlags);
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kBuild1988, [call](auto& view, int printing, auto& dc, auto& rect) {
+    DrawBuildGraph1988(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.build);
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kBuildCompact, [call](auto& view, int printing, auto& dc, auto& rect) {
+    DrawBuildGraphCompact(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.build);
+  });
 }
 
 }  // namespace figures

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Hands the figure window the draw routines of this library: the road-family kinds 14-19, 21, 22,
-// 24-26 and the building kinds 13 and 23. Each routine reads the document, the record of its kind
+// Hands the figure window the draw routines of this library: the older road bridge (kind 0), road
+// H8 (1), the road-family kinds 14-19, 21, 22, 24-26 and the building kinds 2, 13, 20 and 23. Each routine reads the document, the record of its kind
 // in the result store and the display settings at the moment it draws, on screen or for a print job.
 #pragma once
 

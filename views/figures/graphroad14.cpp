@@ -12,6 +12,7 @@
 #include "views/canvas/pattern.h"
 #include "views/figures/figurelayout.h"
 #include "views/figures/sheetpainter.h"
+#include "views/figures/sheetparts.h"
 
 namespace figures {
 
@@ -198,25 +199,7 @@ void RoadSheet::DrawRules() {
   for (double x : {10.0, 30.0}) m_paint.Line(chart + x, 75, chart + x, 76);
 }
 
-void RoadSheet::DrawInfoLine() {
-  ScopedFont font(m_dc, m_f3);
-  m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
-  if (m_doc != nullptr) {
-    m_paint.Text(28, 39, Format("件名： %s", cp932::ToUtf8(m_doc->title.View()).c_str()));
-    m_paint.Text(143, 39, Format("ﾎﾞｰﾘﾝｸﾞNo.： %s", cp932::ToUtf8(m_doc->boringNo.View()).c_str()));
-    m_paint.Text(193, 39, Format("地盤標高： %g m", m_doc->GetGroundElevation()));
-    m_paint.Text(238, 39, Format("地下水位：GL-%g m", m_doc->GetGroundwaterDepth()));
-  } else {
-    m_paint.Text(28, 39, "件名：");
-    m_paint.Text(143, 39, "ﾎﾞｰﾘﾝｸﾞNo.：");
-    m_paint.Text(193, 39, "地盤標高：");
-    m_paint.Text(238, 39, "地下水位：");
-  }
-  m_paint.Line(28, 43, 133, 43);
-  m_paint.Line(143, 43, 183, 43);
-  m_paint.Line(193, 43, 233, 43);
-  m_paint.Line(238, 43, 278, 43);
-}
+void RoadSheet::DrawInfoLine() { DrawRoadInfoLine(m_paint, m_doc, m_f3, 0); }
 
 struct HorizontalHeading {
   int column;
@@ -411,22 +394,8 @@ void RoadSheet::DrawNotes() {
     ScopedFont font(m_dc, m_f4v);
     shift = m_dc.GetTextMetrics().height / 2;
   }
+  DrawRoadNotes(m_paint, b, 0, shift, m_in.depthReductionSlope, m_f25);
   m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
-  {
-    ScopedFont font(m_dc, m_f25);
-    auto note = [&](double x, double y, const std::string& text) {
-      const draw::Point at = m_paint.ToDevice(x, y);
-      m_dc.TextOut(at.x + shift, at.y, text);
-    };
-    note(140, b + 5, "式の種別");
-    note(140, b + 9, "Ｓ：砂質土");
-    note(140, b + 13, "Ｇ：礫質土");
-    note(63, b + 5, "対象土層条件");
-    note(83, b + 5, "Fc≦35%またはFc＞35%の場合Ip≦15");
-    note(83, b + 9, "D50≦10mmかつD10≦1mm");
-    note(63, b + 15,
-         "地震時せん断応力比の深さ方向の低減係数 " + Format("γd = 1.0 - %gＸ", m_in.depthReductionSlope));
-  }
   const double chart = ChartLeft();
   struct Subscript {
     const char* text;
@@ -456,14 +425,7 @@ void RoadSheet::DrawNotes() {
 }
 
 void RoadSheet::DrawGroundwaterMark() {
-  const double x = ChartLeft() + 2.5;
-  const double y = m_scale.Y(m_doc->GetGroundwaterDepth());
-  const std::array<draw::Point, 4> triangle = {m_paint.ToDevice(x, y), m_paint.ToDevice(x + 1, y - 2),
-                                               m_paint.ToDevice(x - 1, y - 2), m_paint.ToDevice(x, y)};
-  m_dc.Polyline(triangle);
-  m_paint.Line(x - 2.5, y, x + 2.5, y);
-  m_paint.Line(x - 1.5, y + 0.5, x + 1.5, y + 0.5);
-  m_paint.Line(x - 0.5, y + 1, x + 0.5, y + 1);
+  figures::DrawGroundwaterMark(m_paint, ChartLeft(), m_scale.Y(m_doc->GetGroundwaterDepth()));
 }
 
 template <typename Body>

@@ -29,15 +29,16 @@ inline QGuiApplication& App() {
   return *app;
 }
 
-// The landscape sheet stretched over a width x height image, as the figure window shows it.
-inline QImage RenderImage(int width, int height, const FigureDraw& figure) {
+// The landscape sheet stretched over a width x height image, as the figure window shows it; or
+// the paper frame given (a portrait sheet fitted by the window).
+inline QImage RenderImage(int width, int height, const FigureDraw& figure,
+                          PaperRect frame = PaperRect{0, 0, 297, 210}) {
   App();
   QImage image = draw::MakeImage(width, height, 96);
   QPainter painter(&image);
   {
     draw::QtDc dc(painter, draw::CapsOf(image));
     CConvertCoord coord;
-    PaperRect frame{0, 0, 297, 210};
     coord.Convert(SetWorld, nullptr, nullptr, &frame);
     figure(dc, coord, draw::Rect{0, 0, width, height}, 0);
   }
@@ -45,12 +46,13 @@ inline QImage RenderImage(int width, int height, const FigureDraw& figure) {
   return image;
 }
 
-// One A4 landscape page at true scale; false when the file cannot be written.
-inline bool RenderPdf(const QString& path, const FigureDraw& figure) {
+// One A4 page (landscape unless told) at true scale; false when the file cannot be written.
+inline bool RenderPdf(const QString& path, const FigureDraw& figure,
+                      QPageLayout::Orientation orientation = QPageLayout::Landscape) {
   App();
   QPdfWriter writer(path);
   writer.setResolution(600);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0)));
   QPainter painter;
   if (!painter.begin(&writer)) return false;
   {

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#include "views/figures/buildgraph1988.h"
+
+#include <algorithm>
+#include <array>
+
+#include "calc/calcglobals.h"
+#include "document/boringrecord.h"
+#include "document/results.h"
+#include "views/figures/buildsheet.h"
+
+namespace figures {
+
+namespace {
+
+class BuildSheet1988 : public BuildSheet {
+ public:
+  BuildSheet1988(const FigureCall& call, const FigureInputs& inputs, const BuildResult* result)
+      : BuildSheet(call, inputs, result, BuildEdition::k1988) {}
+
+  void Draw();
+
+ private:
+  void DrawPLBoxBelow();
+  void DrawLegends();
+  void DrawPointRows();
+};
+
+void BuildSheet1988::Draw() {
+  DrawFrame();
+  if (m_in.showBuildingPL != 0) DrawPLBoxBelow();
+  DrawLegends();
+  if (m_doc != nullptr && m_in.stress != nullptr && m_result != nullptr) {
+    m_dc.SelectFont(m_main);
+    m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kBottom);
+    m_textHeight = m_dc.GetTextMetrics().height;
+    DrawLayerRows(m_paint.DeviceY(kHeaderBottom));
+    DrawPointRows();
+  }
+  m_dc.RestoreDefaults();
+}
+
+void BuildSheet1988::DrawPLBoxBelow() {
+  DrawPLBox(m_paint, X(16), Bottom(), m_result != nullptr ? &m_result->PL : nullptr, m_title, m_main);
+}
+
+void BuildSheet1988::DrawLegends() {
+  m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
+  m_dc.SelectFont(m_legend);
+  DrawJudgementLegend(m_paint, 213, Bottom() + 1, m_in.showBuildingPL != 0);
+  m_dc.SelectFont(m_main);
+}
+
+// Point rows always use the main font; stresses are the stored ones, without the surcharge terms.
+void BuildSheet1988::DrawPointRows() {
+  const char* stressFormat = Si() ? "%5.1f" : "%5.2f";
+  JudgeDepthCut cut;
+  const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
+  for (int i = 0; i < count; ++i) {
+    const double z = CalcDepth(i);
+    const RowPlace place = cut.Place(z);
+    if (place == RowPlace::Stop) break;
+    const double yPaper = place == RowPlace::AtBottom ? Bottom() : m_scale.Y(z);
+    const int y = m_paint.DeviceY(yPaper);
+    m_paint.Line(X(7), yPaper, X(21), yPaper);
+    const bool beyondJudgement = z > g_JudgeDepthLimit;
+    auto at = [&](double x, const std::string& text) { m_dc.TextOut(m_paint.DeviceX(x), y, text); };
+    m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kBottom);
+    at(X(7) + 2, Format("%5.2f", z));
+    at(X(8) + 2, Format("%3g", m_doc->nValue[i]));
+    at(X(9) + 2, Format(stressFormat, m_in.stress->sigmaV[i]));
+    at(X(10) + 2, Format(stressFormat, m_in.stress->sigmaVe[i]));
+    DrawGrainCells(i, y);
+    at(X(15) + 2, m_result->notApplicable[i] != 0 ? std::string("***") : Format("%5.1f", m_result->Na[i]));
+    at(X(20) + 2, z > 20 ? std::string("***") : Format("%5.2f", m_result->beta1988[i]));
+    DrawJudgementCells(i, y, beyondJudgement);
+    DrawPlotMarks(i, y, m_result->FL[i], z <= 20);
+  }
+}
+
+}  // namespace
+
+void DrawBuildGraph1988(const FigureCall& call, const FigureInputs& inputs, const BuildResult* result) {
+  BuildSheet1988 sheet(call, inputs, result);
+  sheet.Draw();
+}
+
+}  // namespace figures

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// Result sheet of the road bridge specifications H8 (FigureKind 1): A4 landscape, the boring log and
+// layer table, the test table (depth, N, σv, σv′, Fc, Pc, Ip, D50, D10, formula kind), R, L, FL and
+// DE of earthquake type I and type II with their seismic coefficients, the N-value and FL depth
+// plots, and per type PL, C_NL and the settlement. With both types selected they stand side by
+// side; with one, the sheet ends 37 mm further left.
+#pragma once
+
+#include "views/figures/figureinputs.h"
+
+struct RoadResultTable;
+
+namespace figures {
+
+// Draws the sheet for the earthquake types of typeFlags (RoadH8TypeFlags: bit 1 type I, bit 2
+// type II; 3 draws both, any other value one type: type I with bit 1, else type II). `result` is
+// the road H8 record (null, or a missing level of a shown type: no rows, plots or PL values).
+// Leaves the context with left/top alignment, opaque background, stock font, pen and white brush.
+void DrawRoadGraphH8(const FigureCall& call, const FigureInputs& inputs, const RoadResultTable* result,
+                     int typeFlags);
+
+}  // namespace figures

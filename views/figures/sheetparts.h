@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+// Drawing pieces that several result sheets share: the groundwater mark of the depth plots, the
+// borehole information line above a sheet, the stacked column headers of the 5 mm-per-metre
+// sheets (older road bridge, building) and the information line and notes of the road-bridge
+// sheets. All positions are paper millimetres; texts use the font and alignment the caller has
+// selected unless a piece says otherwise.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "views/figures/figurelayout.h"
+#include "views/figures/sheetpainter.h"
+
+struct BoringRecord;
+
+namespace figures {
+
+// The groundwater mark of a depth plot whose left edge is plotLeft: a triangle pointing down with its
+// apex at (plotLeft + 2.5, y), and three strokes below it. y is not clamped to the sheet.
+void DrawGroundwaterMark(SheetPainter& paint, double plotLeft, double y);
+
+// The information line of the building and older road-bridge sheets, left/top in the current font
+// at the four x positions: title, boring number, ground elevation and groundwater level (GL-m).
+struct InfoLineX {
+  double title, boringNo, elevation, groundwater;
+};
+void DrawBoreholeInfoLine(SheetPainter& paint, const BoringRecord& document, const InfoLineX& x, double top,
+                          double elevation, double groundwater);
+
+// Stacked headers: one character per text at the heights 50, 55, 60 and 65 (left/top).
+void DrawHeaderStack(SheetPainter& paint, double x, std::initializer_list<const char*> texts);
+// Header of a depth-scale column starting at x: "標", "尺" and "(m)" in the small font.
+void DrawDepthScaleHeader(SheetPainter& paint, double x, const draw::Font& main, const draw::Font& small);
+// Header of a unit-weight column starting at x: the name at x + nameX, the unit opening ("(kN" or
+// "(tf"), " /ｍ )" and a raised "3" in the superscript font. Leaves `main` selected.
+void DrawUnitWeightHeader(SheetPainter& paint, double x, const char* name, double nameX, const char* unit,
+                          const draw::Font& main, const draw::Font& superscript);
+// Header of a stress column starting at x: the name at x + nameX, the unit opening and "  /㎡)".
+void DrawStressHeader(SheetPainter& paint, double x, const char* name, double nameX, const char* unit);
+
+// Plot header of the 5 mm-per-metre sheets over the plot starting at plotLeft (left/top, current
+// font): the N title with its dot, the N labels 10-40 (the label 40 at plotLeft + fortyAt), the FL
+// title with its circle and the FL labels 0.5-1.5.
+void DrawStackedPlotHeader(SheetPainter& paint, double plotLeft, double fortyAt);
+// Depth labels "%2d" every 5 m above the range of the scale, left/top at (x + 1, y(z) − 1) for
+// both depth-scale columns.
+void DrawStackedDepthLabels(SheetPainter& paint, double leftScale, double rightScale, const DepthScale& scale);
+// The legend of the FL judgement and, with withPL, of the PL judgement: lines 3 mm apart from top.
+void DrawJudgementLegend(SheetPainter& paint, double x, double top, bool withPL);
+// The PL box below a frame: 40 mm wide from left, 10 mm high from top, its value cell 10 mm wide
+// at the right, split at half height; "ＰＬ法" in the title font and, when pl is given, the value
+// and its rank in the main font. Leaves `main` selected and left/top alignment.
+void DrawPLBox(SheetPainter& paint, double left, double top, const double* pl, const draw::Font& title,
+               const draw::Font& main);
+
+// Layer rows of the 5 mm-per-metre sheets: boring-log cell from logLeft to logLeft + 10, the row
+// line to logLeft + 60, and left/bottom texts at logLeft + 12, 22, 32, 42, 52: bottom depth,
+// thickness, γt, γsat, γ′. Rows are placed by the 20 m cut or, without it, held to the bottom and
+// ended at the first layer reaching the range. The caller selects the main font and left/bottom
+// alignment; a row lower than textHeight gets a font of its own height.
+struct StackedLayerRows {
+  double logLeft = 30;
+  DepthScale scale;
+  bool judgedTo20m = true;   // the 20 m cut; otherwise held to the bottom line
+  bool storedDepths = true;  // stored depths; otherwise with the fill added when its top is the surface
+  int displayUnit = 0;
+  double conversionFactor = 9.81;
+  int printing = 0;
+  int textHeight = 0;
+  void Draw(SheetPainter& paint, const BoringRecord& document, int top, const draw::Font& main) const;
+};
+
+// N-value marks (black dots) and FL marks (white circles) of a plot from plotLeft to plotLeft + 40
+// (0.8 mm per N, 20 mm per FL), each series joined from one mark to the next.
+class StackedPlotMarks {
+ public:
+  StackedPlotMarks(SheetPainter& paint, double plotLeft, int radius)
+      : m_paint(paint), m_left(plotLeft), m_r(radius) {}
+  // The marks of one row at device y; no FL mark when withFL is false.
+  void Add(int y, double n, double fl, bool withFL);
+
+ private:
+  SheetPainter& m_paint;
+  double m_left;
+  int m_r;
+  std::optional<draw::Point> m_previousN;
+  std::optional<draw::Point> m_previousFL;
+};
+
+// The information line of the road-bridge sheets (3 mm font, left/top at y 39, underlined at y 43),
+// placed dx mm from the position of the road-family sheet; labels only without a document.
+void DrawRoadInfoLine(SheetPainter& paint, const BoringRecord* document, const draw::Font& font, double dx);
+// The notes below a road-bridge table whose bottom line is at `bottom`, dx mm from their place on
+// the road-family sheet, each shifted right by `shift` device units; the γd note carries the slope.
+void DrawRoadNotes(SheetPainter& paint, double bottom, double dx, int shift, double depthReductionSlope,
+                   const draw::Font& font);
+
+}  // namespace figures
