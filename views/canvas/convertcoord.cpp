@@ -81,6 +81,14 @@ void SetDeviceRect(CConvertCoord& coord, const draw::Rect& rect) {
   coord.Convert(SetDevice, nullptr, nullptr, &device);
 }
 
+PaperRect PaperFrameOf(CConvertCoord& coord) {
+  PaperRect frame;
+  coord.Convert(GetWorld, nullptr, nullptr, &frame);
+  return frame;
+}
+
+void SetPaperFrame(CConvertCoord& coord, PaperRect frame) { coord.Convert(SetWorld, nullptr, nullptr, &frame); }
+
 draw::Point ToDevice(CConvertCoord& coord, double x, double y) {
   double paper[2] = {x, y};
   double device[2] = {0.0, 0.0};

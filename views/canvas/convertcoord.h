@@ -46,6 +46,9 @@ int TruncateToDevice(double value);
 
 // Sets the mapping's device rectangle from an integer one.
 void SetDeviceRect(CConvertCoord& coord, const draw::Rect& rect);
+// The mapping's paper frame (mm), and setting it.
+PaperRect PaperFrameOf(CConvertCoord& coord);
+void SetPaperFrame(CConvertCoord& coord, PaperRect frame);
 // The device point of a paper point (x, y) in mm, truncated toward zero.
 draw::Point ToDevice(CConvertCoord& coord, double x, double y);
 // A paper length in device units along x (font heights, mark sizes): the device origin mapped to

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "views/canvas/graphview.h"
 
-#include <QCursor>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -11,6 +9,7 @@
 
 #include "platform/cnumber.h"
 #include "platform/drawing/qtdc.h"
+#include "platform/gui/popupmenu.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/inifile.h"
@@ -156,16 +155,9 @@ CGraphViewWindow::~CGraphViewWindow() {
 
 CGraphViewWindow* CGraphViewWindow::Instance() { return g_instance; }
 
-void CGraphViewWindow::SetFrame(const PaperRect& frame) {
-  PaperRect copy = frame;
-  m_coord.Convert(SetWorld, nullptr, nullptr, &copy);
-}
+void CGraphViewWindow::SetFrame(const PaperRect& frame) { SetPaperFrame(m_coord, frame); }
 
-PaperRect CGraphViewWindow::PaperFrame() {
-  PaperRect frame;
-  m_coord.Convert(GetWorld, nullptr, nullptr, &frame);
-  return frame;
-}
+PaperRect CGraphViewWindow::PaperFrame() { return PaperFrameOf(m_coord); }
 
 void CGraphViewWindow::OnPaintFigure(draw::Dc& dc, const draw::Rect& client) {
   dc.FillRect(client, draw::kWhite);
@@ -296,10 +288,7 @@ void CGraphViewWindow::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     return;
   }
-  QMenu menu(this);
-  for (const auto& [id, text] : ContextMenuEntries())
-    menu.addAction(QString::fromStdString(text))->setData(id);
-  if (QAction* chosen = menu.exec(QCursor::pos())) OnCommand(chosen->data().toInt());
+  if (const int id = TrackPopupMenu(this, ContextMenuEntries())) OnCommand(id);
 }
 
 void CGraphViewWindow::mouseMoveEvent(QMouseEvent* event) {

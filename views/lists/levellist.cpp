@@ -106,12 +106,11 @@ class PrintMapping {
  public:
   PrintMapping(const ListCall& call) : m_coord(call.coord), m_printing(call.printing != 0) {
     if (!m_printing) return;
-    m_coord.Convert(GetWorld, nullptr, nullptr, &m_saved);
-    PaperRect page{0.0, 0.0, 210.0, 297.0};
-    m_coord.Convert(SetWorld, nullptr, nullptr, &page);
+    m_saved = PaperFrameOf(m_coord);
+    SetPaperFrame(m_coord, PaperRect{0.0, 0.0, 210.0, 297.0});
   }
   ~PrintMapping() {
-    if (m_printing) m_coord.Convert(SetWorld, nullptr, nullptr, &m_saved);
+    if (m_printing) SetPaperFrame(m_coord, m_saved);
   }
   PrintMapping(const PrintMapping&) = delete;
   PrintMapping& operator=(const PrintMapping&) = delete;

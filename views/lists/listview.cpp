@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "views/lists/listview.h"
 
-#include <QCursor>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include "platform/drawing/qtdc.h"
+#include "platform/gui/popupmenu.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "views/canvas/graphview.h"
@@ -39,16 +38,9 @@ CListViewWindow::~CListViewWindow() = default;
 
 int CListViewWindow::ScrollPosition() const { return m_scrollBar->value(); }
 
-void CListViewWindow::SetFrame(const PaperRect& frame) {
-  PaperRect copy = frame;
-  m_coord.Convert(SetWorld, nullptr, nullptr, &copy);
-}
+void CListViewWindow::SetFrame(const PaperRect& frame) { SetPaperFrame(m_coord, frame); }
 
-PaperRect CListViewWindow::PaperFrame() {
-  PaperRect frame;
-  m_coord.Convert(GetWorld, nullptr, nullptr, &frame);
-  return frame;
-}
+PaperRect CListViewWindow::PaperFrame() { return PaperFrameOf(m_coord); }
 
 draw::Rect CListViewWindow::ClientRect() const {
   return draw::Rect{0, 0, std::max(0, width() - m_scrollBar->sizeHint().width()), height()};
@@ -161,10 +153,7 @@ void CListViewWindow::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     return;
   }
-  QMenu menu(this);
-  for (const auto& [id, text] : ContextMenuEntries())
-    menu.addAction(QString::fromStdString(text))->setData(id);
-  if (QAction* chosen = menu.exec(QCursor::pos())) OnCommand(chosen->data().toInt());
+  if (const int id = TrackPopupMenu(this, ContextMenuEntries())) OnCommand(id);
 }
 
 void CListViewWindow::mouseMoveEvent(QMouseEvent* event) {

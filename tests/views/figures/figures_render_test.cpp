@@ -11,14 +11,11 @@
 #include <QStandardPaths>
 #include <cmath>
 
-#include "calc/caliculate.h"
-#include "document/asciidb.h"
 #include "document/boringrecord.h"
 #include "document/calcmode.h"
-#include "document/newdocument.h"
 #include "document/results.h"
-#include "platform/messagebox.h"
 #include "platform/rounding.h"
+#include "tests/calc/calculatedsample.h"
 #include "tests/views/figures/figurerender.h"
 #include "views/figures/buildgraph1988.h"
 #include "views/figures/buildgraphcompact.h"
@@ -30,31 +27,13 @@
 
 namespace {
 
-class CalculatedSample : public testing::Test {
+class CalculatedSample : public CalculatedSampleSuite {
  protected:
   static void SetUpTestSuite() {
-    SetMessageBoxPresenter([](const MessageBoxRequest& box) {
-      ADD_FAILURE() << "message box: " << box.caption << ": " << box.text;
-      return DefaultButtonOf(box.flags);
-    });
-    InitNewDocument();
-    s_db = new CAsciiDB;
-    ASSERT_TRUE(s_db->ReadProjectFile(VRN_SOURCE_DIR "/samples/sand_si.dat"));
-    g_DisplayUnit = g_Document->unitSystem;
-    s_db->NormaliseBeforeSave();
-    CalcModeMask = calcmode::kRoadH29 | calcmode::kBuild2001 | calcmode::kBuild2019 | calcmode::kRoadOld |
-                   calcmode::kRoadH8 | calcmode::kBuild1988;
-    RoadH8TypeFlags = 3;
-    AllocResultStore();
-    CCaliculate calc(s_db);
-    ASSERT_TRUE(calc.CheckCalcParameters());
-    ASSERT_TRUE(calc.RunCalculation());
-  }
-  static void TearDownTestSuite() {
-    FreeResultStore();
-    FreeDocument();
-    delete s_db;
-    SetMessageBoxPresenter({});
+    Calculate(VRN_SOURCE_DIR "/samples/sand_si.dat",
+              calcmode::kRoadH29 | calcmode::kBuild2001 | calcmode::kBuild2019 | calcmode::kRoadOld |
+                  calcmode::kRoadH8 | calcmode::kBuild1988,
+              /*roadH8Types=*/3);
   }
 
   static figures::FigureInputs Inputs(int /*printing*/) {
@@ -141,7 +120,6 @@ class CalculatedSample : public testing::Test {
   }
   static QString OutPath(const char* name) { return QDir::current().absoluteFilePath(name); }
 
-  static inline CAsciiDB* s_db = nullptr;
 };
 
 // The FL of a point as the building sheets show it: fixed width 5, without the leading blank.

@@ -5,14 +5,11 @@
 
 #include <sstream>
 
-#include "calc/caliculate.h"
-#include "document/asciidb.h"
 #include "document/calcmode.h"
-#include "document/newdocument.h"
 #include "document/results.h"
 #include "platform/cnumber.h"
 #include "platform/cp932text.h"
-#include "platform/messagebox.h"
+#include "tests/calc/calculatedsample.h"
 #include "views/lists/listexport.h"
 
 namespace {
@@ -30,33 +27,13 @@ std::vector<std::vector<std::string>> Rows(const std::string& bytes) {
   return rows;
 }
 
-class CalculatedLists : public testing::Test {
+class CalculatedLists : public CalculatedSampleSuite {
  protected:
   static void SetUpTestSuite() {
-    SetMessageBoxPresenter([](const MessageBoxRequest& box) {
-      ADD_FAILURE() << "message box: " << box.caption << ": " << box.text;
-      return DefaultButtonOf(box.flags);
-    });
-    InitNewDocument();
-    s_db = new CAsciiDB;
-    ASSERT_TRUE(s_db->ReadProjectFile(VRN_SOURCE_DIR "/samples/sand_si.dat"));
-    g_DisplayUnit = g_Document->unitSystem;
-    s_db->NormaliseBeforeSave();
     RoadH8TypeFlags = 3;
-    AllocResultStore();
-    CCaliculate calc(s_db);
-    ASSERT_TRUE(calc.CheckCalcParameters());
-    ASSERT_TRUE(calc.RunCalculation());
+    Calculate(VRN_SOURCE_DIR "/samples/sand_si.dat", std::nullopt);
   }
-  static void TearDownTestSuite() {
-    FreeResultStore();
-    FreeDocument();
-    delete s_db;
-    SetMessageBoxPresenter({});
-  }
-  static CAsciiDB* s_db;
 };
-CAsciiDB* CalculatedLists::s_db = nullptr;
 
 TEST_F(CalculatedLists, RoadFamilyRowsCarryTheRecordsValues) {
   const lists::ListInputs in = lists::ListInputs::FromGlobals();
