@@ -240,10 +240,9 @@ void CompactSheet::DrawLayerRows() {
       if (boxBottom > y) {
         // The name reaches below its layer: the depth and a bent boundary follow the name's bottom.
         m_dc.TextOut(m_paint.DeviceX(45), boxBottom, depth);
-        const std::array<draw::Point, 4> bent = {draw::Point{m_paint.DeviceX(40), y},
-                                                 draw::Point{m_paint.DeviceX(41), boxBottom},
-                                                 draw::Point{m_paint.DeviceX(59), boxBottom},
-                                                 draw::Point{m_paint.DeviceX(60), y}};
+        const std::array<draw::Point, 4> bent = {
+            draw::Point{m_paint.DeviceX(40), y}, draw::Point{m_paint.DeviceX(41), boxBottom},
+            draw::Point{m_paint.DeviceX(59), boxBottom}, draw::Point{m_paint.DeviceX(60), y}};
         m_dc.Polyline(bent);
       } else {
         m_paint.Text(45, yPaper, depth);

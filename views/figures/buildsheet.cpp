@@ -49,7 +49,6 @@ BuildSheet::BuildSheet(const FigureCall& call, const FigureInputs& inputs, const
   m_legend = MinchoFont(m_paint.Length(2.5));
   m_small = MinchoFont(m_paint.Length(2));
   m_super = MinchoFont(m_paint.Length(1.5), 600);
-  m_r = m_paint.Length(2) / 2;
 }
 
 double BuildSheet::LayerBottom(int i) const {
@@ -243,6 +242,8 @@ void BuildSheet::DrawJudgementCells(int i, int y, bool beyondJudgement) {
   at(X(19) + 4, beyondJudgement ? "*" : (fl < 1.0 ? "Ｘ" : "○"));
 }
 
-void BuildSheet::DrawPlotMarks(int i, int y, double fl, bool withFL) { m_marks.Add(y, m_doc->nValue[i], fl, withFL); }
+void BuildSheet::DrawPlotMarks(int i, int y, double fl, bool withFL) {
+  m_marks.Add(y, m_doc->nValue[i], fl, withFL);
+}
 
 }  // namespace figures

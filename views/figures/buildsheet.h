@@ -27,7 +27,8 @@ class BuildSheet {
   using Edges = std::array<double, 25>;
 
   // The sheet of an edition: 1988 and 2001 show 21 m, 2019 the range of the document's tests.
-  BuildSheet(const FigureCall& call, const FigureInputs& inputs, const BuildResult* result, BuildEdition edition);
+  BuildSheet(const FigureCall& call, const FigureInputs& inputs, const BuildResult* result,
+             BuildEdition edition);
 
  protected:
   double X(int i) const { return m_x[static_cast<std::size_t>(i)]; }
@@ -65,7 +66,6 @@ class BuildSheet {
   Edges m_x;
   DepthScale m_scale;
   draw::Font m_title, m_main, m_legend, m_small, m_super;
-  int m_r = 1;
   int m_textHeight = 0;  // character height of the main font, taken by the rows
 
  private:

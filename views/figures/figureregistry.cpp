@@ -3,10 +3,10 @@
 
 #include "app/shellstate.h"
 #include "document/boringrecord.h"
+#include "document/calcmode.h"
 #include "document/results.h"
 #include "views/canvas/graphview.h"
 #include "views/canvas/printermetrics.h"
-#include "document/calcmode.h"
 #include "views/figures/buildgraph1988.h"
 #include "views/figures/buildgraphcompact.h"
 #include "views/figures/buildgraphnew.h"
@@ -92,19 +92,26 @@ void RegisterMainFigures() {
   const auto call = [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
     return FigureCall{dc, view.Coord(), rect, printing, view.Kind()};
   };
-  CGraphViewWindow::RegisterFigureRoutine(figure::kRoadOld, [call](auto& view, int printing, auto& dc, auto& rect) {
-    DrawRoadOldGraph(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.roadOld);
-  });
-  CGraphViewWindow::RegisterFigureRoutine(figure::kRoadH8, [call](auto& view, int printing, auto& dc, auto& rect) {
-    DrawRoadGraphH8(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.roadH8,
-                    RoadH8TypeFlags);
-  });
-  CGraphViewWindow::RegisterFigureRoutine(figure::kBuild1988, [call](auto& view, int printing, auto& dc, auto& rect) {
-    DrawBuildGraph1988(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.build);
-  });
-  CGraphViewWindow::RegisterFigureRoutine(figure::kBuildCompact, [call](auto& view, int printing, auto& dc, auto& rect) {
-    DrawBuildGraphCompact(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.build);
-  });
+  CGraphViewWindow::RegisterFigureRoutine(
+      figure::kRoadOld, [call](auto& view, int printing, auto& dc, auto& rect) {
+        DrawRoadOldGraph(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
+                         g_ResultStore.roadOld);
+      });
+  CGraphViewWindow::RegisterFigureRoutine(
+      figure::kRoadH8, [call](auto& view, int printing, auto& dc, auto& rect) {
+        DrawRoadGraphH8(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
+                        g_ResultStore.roadH8, RoadH8TypeFlags);
+      });
+  CGraphViewWindow::RegisterFigureRoutine(
+      figure::kBuild1988, [call](auto& view, int printing, auto& dc, auto& rect) {
+        DrawBuildGraph1988(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
+                           g_ResultStore.build);
+      });
+  CGraphViewWindow::RegisterFigureRoutine(
+      figure::kBuildCompact, [call](auto& view, int printing, auto& dc, auto& rect) {
+        DrawBuildGraphCompact(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
+                              g_ResultStore.build);
+      });
 }
 
 }  // namespace figures

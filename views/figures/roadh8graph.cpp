@@ -38,7 +38,8 @@ struct TypeColumns {
 
 class RoadH8Sheet {
  public:
-  RoadH8Sheet(const FigureCall& call, const FigureInputs& inputs, const RoadResultTable* result, int typeFlags)
+  RoadH8Sheet(const FigureCall& call, const FigureInputs& inputs, const RoadResultTable* result,
+              int typeFlags)
       : m_call(call),
         m_in(inputs),
         m_doc(inputs.document),
@@ -74,7 +75,8 @@ class RoadH8Sheet {
   bool Si() const { return m_in.displayUnit == 0; }
   bool HasRows() const {
     if (m_doc == nullptr || m_in.stress == nullptr || m_result == nullptr) return false;
-    return std::all_of(m_types.begin(), m_types.end(), [](const TypeColumns& t) { return t.level != nullptr; });
+    return std::all_of(m_types.begin(), m_types.end(),
+                       [](const TypeColumns& t) { return t.level != nullptr; });
   }
   // Half the cell height of the vertical font: the shift of the vertical headers and the notes.
   int VerticalShift() {
@@ -200,8 +202,8 @@ struct SymbolHeader {
 };
 
 constexpr SymbolHeader kSymbolHeaders[] = {
-    {48, "γ", 51, "t"},     {56, "γ", 59, "sat"},   {66, "γ′", 0, ""},      {93, "σ", 96, "v"},
-    {102, "σ′", 105, "v"},  {111, "Ｆ", 114, "c"},  {118, "Ｐ", 121, "c"},  {126, "Ｉ", 129, "p"},
+    {48, "γ", 51, "t"},       {56, "γ", 59, "sat"},     {66, "γ′", 0, ""},     {93, "σ", 96, "v"},
+    {102, "σ′", 105, "v"},    {111, "Ｆ", 114, "c"},    {118, "Ｐ", 121, "c"}, {126, "Ｉ", 129, "p"},
     {134.5, "Ｄ", 138, "50"}, {144.5, "Ｄ", 148, "10"},
 };
 
@@ -212,7 +214,7 @@ struct VerticalHeader {
 };
 
 constexpr VerticalHeader kVerticalHeaders[] = {
-    {15.5, "標　　尺", 50}, {22, "柱 状 図", 50}, {31, "地層深度", 50},     {41, "層　　厚", 50},
+    {15.5, "標　　尺", 50}, {22, "柱 状 図", 50}, {31, "地層深度", 50},        {41, "層　　厚", 50},
     {78, "計算深度", 50},   {87, "Ｎ　　値", 50}, {154.5, "計算式の種別", 48},
 };
 
@@ -255,10 +257,11 @@ void RoadH8Sheet::DrawColumnHeaders() {
     double x;
     const char* text;
   };
-  const Unit units[] = {{15.5, "ｍ"},  {31, "ｍ"},    {41, "ｍ"},       {50.5, weight},   {59.5, weight},
-                        {68.5, weight}, {78, "ｍ"},    {95.5, stress},   {104.5, stress},  {112.5, "％"},
-                        {119.5, "％"},  {137, "ｍｍ"}, {147, "ｍｍ"},    {m_plot + 10, "0.5"},
-                        {m_plot + 20, "1.0"}, {m_plot + 30, "1.5"}, {m_plot + 42.5, "ｍ"}};
+  const Unit units[] = {
+      {15.5, "ｍ"},         {31, "ｍ"},           {41, "ｍ"},     {50.5, weight},       {59.5, weight},
+      {68.5, weight},       {78, "ｍ"},           {95.5, stress}, {104.5, stress},      {112.5, "％"},
+      {119.5, "％"},        {137, "ｍｍ"},        {147, "ｍｍ"},  {m_plot + 10, "0.5"}, {m_plot + 20, "1.0"},
+      {m_plot + 30, "1.5"}, {m_plot + 42.5, "ｍ"}};
   for (const Unit& unit : units) Centred(unit.x, 72, unit.text);
 }
 
@@ -392,7 +395,8 @@ void RoadH8Sheet::DrawLayerRows() {
     m_paint.Line(18, yPaper, 73, yPaper);
     PaintSoilCell(m_dc, draw::Rect{m_paint.DeviceX(18), top, m_paint.DeviceX(26), y},
                   static_cast<unsigned>(m_doc->soilCode[i]), m_call.printing != 0);
-    const double thickness = i == 0 ? m_doc->layerBottom[0] : m_doc->layerBottom[i] - m_doc->layerBottom[i - 1];
+    const double thickness =
+        i == 0 ? m_doc->layerBottom[0] : m_doc->layerBottom[i] - m_doc->layerBottom[i - 1];
     const char* weight = Si() ? "%.2f" : "%.3f";
     const std::optional<int> narrow = NarrowRowFontHeight(y - top, textHeight);
     ScopedFont font(m_dc, narrow ? MinchoFont(*narrow) : m_f25);
@@ -493,7 +497,8 @@ void RoadH8Sheet::DrawNPlot() {
     const double z = m_doc->GetCalcDepth(i);
     const bool last = z > 21;
     const double n = m_doc->nValue[i];
-    const draw::Point at = m_paint.ToDevice(n > 50 ? m_plot + 40 : m_plot + 0.8 * n, last ? 180 : m_scale.Y(z));
+    const draw::Point at =
+        m_paint.ToDevice(n > 50 ? m_plot + 40 : m_plot + 0.8 * n, last ? 180 : m_scale.Y(z));
     m_dc.Ellipse(at.x - m_r, at.y - m_r, at.x + m_r, at.y + m_r);
     if (previous) m_paint.LineDevice(*previous, at);
     previous = at;
@@ -507,8 +512,9 @@ void RoadH8Sheet::DrawFLPlot(const TypeColumns& type, bool filled, bool linesOve
   const draw::Pen previousPen = m_dc.SelectPen(draw::BlackPen());
   m_dc.SelectBrush(filled ? draw::BlackBrush() : draw::WhiteBrush());
   const auto triangle = [&](draw::Point p) {
-    const std::array<draw::Point, 4> corners = {draw::Point{p.x - m_r, p.y + m_r}, draw::Point{p.x + m_r, p.y + m_r},
-                                                draw::Point{p.x, p.y - m_r}, draw::Point{p.x - m_r, p.y + m_r}};
+    const std::array<draw::Point, 4> corners = {
+        draw::Point{p.x - m_r, p.y + m_r}, draw::Point{p.x + m_r, p.y + m_r}, draw::Point{p.x, p.y - m_r},
+        draw::Point{p.x - m_r, p.y + m_r}};
     m_dc.Polygon(corners);
   };
   std::optional<draw::Point> previous;

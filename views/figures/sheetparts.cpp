@@ -73,7 +73,8 @@ void DrawStackedPlotHeader(SheetPainter& paint, double plotLeft, double fortyAt)
   paint.Text(p + 28, 68, "1.5");
 }
 
-void DrawStackedDepthLabels(SheetPainter& paint, double leftScale, double rightScale, const DepthScale& scale) {
+void DrawStackedDepthLabels(SheetPainter& paint, double leftScale, double rightScale,
+                            const DepthScale& scale) {
   for (int z = 5; z < scale.range; z += 5) {
     paint.Text(leftScale + 1, scale.Y(z) - 1, Format("%2d", z));
     paint.Text(rightScale + 1, scale.Y(z) - 1, Format("%2d", z));
@@ -139,7 +140,8 @@ void StackedLayerRows::Draw(SheetPainter& paint, const BoringRecord& document, i
     paint.Text(logLeft + 22, yPaper, Format("%5.2f", thickness));
     paint.Text(logLeft + 32, yPaper, Format(weightFormat, document.gammaT[i]));
     paint.Text(logLeft + 42, yPaper, Format(weightFormat, document.gammaSat[i]));
-    paint.Text(logLeft + 52, yPaper, Format(weightFormat, document.gammaSat[i] - (si ? conversionFactor : 1.0)));
+    paint.Text(logLeft + 52, yPaper,
+               Format(weightFormat, document.gammaSat[i] - (si ? conversionFactor : 1.0)));
     if (narrow) dc.SelectFont(main);
     top = y;
     if (!judgedTo20m && b >= scale.range) break;

@@ -46,7 +46,8 @@ void DrawStressHeader(SheetPainter& paint, double x, const char* name, double na
 void DrawStackedPlotHeader(SheetPainter& paint, double plotLeft, double fortyAt);
 // Depth labels "%2d" every 5 m above the range of the scale, left/top at (x + 1, y(z) − 1) for
 // both depth-scale columns.
-void DrawStackedDepthLabels(SheetPainter& paint, double leftScale, double rightScale, const DepthScale& scale);
+void DrawStackedDepthLabels(SheetPainter& paint, double leftScale, double rightScale,
+                            const DepthScale& scale);
 // The legend of the FL judgement and, with withPL, of the PL judgement: lines 3 mm apart from top.
 void DrawJudgementLegend(SheetPainter& paint, double x, double top, bool withPL);
 // The PL box below a frame: 40 mm wide from left, 10 mm high from top, its value cell 10 mm wide

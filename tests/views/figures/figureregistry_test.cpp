@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shellstate.h"
+#include "document/calcmode.h"
 #include "platform/cp932text.h"
 #include "tests/platform/gui/guitestapp.h"
 #include "tests/views/figures/figurefixture.h"
@@ -43,10 +44,45 @@ class FigureRegistryTest : public testing::Test {
 };
 
 TEST_F(FigureRegistryTest, EveryKindOfTheLibraryHasARoutine) {
-  for (FigureKind kind : {13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26}) {
+  for (FigureKind kind : {0, 1, 2, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}) {
     EXPECT_TRUE(CGraphViewWindow::HasFigureRoutine(kind)) << kind;
   }
-  EXPECT_FALSE(CGraphViewWindow::HasFigureRoutine(figure::kBuild1988));
+}
+
+TEST_F(FigureRegistryTest, OlderRoadAndBuildingKindsDrawTheirRecords) {
+  CGraphViewWindow view(nullptr, "/nonexistent/VRN24.INI");
+  PaperRect frame{0, 0, 297, 210};
+  view.Coord().Convert(SetWorld, nullptr, nullptr, &frame);
+  RoadResultTable h8{0, 1, 1};
+  h8.level[2]->FL[1] = 0.625;
+  RoadOldResult old;
+  old.FL[1] = 0.875;
+  g_ResultStore.roadH8 = &h8;
+  g_ResultStore.roadOld = &old;
+  const int savedFlags = RoadH8TypeFlags;
+  RoadH8TypeFlags = 2;  // type II alone: its columns start at 157
+  figtest::Sheet roadH8;
+  view.SetKind(figure::kRoadH8);
+  view.DrawFigure(0, roadH8.dc, draw::Rect{0, 0, 2376, 1680});
+  EXPECT_NE(roadH8.TextAt("0.625", 182, 75 + 6.3 * 5), nullptr);
+  EXPECT_FALSE(roadH8.TextsEqual("ﾀｲﾌﾟⅡ地震動").empty());
+  figtest::Sheet roadOld;
+  view.SetKind(figure::kRoadOld);
+  view.DrawFigure(0, roadOld.dc, draw::Rect{0, 0, 2376, 1680});
+  EXPECT_NE(roadOld.TextAt("0.875", 182, 71 + 6.3 * 5), nullptr);
+  RoadH8TypeFlags = savedFlags;
+  g_ResultStore.roadH8 = nullptr;
+  g_ResultStore.roadOld = nullptr;
+
+  figtest::Sheet building;
+  view.SetKind(figure::kBuild1988);
+  view.DrawFigure(0, building.dc, draw::Rect{0, 0, 2376, 1680});
+  EXPECT_NE(building.TextAt("0.750", 195, 71 + 6.3 * 5), nullptr);
+  figtest::Sheet compact;
+  view.SetKind(figure::kBuildCompact);
+  view.DrawFigure(0, compact.dc, draw::Rect{0, 0, 2376, 1680});
+  EXPECT_TRUE(compact.HasTextContaining("建築基礎構造設計指針）"));
+  EXPECT_FALSE(compact.TextsEqual("0.750").empty());
 }
 
 TEST_F(FigureRegistryTest, WindowDrawsTheKindFromTheResultStore) {

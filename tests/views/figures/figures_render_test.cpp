@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A sample borehole calculated for road bridge H29, H8 and the older road bridge, and the building
-// guideline 1988, 2001 and 2019, its sheets (and the compact building sheet) rendered through the Qt context into screen images and into true-scale A4 PDFs, and checked
-// for what matters: the sheet size, the title, a point's FL at its row and the PL value. The images
-// and PDFs stay in the build folder (figures_render_*) for a look by eye.
+// guideline 1988, 2001 and 2019, its sheets (and the compact building sheet) rendered through the Qt context
+// into screen images and into true-scale A4 PDFs, and checked for what matters: the sheet size, the title, a
+// point's FL at its row and the PL value. The images and PDFs stay in the build folder (figures_render_*) for
+// a look by eye.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -205,13 +206,15 @@ namespace {
 TEST_F(CalculatedSample, OlderRoadBridgeAndRoadH8SheetsOnScreenAndInAPdf) {
   ASSERT_NE(g_ResultStore.roadOld, nullptr);
   ASSERT_NE(g_ResultStore.roadH8, nullptr);
-  const figtest::FigureDraw old = [](draw::Dc& dc, CConvertCoord& coord, const draw::Rect& rect, int printing) {
-    figures::DrawRoadOldGraph(figures::FigureCall{dc, coord, rect, printing, figure::kRoadOld}, Inputs(printing),
-                              g_ResultStore.roadOld);
+  const figtest::FigureDraw old = [](draw::Dc& dc, CConvertCoord& coord, const draw::Rect& rect,
+                                     int printing) {
+    figures::DrawRoadOldGraph(figures::FigureCall{dc, coord, rect, printing, figure::kRoadOld},
+                              Inputs(printing), g_ResultStore.roadOld);
   };
-  const figtest::FigureDraw h8 = [](draw::Dc& dc, CConvertCoord& coord, const draw::Rect& rect, int printing) {
-    figures::DrawRoadGraphH8(figures::FigureCall{dc, coord, rect, printing, figure::kRoadH8}, Inputs(printing),
-                             g_ResultStore.roadH8, RoadH8TypeFlags);
+  const figtest::FigureDraw h8 = [](draw::Dc& dc, CConvertCoord& coord, const draw::Rect& rect,
+                                    int printing) {
+    figures::DrawRoadGraphH8(figures::FigureCall{dc, coord, rect, printing, figure::kRoadH8},
+                             Inputs(printing), g_ResultStore.roadH8, RoadH8TypeFlags);
   };
   const QImage oldImage = figtest::RenderImage(1920, 1080, old);
   oldImage.save(OutPath("figures_render_road_old.png"));
@@ -244,7 +247,8 @@ TEST_F(CalculatedSample, OlderRoadBridgeAndRoadH8SheetsOnScreenAndInAPdf) {
     // Point 2's FL of type II centred on x 219, bottom on 75 + 5·z; PL of type I below the frame.
     double fl = g_ResultStore.roadH8->level[2]->FL[i];
     RoundToDecimals(&fl, 3);
-    EXPECT_TRUE(HasWordAt(words, QString::asprintf("%.3f", fl), 219, 75 + 5 * g_Document->GetCalcDepth(i))) << fl;
+    EXPECT_TRUE(HasWordAt(words, QString::asprintf("%.3f", fl), 219, 75 + 5 * g_Document->GetCalcDepth(i)))
+        << fl;
     double pl = g_ResultStore.roadH8->level[1]->PL;
     RoundToDecimals(&pl, 2);
     EXPECT_TRUE(HasWordAt(words, QString::asprintf("%.2f", pl), 182, 185)) << pl;
@@ -254,7 +258,8 @@ TEST_F(CalculatedSample, OlderRoadBridgeAndRoadH8SheetsOnScreenAndInAPdf) {
 TEST_F(CalculatedSample, Building1988AndCompactSheetsOnScreenAndInAPdf) {
   ASSERT_NE(g_ResultStore.build, nullptr);
   const BuildResult& result = *g_ResultStore.build;
-  const figtest::FigureDraw b1988 = [](draw::Dc& dc, CConvertCoord& coord, const draw::Rect& rect, int printing) {
+  const figtest::FigureDraw b1988 = [](draw::Dc& dc, CConvertCoord& coord, const draw::Rect& rect,
+                                       int printing) {
     figures::DrawBuildGraph1988(figures::FigureCall{dc, coord, rect, printing, figure::kBuild1988},
                                 Inputs(printing), g_ResultStore.build);
   };
@@ -268,8 +273,8 @@ TEST_F(CalculatedSample, Building1988AndCompactSheetsOnScreenAndInAPdf) {
   EXPECT_GT(NonWhitePixels(image1988), 5000);
   // The portrait sheet as the window fits it to a 1920 x 1080 client area: full height, centred.
   const double width = 297.0 * 1920 / 1080;
-  const QImage compactImage =
-      figtest::RenderImage(1920, 1080, compact, PaperRect{-(width - 210) / 2, 0, width - (width - 210) / 2, 297});
+  const QImage compactImage = figtest::RenderImage(
+      1920, 1080, compact, PaperRect{-(width - 210) / 2, 0, width - (width - 210) / 2, 297});
   compactImage.save(OutPath("figures_render_build_compact.png"));
   EXPECT_GT(NonWhitePixels(compactImage), 5000);
 
