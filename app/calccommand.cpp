@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <string>
 
 #include "app/commandhost.h"
 #include "app/dialogs/calcmodedialog.h"
@@ -55,11 +56,15 @@ int CCalcCommand::CheckCalcDepth() {
   const double required = RequiredLastLayerBottom(document, CalcModeMask);
   if (required < 0.0) return 1;
   const int last = std::clamp(static_cast<int>(document.layerCount), 1, kMaxLayers) - 1;
-  ShowMessageBox(m_host.FrameWidget(),
-                 cnum::Format("地盤データの深度が不足しています。\n\n地盤データの最下端の深度（%.2fm）を\n"
-                              "地層データの最下端の計算深度（%.2fm）に変更しました\n",
-                              static_cast<double>(document.layerBottom[last]), required),
-                 "計算実行", mb::kOk | mb::kIconInformation);
+  const std::string oldBottom = cnum::Format("%.2f", static_cast<double>(document.layerBottom[last]));
+  const std::string newBottom = cnum::Format("%.2f", required);
+  // A deepening that two decimals cannot show (15.15 + 0.30 comes out a hair beyond 15.45) is made
+  // without telling the user about a change from 15.45 m to 15.45 m.
+  if (oldBottom != newBottom)
+    ShowMessageBox(m_host.FrameWidget(),
+                   "地盤データの深度が不足しています。\n\n地盤データの最下端の深度（" + oldBottom +
+                       "m）を\n地層データの最下端の計算深度（" + newBottom + "m）に変更しました\n",
+                   "計算実行", mb::kOk | mb::kIconInformation);
   document.layerBottom[last] = required;
   return 1;
 }

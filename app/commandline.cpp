@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include "app/shellstate.h"
 #include "platform/cnumber.h"
 
 namespace {
@@ -74,4 +75,14 @@ std::string LinkedImportPath(const CommandLineSettings& settings) {
   const std::string& folder = settings.siteMode ? settings.siteDataFolder : settings.mapDataFolder;
   if (settings.subFolder.empty()) return folder + "/" + settings.fileName;
   return folder + "/" + settings.subFolder + "/" + settings.fileName;
+}
+
+std::string LinkedImportPathOfThisRun() {
+  CommandLineSettings fields;
+  fields.siteMode = g_SiteMode;
+  fields.siteDataFolder = g_SiteDataFolder;
+  fields.mapDataFolder = g_MapDataFolder;
+  fields.subFolder = g_SubFolder;
+  fields.fileName = g_ImportFileName;
+  return LinkedImportPath(fields);
 }

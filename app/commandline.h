@@ -34,3 +34,8 @@ std::string FileNameOf(std::string_view path);
 // The project file of a linked start: data folder/sub-folder/file name, or data folder/file name
 // when the sub-folder is empty; the site or the map folder by the site mode.
 std::string LinkedImportPath(const CommandLineSettings& settings);
+
+// The project file of this run's linked start, built again from the fields start-up kept
+// (g_SiteMode, g_SiteDataFolder / g_MapDataFolder, g_SubFolder, g_ImportFileName): the conversion
+// commands reuse g_ImportPath for the files they convert.
+std::string LinkedImportPathOfThisRun();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/conversioncommands.h"
 
-#include <QApplication>
 #include <QWidget>
 
 #include "app/commandhost.h"
+#include "app/commandline.h"
 #include "app/dialogs/paramdlg.h"
 #include "app/filecommands.h"
 #include "app/shellstate.h"
@@ -14,8 +14,8 @@
 #include "document/import/resultcsv.h"
 #include "document/results.h"
 #include "platform/gui/filedialog.h"
+#include "platform/gui/foreignwindow.h"
 #include "platform/gui/usermessages.h"
-#include "platform/gui/windowmessage.h"
 
 namespace {
 constexpr const char* kDialogTitle = "データ変換";
@@ -93,17 +93,12 @@ int CConversionCommands::Convert(const std::string& path, int source, const std:
 
 void WriteLinkedResultCsv() {
   if (!g_LinkedStart || !g_ResultStore.build) return;
-  std::string path = g_ImportPath;
+  // g_ImportPath is the file of the last conversion command, not necessarily the linked borehole.
+  std::string path = LinkedImportPathOfThisRun();
   WriteResultCsv(*g_ResultStore.build, path);
 }
 
 bool NotifyLinkingProgram(long long callerWindow) {
-  if (callerWindow == 0) return false;
-  for (QWidget* widget : QApplication::allWidgets()) {
-    if (reinterpret_cast<long long>(widget) == callerWindow) {
-      SendMessage(HandleOf(widget), UM_LINKED_CLOSING, 2, 0);
-      return true;
-    }
-  }
-  return false;
+  if (callerWindow <= 0) return false;
+  return SendToForeignWindow(static_cast<unsigned long>(callerWindow), UM_LINKED_CLOSING, 2, 0);
 }

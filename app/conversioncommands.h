@@ -42,7 +42,7 @@ class CConversionCommands {
 // last calculation produced the building 1988/2001 record.
 void WriteLinkedResultCsv();
 
-// Sends UM_LINKED_CLOSING (wParam 2, lParam 0) to the caller window of a linked start. The handle
-// comes from the command line, so it is used only when it names a live window of this program;
-// any other value is ignored. Returns whether the message was delivered.
+// Sends UM_LINKED_CLOSING (wParam 2, lParam 0) to the caller window of a linked start: the X11
+// window id from the command line, a window of the linking program (encoding in usermessages.h).
+// Returns whether the X server took the message; a window that is gone loses it without effect.
 bool NotifyLinkingProgram(long long callerWindow);

@@ -2,10 +2,12 @@
 #include "app/displayhost.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QObject>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "app/dialogs/paramdlg.h"
 #include "app/mainframe.h"
@@ -30,11 +32,16 @@ class FrameDisplayHost : public QObject, public DisplayHost {
  public:
   explicit FrameDisplayHost(CMainFrameWindow& frame) : QObject(&frame), m_frame(frame), m_commands(*this) {
     connect(&frame, &CMainFrameWindow::commandReceived, this, [this](int id) { m_commands.OnCommand(id); });
-    // Status hints: the highlighted item's hint, cleared when a menu closes.
+    // Status hints: the highlighted item's hint; "レディ" again once the last open menu has closed
+    // (a submenu closing inside its parent leaves the hint to the parent's next highlight).
     for (QMenu* menu : frame.menuBar()->findChildren<QMenu*>()) {
       connect(menu, &QMenu::hovered, this,
               [this](QAction* action) { m_commands.OnMenuSelect(CommandOf(action)); });
-      connect(menu, &QMenu::aboutToHide, this, [this] { m_commands.OnMenuSelect(0); });
+      connect(menu, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+          if (!QApplication::activePopupWidget()) m_frame.SetStatusText(CMainFrameWindow::kIdleStatusText);
+        });
+      });
     }
   }
 
@@ -68,6 +75,7 @@ class FrameDisplayHost : public QObject, public DisplayHost {
     Window(view)->raise();
     Window(view)->setFocus();
   }
+  void ShowSoilPage() override { SendMessage(HandleOf(&m_frame), UM_SHOW_SOIL_TABLE); }
   // The frame's client area ends above the status bar.
   int ClientWidth() override { return m_frame.clientArea()->width(); }
   int ClientHeight() override { return m_frame.clientArea()->height(); }

@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
   StartupOptions options;
   options.installCommands = InstallFrameCommands;
   if (!program.InitInstance(JoinArguments(argc, argv), options)) return program.exitCode();
-  QApplication::exec();
+  if (!program.endingSignal()) QApplication::exec();
   return program.ExitInstance();
 }

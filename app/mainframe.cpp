@@ -123,6 +123,7 @@ void CMainFrameWindow::ReadSettings() {
   g_FillColumnFlag = 1;
   LoadImportSettings(g_ProgramFolder, g_IniPath);
   if (settings.zentrixMode != 1) m_menu->remove(40074);
+  m_menu->grey(40021);  // the version dialog is not part of the program yet
   g_DisplayUnit = 0;
 }
 
@@ -338,6 +339,9 @@ void CMainFrameWindow::LayoutChildren() {
 }
 
 void CMainFrameWindow::keyPressEvent(QKeyEvent* event) {
+  // A key that a window leaves unhandled comes up to the frame again; it goes no further.
+  if (m_forwardingKey) return;
+  m_forwardingKey = true;
   if (IsShown(m_figure)) {
     if (auto* figure = dynamic_cast<CGraphViewWindow*>(m_figure))
       figure->OnFigureKeyDown(vk::FromQtKey(event->key()));
@@ -346,6 +350,7 @@ void CMainFrameWindow::keyPressEvent(QKeyEvent* event) {
   } else if (IsShown(m_list)) {
     QCoreApplication::sendEvent(m_list, event);
   }
+  m_forwardingKey = false;
 }
 
 // --- exit ---
@@ -356,6 +361,12 @@ int CMainFrameWindow::OnAppExit() {
       ShowMessageBox(GetMessageOwner(), "液状化判定プログラムを終了させますか？", "ﾌﾟﾛｸﾞﾗﾑ終了",
                      mb::kYesNo | mb::kIconQuestion) != mb::kIdYes)
     return 0;
+  CloseWithoutQuestion();
+  return 0;
+}
+
+void CMainFrameWindow::CloseWithoutQuestion() {
+  if (m_closing) return;
   m_closing = true;
   emit exitConfirmed();
   if (m_tables.IsBound())
@@ -370,7 +381,6 @@ int CMainFrameWindow::OnAppExit() {
   setStatusBar(nullptr);  // deletes the status bar
   m_statusPane = nullptr;
   OnDestroy();
-  return 0;
 }
 
 void CMainFrameWindow::OnDestroy() {
@@ -389,7 +399,8 @@ void CMainFrameWindow::OnDestroy() {
   // The frame object goes once this handler has returned; its destructor writes the INI back,
   // then the message loop ends.
   std::function<void()> onClosed = m_onClosed;
-  QTimer::singleShot(0, qApp, [this, onClosed] {
+  // Deleted before then (at the end of the program), the frame takes the pending call with it.
+  QTimer::singleShot(0, this, [this, onClosed] {
     delete this;
     if (onClosed) onClosed();
   });

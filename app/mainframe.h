@@ -27,6 +27,8 @@ class CMainFrameWindow : public QMainWindow {
   Q_OBJECT
  public:
   static constexpr int kToolbarHeight = 28;
+  // The status bar's text while no menu item is highlighted.
+  static constexpr const char* kIdleStatusText = "レディ";
 
   // Creates the window (capWidth x capHeight) with its menu and status bar and reads the frame's
   // settings from g_IniPath.
@@ -85,6 +87,9 @@ class CMainFrameWindow : public QMainWindow {
   // The exit command (40006, the close box): the question once a document exists, then the
   // ordered tear-down. Returns 0.
   int OnAppExit();
+  // The exit command after its question: the ordered tear-down (linked-start CSV, pages, windows,
+  // UM_LINKED_CLOSING, document objects, libraries). Runs once.
+  void CloseWithoutQuestion();
 
  signals:
   // A command this frame does not handle itself (for the commands built elsewhere).
@@ -102,6 +107,8 @@ class CMainFrameWindow : public QMainWindow {
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Hands a key to the visible figure or list window; a key that window leaves unhandled comes back
+  // here through Qt's propagation and is dropped then, never sent to the window again.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -127,6 +134,7 @@ class CMainFrameWindow : public QMainWindow {
   TabwerkExports m_tables;
   bool m_bindingFailed = false;
   bool m_closing = false;
+  bool m_forwardingKey = false;  // a key is being handed to the figure or list window
   WindowHandle m_tablePages[kTablePageCount] = {};
   std::unique_ptr<CAsciiDB> m_asciiDb;
   std::unique_ptr<CFileDB> m_fileDb;

@@ -102,7 +102,11 @@ MainMenu::MainMenu(QMenuBar* bar) : QObject(bar) {
         QAction* action = menu->addAction(QString::fromUtf8(entry.text));
         action->setCheckable(IsCheckable(entry.id));
         const int id = entry.id;
-        QObject::connect(action, &QAction::triggered, self, [s = self, id] { emit s->commandTriggered(id); });
+        QObject::connect(action, &QAction::triggered, self, [s = self, action, id](bool checked) {
+          // The toolkit has flipped the mark already; only the menu state sets it.
+          if (action->isCheckable()) action->setChecked(!checked);
+          emit s->commandTriggered(id);
+        });
         self->m_actions[id] = action;
       }
     }

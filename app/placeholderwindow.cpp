@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/placeholderwindow.h"
 
+#include <QKeyEvent>
 #include <QPalette>
 
 #include "platform/gui/windowmessage.h"
@@ -21,3 +22,5 @@ bool PlaceholderWindow::event(QEvent* event) {
   }
   return QWidget::event(event);
 }
+
+void PlaceholderWindow::keyPressEvent(QKeyEvent* event) { event->accept(); }

@@ -14,7 +14,9 @@
 #include "app/inisettings.h"
 #include "app/mainframe.h"
 #include "app/placeholderwindow.h"
+#include "app/qttranslations.h"
 #include "app/shellstate.h"
+#include "app/terminationsignals.h"
 #include "document/asciidb.h"
 #include "document/filedb.h"
 #include "document/import/sqldb.h"
@@ -58,9 +60,14 @@ FramePlacement CenterFrame(int screenWidth, int screenHeight) {
           height};
 }
 
-CVarnet24::~CVarnet24() { delete m_frame.data(); }
+CVarnet24::~CVarnet24() {
+  HandleTerminationSignals({});
+  delete m_frame.data();
+}
 
 bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOptions& options) {
+  HandleTerminationSignals([this](int signal) { OnTerminationSignal(signal); });
+  LoadQtJapaneseTranslations();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::error_code error;
   g_ProgramFolder = std::filesystem::current_path(error).string();
@@ -92,7 +99,7 @@ bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOption
   m_tableLibrary.Load(options.tableLibraryPath.empty() ? DefaultTableLibraryPath()
                                                        : options.tableLibraryPath);
 
-  m_frame->SetStatusText("レディ");
+  m_frame->SetStatusText(CMainFrameWindow::kIdleStatusText);
   QWidget* client = m_frame->clientArea();
   auto* toolbar = new PlaceholderWindow("CMainViewWindow", QColor(240, 240, 240), client);
   auto* hint = new PlaceholderWindow("CMainGuideWindow", Qt::white, client);
@@ -142,8 +149,14 @@ void CVarnet24::CreateDocumentServices() {
     fileDb->ReadSoilClassTable();
   } else {
     const std::string& alias = g_SiteMode ? g_SiteAlias : g_MapAlias;
-    sqlDb = CSqlDB::Create(g_LinkedStart ? alias : std::string(), m_frame->GetMessageOwner());
-    if (!sqlDb || !sqlDb->usable || (sqlDb->CheckConnection() & 0xFFFF) != 0) {
+    bool connected = false;
+    {
+      // The database client takes SIGTERM and SIGINT for itself when it attaches.
+      HoldTerminationSignals hold;
+      sqlDb = CSqlDB::Create(g_LinkedStart ? alias : std::string(), m_frame->GetMessageOwner());
+      connected = sqlDb && sqlDb->usable && (sqlDb->CheckConnection() & 0xFFFF) == 0;
+    }
+    if (!connected) {
       if (sqlDb) sqlDb->usable = 0;
       ShowMessageBox(m_frame->GetMessageOwner(),
                      "ＱＤＲＳテーブルに接続出来ないので、\nＱＤＲＳボーリングデータ変換機能は使えません。",
@@ -158,18 +171,20 @@ void CVarnet24::CreateDocumentServices() {
   }
   m_frame->SetDocumentServices(std::move(asciiDb), std::move(fileDb), std::move(sqlDb));
   if (linkedImport) {
-    CommandLineSettings fields;
-    fields.siteMode = g_SiteMode;
-    fields.siteDataFolder = g_SiteDataFolder;
-    fields.mapDataFolder = g_MapDataFolder;
-    fields.subFolder = g_SubFolder;
-    fields.fileName = g_ImportFileName;
-    g_ImportPath = LinkedImportPath(fields);
+    g_ImportPath = LinkedImportPathOfThisRun();
     SendMessage(HandleOf(m_frame), UM_IMPORT_LINKED);
   }
 }
 
+void CVarnet24::OnTerminationSignal(int signal) {
+  m_endingSignal = signal;
+  QCoreApplication::exit(128 + signal);  // every running loop, a modal dialog's too
+}
+
 int CVarnet24::ExitInstance() {
+  // Ended by a signal: the frame has not been through the exit command yet; nobody can answer its
+  // question now.
+  if (m_endingSignal && m_frame) m_frame->CloseWithoutQuestion();
   delete m_frame.data();
-  return 0;
+  return m_endingSignal ? 128 + m_endingSignal : 0;
 }

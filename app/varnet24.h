@@ -41,16 +41,22 @@ class CVarnet24 {
   // the message loop is to run; false when the program ends at once with exitCode() (1 when the
   // frame cannot be made or the table library cannot be bound, after "CAN NOT LOAD DLL").
   bool InitInstance(const std::string& commandLine, const StartupOptions& options = {});
-  // After the message loop: deletes what is left; returns the exit code 0.
+  // After the message loop: deletes what is left; returns the exit code: 0, or 128 + the signal
+  // after SIGTERM or SIGINT, which end every event loop and then close the frame as the exit
+  // command does, without its question.
   int ExitInstance();
 
   CMainFrameWindow* frame() const { return m_frame; }
   int exitCode() const { return m_exitCode; }
+  // SIGTERM or SIGINT has ended the event loops (0: none); the message loop is not to run.
+  int endingSignal() const { return m_endingSignal; }
 
  private:
   void CreateDocumentServices();
+  void OnTerminationSignal(int signal);
 
   QPointer<CMainFrameWindow> m_frame;
   SharedLibrary m_tableLibrary;
   int m_exitCode = 0;
+  int m_endingSignal = 0;
 };

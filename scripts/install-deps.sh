@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libbenchmark-dev
-  qt6-base-dev
+  qt6-base-dev qt6-translations-l10n libx11-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
   libxml2-dev libminizip-dev zlib1g-dev
   firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server

@@ -62,7 +62,11 @@ TablePage::TablePage(TablePageIndex index, WindowHandle host)
   selectOwnTab();
   connect(m_tabBar, &QTabBar::currentChanged, this, &TablePage::onTabChanged);
 
-  if (TracksFormMouse(index)) setMouseTracking(true);
+  if (TracksFormMouse(index)) {
+    // The content area covers the form; tracked, it passes the movement over it on to the form.
+    setMouseTracking(true);
+    m_content->setMouseTracking(true);
+  }
   if (index == kPropPage) {
     m_tabBar->setMouseTracking(true);
     m_tabBar->installEventFilter(this);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QWidget>
 #include <vector>
@@ -30,7 +31,17 @@ QStringList QtFiltersFromWindowsFilter(const std::string& filter) {
       pattern = pattern.trimmed();
       if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
     }
-    result << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(QLatin1Char(' ')));
+    const QString joined = patterns.join(QLatin1Char(' '));
+    // Qt reads the patterns from the last parentheses of the text it shows: a description that
+    // names its patterns already gets them there, so they show once.
+    const QString& description = parts[i];
+    const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+    const bool namesPatterns = description.endsWith(QLatin1Char(')')) && open >= 0 &&
+                               description.indexOf(QRegularExpression(QStringLiteral("[*?]")), open) >= 0;
+    if (namesPatterns)
+      result << description.left(open + 1) + joined + QLatin1Char(')');
+    else
+      result << QStringLiteral("%1 (%2)").arg(description, joined);
   }
   return result;
 }

@@ -25,8 +25,9 @@ struct FileDialogRequest {
 // The chosen path, or nothing when the user cancelled.
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request);
 
-// "Data (*.dat)|*.dat|All (*.*)|*.*||" -> the Qt filter list ["Data (*.dat) (*.dat)", ...];
-// "*.*" becomes "*".
+// "Data|*.dat;*.txt|All (*.*)|*.*||" -> the Qt filter list ["Data (*.dat *.txt)", "All (*)"]: a
+// description that ends in parentheses naming patterns gets the patterns there instead of a
+// second group; "*.*" becomes "*".
 QStringList QtFiltersFromWindowsFilter(const std::string& filter);
 
 // Opens a file with its associated application, or a http(s) address in the browser. False when

@@ -32,4 +32,9 @@ constexpr unsigned UM_SHOW_PORT_TABLE = WM_USER + 0x97;     // tab 4
 constexpr unsigned UM_SHOW_FIRE_TABLE = WM_USER + 0x98;     // tab 5
 constexpr unsigned UM_SHOW_RECLAIM_TABLE = WM_USER + 0x9A;  // tab 6
 constexpr unsigned UM_SHOW_GAS_TABLE = WM_USER + 0x9B;      // tab 7
-constexpr unsigned UM_LINKED_CLOSING = WM_USER + 0xA0;      // frame -> linking program, wParam 2
+// Frame -> the linking program's window, wParam 2, lParam 0. That window belongs to another
+// program: field 1 of the linked command line is its X11 window id (decimal). The message is an X
+// ClientMessage event sent to that window (no event mask) on the X server that DISPLAY names:
+// message_type the atom "VRN24_WINDOW_MESSAGE", format 32, data.l[0] the message number (0x4A0),
+// data.l[1] wParam (2), data.l[2] lParam (0), data.l[3] and data.l[4] 0 (platform/gui/foreignwindow.h).
+constexpr unsigned UM_LINKED_CLOSING = WM_USER + 0xA0;

@@ -14,6 +14,8 @@ namespace {
 using View = DisplayHost::View;
 
 constexpr int kToolbarHeight = 28;
+// The menu state of an open document without results to show.
+constexpr int kMenuStateOpened = 2;
 
 struct CommandKind {
   int command;
@@ -162,12 +164,24 @@ void CDisplayCommands::SwitchUnit(int target) {
                    target == 0 ? "単位系がＳＩ系に変換されたので、液状化計算をしなおして下さい。"
                                : "単位系がＣＧＳ系に変換されたので、液状化計算をしなおして下さい。",
                    "単位系変更", mb::kOk | mb::kIconInformation);
+    DropStaleResults();
   } else {
     g_DisplayUnit = target;
   }
   InvalidateVisibleViews();
   m_host.UpdateMenuState(5);
   m_host.SetTableUnitMode(target == 0 ? 1 : 0);
+}
+
+void CDisplayCommands::DropStaleResults() {
+  bool shown = false;
+  for (View view : {View::Figure, View::List}) {
+    if (!m_host.IsViewVisible(view)) continue;
+    m_host.HideView(view);
+    shown = true;
+  }
+  if (shown) m_host.ShowSoilPage();
+  m_host.UpdateMenuState(kMenuStateOpened);
 }
 
 void CDisplayCommands::OnConversionFactor() {

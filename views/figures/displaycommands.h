@@ -26,6 +26,8 @@ class DisplayHost {
   virtual void HideView(View view) = 0;
   virtual void InvalidateView(View view) = 0;  // whole window, erased
   virtual void ShowAndFocusView(View view) = 0;
+  // Shows the soil page, as its tab does.
+  virtual void ShowSoilPage() = 0;
 
   virtual int ClientWidth() = 0;  // the frame's client area (pixels)
   virtual int ClientHeight() = 0;
@@ -98,13 +100,17 @@ class CDisplayCommands {
   void ShowList(FigureKind kind);
   void PlaceFigureWindow() { Place(DisplayHost::View::Figure); }
   void PlaceListWindow() { Place(DisplayHost::View::List); }
-  // 0 SI, 1 CGS; nothing at all when the display unit is already the target.
+  // 0 SI, 1 CGS; nothing at all when the display unit is already the target. Converting the open
+  // document leaves the results in the old unit: they are put away until the next calculation.
   void SwitchUnit(int target);
 
  private:
   void Show(DisplayHost::View view, FigureKind kind);
   void Place(DisplayHost::View view);
   void InvalidateVisibleViews();
+  // Hides the figure and list windows (the soil page takes their place) and greys every figure and
+  // list command (menu state 2).
+  void DropStaleResults();
   void OnConversionFactor();
   void Toggle(int* displaySwitch, int menuState);
 

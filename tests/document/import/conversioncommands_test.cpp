@@ -12,16 +12,12 @@
 #include "document/import/importsettings.h"
 #include "document/results.h"
 #include "platform/cp932text.h"
-#include "platform/gui/usermessages.h"
-#include "platform/gui/windowmessage.h"
 #include "tests/app/dialogs/commandtestenv.h"
 #include "tests/document/import/importtestutil.h"
-#include "tests/document/import/linkingwindow.h"
 
 namespace {
 
 using importtest::FixturePath;
-using importtest::LinkingWindow;
 
 class ConversionCommandsTest : public CommandTest {
  protected:
@@ -45,6 +41,9 @@ class ConversionCommandsTest : public CommandTest {
     files.reset();
     FreeBoreholeImport();
     g_LinkedStart = 0;
+    g_SiteMode = 0;
+    g_SiteDataFolder.clear();
+    g_SubFolder.clear();
     g_ImportPath.clear();
     g_ImportFileName.clear();
     CommandTest::TearDown();
@@ -121,10 +120,13 @@ TEST_F(ConversionCommandsTest, GroundMapConversionAndRefusedBoreholes) {
   EXPECT_EQ(host->DataFilePath(), In("map.DAT"));
 }
 
-TEST_F(ConversionCommandsTest, LinkedRunImportsWritesTheCsvAndNotifiesTheCaller) {
+TEST_F(ConversionCommandsTest, LinkedRunImportsAndWritesTheCsvBesideTheBorehole) {
   std::filesystem::create_directories(In("data/sub"));
   std::filesystem::copy_file(FixturePath("sjis_v400_shiga.xml"), In("data/sub/B-1.XML"));
   g_LinkedStart = 1;
+  g_SiteMode = 1;
+  g_SiteDataFolder = In("data");
+  g_SubFolder = "sub";
   g_ImportPath = In("data/sub/B-1.XML");
   g_ImportFileName = "B-1.XML";
   EXPECT_EQ(commands->OnImportLinked(), 0);
@@ -143,16 +145,9 @@ TEST_F(ConversionCommandsTest, LinkedRunImportsWritesTheCsvAndNotifiesTheCaller)
   std::string csv = ReadFileBytes(In("data/sub/B-1.csv"));
   EXPECT_EQ(csv.rfind(cp932::FromUtf8("深度,Ｎ値,σv,σv',シルト分,粘土分,Ｉｐ,Ｎa,Ｒ,Ｌ,ＦＬ\r\n"), 0), 0u);
 
-  // The caller window gets UM_LINKED_CLOSING with wParam 2; a number that is no window of this
-  // program is never used as one.
-  LinkingWindow caller;
-  EXPECT_TRUE(NotifyLinkingProgram(reinterpret_cast<long long>(&caller)));
-  ASSERT_EQ(caller.received.size(), 1u);
-  EXPECT_EQ(caller.received[0].first, UM_LINKED_CLOSING);
-  EXPECT_EQ(caller.received[0].second, 2u);
-  EXPECT_FALSE(NotifyLinkingProgram(123456));
+  // No caller window, no message (the delivery to a real window of another program is tested in
+  // tests/app/linkedclosing_test.cpp under Xvfb).
   EXPECT_FALSE(NotifyLinkingProgram(0));
-  EXPECT_EQ(caller.received.size(), 1u);
 }
 
 TEST_F(ConversionCommandsTest, LinkedImportOfAMissingFileIsSilent) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// A whole linked run of the program, headless: started with the six command-line fields by a
-// "linking program" (a test window), soil classes from a Firebird database made by the test, the
-// borehole imported and calculated, and at exit the results CSV and UM_LINKED_CLOSING.
+// A whole linked run of the program, headless: started with the six command-line fields, soil
+// classes from a Firebird database made by the test, the borehole imported and calculated, and at
+// exit the results CSV.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -23,14 +23,11 @@
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
-#include "tests/document/import/linkingwindow.h"
 #include "tests/platform/gui/guitestapp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-using importtest::LinkingWindow;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -41,7 +38,7 @@ void WriteCp932(const fs::path& path, const std::string& utf8) {
   std::ofstream(path, std::ios::binary) << cp932::FromUtf8(utf8);
 }
 
-TEST(LinkedStart, ImportsCalculatesWritesTheCsvAndNotifiesTheCaller) {
+TEST(LinkedStart, ImportsCalculatesAndWritesTheCsv) {
   if (::system("command -v isql-fb >/dev/null 2>&1") != 0) GTEST_SKIP() << "isql-fb is not installed";
   GuiTestApp();
   const fs::path previous = fs::current_path();
@@ -83,14 +80,14 @@ TEST(LinkedStart, ImportsCalculatesWritesTheCsvAndNotifiesTheCaller) {
     }
   });
   answer.start();
-  LinkingWindow caller;
   MessageBoxHook boxes;  // answers every box with its default button (Yes to the exit question)
   {
     CVarnet24 program;
     StartupOptions options;
     options.tableLibraryPath = TABWERK_PATH;
     options.installCommands = InstallFrameCommands;
-    const std::string commandLine = std::to_string(reinterpret_cast<long long>(&caller)) + ", SITE ," +
+    // No caller window here: its message is tested with a real X window (tests/app).
+    const std::string commandLine = std::string("0, SITE ,") +
                                     db.string() + "," + (folder / "data").string() + ",sub,B-1.XML";
     ASSERT_TRUE(program.InitInstance(commandLine, options));
     EXPECT_EQ(g_LinkedStart, 1);
@@ -101,7 +98,6 @@ TEST(LinkedStart, ImportsCalculatesWritesTheCsvAndNotifiesTheCaller) {
     ASSERT_NE(g_Document, nullptr);
     EXPECT_EQ(g_Document->testCount, 15);
     EXPECT_EQ(g_Document->soilCode[1], 600);  // 粘土
-    EXPECT_TRUE(caller.received.empty());
     EXPECT_EQ(dialogs, std::vector<QString>{QStringLiteral("参考値テーブルの参照")});
 
     SendMessage(HandleOf(program.frame()), UM_RUN_CALC);  // the file's own mode line: building 2001
@@ -113,9 +109,6 @@ TEST(LinkedStart, ImportsCalculatesWritesTheCsvAndNotifiesTheCaller) {
   const std::string csv = ReadFile(folder / "data/sub/B-1.csv");
   EXPECT_EQ(csv.rfind(cp932::FromUtf8("深度,Ｎ値,σv,σv',シルト分,粘土分,Ｉｐ,Ｎa,Ｒ,Ｌ,ＦＬ\r\n"), 0), 0u);
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 16);  // the header and 15 tests above 20 m
-  ASSERT_EQ(caller.received.size(), 1u);
-  EXPECT_EQ(caller.received[0].first, UM_LINKED_CLOSING);
-  EXPECT_EQ(caller.received[0].second, 2u);
 
   FreeBoreholeImport();
   FreeDocument();

@@ -9,7 +9,9 @@ namespace {
 
 TEST(FileDialog, WindowsFiltersBecomeQtFilters) {
   EXPECT_EQ(QtFiltersFromWindowsFilter("データファイル(*.dat)|*.dat|全ﾌｧｲﾙ(*.*)|*.*||"),
-            (QStringList{QStringLiteral("データファイル(*.dat) (*.dat)"), QStringLiteral("全ﾌｧｲﾙ(*.*) (*)")}));
+            (QStringList{QStringLiteral("データファイル(*.dat)"), QStringLiteral("全ﾌｧｲﾙ(*)")}));
+  EXPECT_EQ(QtFiltersFromWindowsFilter("ﾎﾞｰﾘﾝｸﾞﾃﾞｰﾀ(*.xml,*.db)|*.xml;*.db|旧形式 (第2版)|*.tj|"),
+            (QStringList{QStringLiteral("ﾎﾞｰﾘﾝｸﾞﾃﾞｰﾀ(*.xml *.db)"), QStringLiteral("旧形式 (第2版) (*.tj)")}));
   EXPECT_EQ(QtFiltersFromWindowsFilter("XML|*.xml;*.xmz|"),
             QStringList{QStringLiteral("XML (*.xml *.xmz)")});
   EXPECT_TRUE(QtFiltersFromWindowsFilter("").isEmpty());

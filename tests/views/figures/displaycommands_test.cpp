@@ -52,6 +52,7 @@ class RecordingHost : public DisplayHost {
     (v == View::Figure ? figureVisible : listVisible) = true;
     calls.push_back("show " + Name(v));
   }
+  void ShowSoilPage() override { calls.push_back("show soil page"); }
   int ClientWidth() override { return 1000; }
   int ClientHeight() override { return 700; }
   int StatusBarHeight() override { return 22; }
@@ -158,8 +159,9 @@ TEST_F(DisplayCommandsTest, UnitSwitchTakesThePagesConvertsAndTells) {
   g_Document = doc.get();
   host.figureVisible = true;
   commands.OnCommand(displaycmd::kUnitCgs);
-  const std::vector<std::string> expected = {"pull",   "convert 1",  "push", "invalidate figure",
-                                             "menu 5", "unit mode 0"};
+  // The results shown are in the old unit now: put away until the next calculation.
+  const std::vector<std::string> expected = {"pull",   "convert 1",      "push",   "hide figure",
+                                             "show soil page", "menu 2", "menu 5", "unit mode 0"};
   EXPECT_EQ(host.calls, expected);
   EXPECT_EQ(g_DisplayUnit, 1);
   EXPECT_EQ(doc->unitSystem, 1);

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// The whole program, started in this test process the way main() starts it (the real frame, its
+// menus, its command wiring and the real libtabwerk.so) in a temporary program folder that holds
+// VRN24.INI (file mode), SoilClass.Tbl and the sample project file sand_si.dat.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/commandwiring.h"
+#include "app/mainframe.h"
+#include "app/menu.h"
+#include "app/varnet24.h"
+#include "document/newdocument.h"
+#include "tests/platform/gui/guitestapp.h"
+
+namespace apptest {
+
+namespace fs = std::filesystem;
+
+class RealProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GuiTestApp();
+    m_previous = fs::current_path();
+    m_folder = fs::temp_directory_path() / ("realprogram_" + std::to_string(::getpid()));
+    fs::remove_all(m_folder);
+    fs::create_directories(m_folder);
+    std::ofstream(m_folder / "VRN24.INI", std::ios::binary) << "[DB_TABLE]\r\nMODE=FILE\r\n";
+    fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples/SoilClass.Tbl", m_folder / "SoilClass.Tbl");
+    fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples/sand_si.dat", m_folder / "sand_si.dat");
+    fs::current_path(m_folder);
+    ::unsetenv("SET_VRN24_INI");
+  }
+  void TearDown() override {
+    m_program.reset();
+    QCoreApplication::processEvents();
+    FreeDocument();
+    fs::current_path(m_previous);
+    fs::remove_all(m_folder);
+  }
+
+  // Starts the program with the command line; false when start-up ended it.
+  bool Start(const std::string& commandLine) {
+    m_program = std::make_unique<CVarnet24>();
+    StartupOptions options;
+    options.tableLibraryPath = TABWERK_PATH;
+    options.installCommands = InstallFrameCommands;
+    options.screenSize = std::make_pair(1920, 1080);
+    return m_program->InitInstance(commandLine, options);
+  }
+  // The sample project opened and calculated ("EXEC="): the first result figure is shown.
+  bool StartCalculated() { return Start("EXEC=" + (m_folder / "sand_si.dat").string()); }
+
+  CMainFrameWindow* Frame() const { return m_program->frame(); }
+  // Chooses the menu item as a click does; false when it is greyed or not on the menu.
+  bool Choose(int command) {
+    QAction* action = Frame()->menu().action(command);
+    if (!action || !action->isEnabled()) return false;
+    action->trigger();
+    QCoreApplication::processEvents();
+    return true;
+  }
+
+  fs::path m_previous;
+  fs::path m_folder;
+  std::unique_ptr<CVarnet24> m_program;
+};
+
+}  // namespace apptest
