@@ -2,12 +2,22 @@
 #include "views/figures/figureregistry.h"
 
 #include "app/shellstate.h"
+#include "calc/calcglobals.h"
 #include "document/boringrecord.h"
 #include "document/results.h"
 #include "views/canvas/graphview.h"
 #include "views/canvas/printermetrics.h"
 #include "views/figures/buildgraphnew.h"
+#include "views/figures/firenewgraph.h"
+#include "views/figures/firenewsheet.h"
+#include "views/figures/firestage1chart.h"
+#include "views/figures/firestage1figure.h"
+#include "views/figures/firestage1sheet.h"
 #include "views/figures/graphroad14.h"
+#include "views/figures/portgraph.h"
+#include "views/figures/portsubgraph.h"
+#include "views/figures/reclaimgraph.h"
+#include "views/figures/reclaimsubgraph.h"
 
 namespace figures {
 
@@ -59,6 +69,12 @@ const BuildResult* BuildRecordOf(FigureKind kind) {
   }
 }
 
+namespace {
+FigureCall CallOf(CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
+  return FigureCall{dc, view.Coord(), rect, printing, view.Kind()};
+}
+}  // namespace
+
 void RegisterMainFigures() {
   const auto road = [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
     const FigureKind kind = view.Kind();
@@ -82,6 +98,47 @@ void RegisterMainFigures() {
   };
   CGraphViewWindow::RegisterFigureRoutine(figure::kBuild2001, building);
   CGraphViewWindow::RegisterFigureRoutine(figure::kBuild2019, building);
+  // The figures that read their records from the result store themselves.
+  CGraphViewWindow::RegisterFigureRoutine(figure::kPort, [](CGraphViewWindow& view, int printing, draw::Dc& dc,
+                                                            const draw::Rect& rect) {
+    DrawPortGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.port);
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kReclaim, [](CGraphViewWindow& view, int printing, draw::Dc& dc,
+                                                               const draw::Rect& rect) {
+    DrawReclaimGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.reclaim,
+                     view.Variant());
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kFireNew, [](CGraphViewWindow& view, int printing, draw::Dc& dc,
+                                                               const draw::Rect& rect) {
+    DrawFireNewGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.fireNew,
+                     g_FireNewResultTitle);
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kFireNewSheet, [](CGraphViewWindow& view, int printing,
+                                                                    draw::Dc& dc, const draw::Rect& rect) {
+    DrawFireNewSheet(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.fireNew,
+                     g_FireNewSheetTitle);
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kFireStage1Chart, [](CGraphViewWindow& view, int printing,
+                                                                       draw::Dc& dc, const draw::Rect& rect) {
+    DrawFireStage1Chart(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing));
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kFireStage1Figure, [](CGraphViewWindow& view, int printing,
+                                                                        draw::Dc& dc, const draw::Rect& rect) {
+    DrawFireStage1Figure(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing));
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kFireStage1Sheet, [](CGraphViewWindow& view, int printing,
+                                                                       draw::Dc& dc, const draw::Rect& rect) {
+    DrawFireStage1Sheet(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing));
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kPortChart, [](CGraphViewWindow& view, int printing,
+                                                                 draw::Dc& dc, const draw::Rect& rect) {
+    DrawPortSubGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.port);
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kReclaimChart, [](CGraphViewWindow& view, int printing,
+                                                                    draw::Dc& dc, const draw::Rect& rect) {
+    DrawReclaimSubGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
+                        g_ResultStore.reclaim, view.Variant());
+  });
 }
 
 }  // namespace figures

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Rendering a figure through the Qt device context: into an image at screen size, or into an A4
-// landscape PDF at true scale (paper millimetre 0, 0 at the page's corner, 600 dots per inch).
+// PDF at true scale (paper millimetre 0, 0 at the page's corner, 600 dots per inch).
 #pragma once
 
 #include <QGuiApplication>
@@ -29,15 +29,16 @@ inline QGuiApplication& App() {
   return *app;
 }
 
-// The landscape sheet stretched over a width x height image, as the figure window shows it.
-inline QImage RenderImage(int width, int height, const FigureDraw& figure) {
+// The sheet frame (landscape unless given) stretched over a width x height image, as the figure
+// window shows it.
+inline QImage RenderImage(int width, int height, const FigureDraw& figure,
+                          PaperRect frame = PaperRect{0, 0, 297, 210}) {
   App();
   QImage image = draw::MakeImage(width, height, 96);
   QPainter painter(&image);
   {
     draw::QtDc dc(painter, draw::CapsOf(image));
     CConvertCoord coord;
-    PaperRect frame{0, 0, 297, 210};
     coord.Convert(SetWorld, nullptr, nullptr, &frame);
     figure(dc, coord, draw::Rect{0, 0, width, height}, 0);
   }
@@ -45,12 +46,12 @@ inline QImage RenderImage(int width, int height, const FigureDraw& figure) {
   return image;
 }
 
-// One A4 landscape page at true scale; false when the file cannot be written.
-inline bool RenderPdf(const QString& path, const FigureDraw& figure) {
+// One A4 page (landscape unless portrait) at true scale; false when the file cannot be written.
+inline bool RenderPdf(const QString& path, const FigureDraw& figure, bool portrait = false) {
   App();
   QPdfWriter writer(path);
   writer.setResolution(600);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), portrait ? QPageLayout::Portrait : QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
   QPainter painter;
   if (!painter.begin(&writer)) return false;
   {
