@@ -121,7 +121,10 @@ void Stage1Chart::DrawPoints(const Origin& o) {
 
 double Stage1ChartFcOffset(double fc) {
   if (!(fc > 0)) return 0;
-  return std::min(fc * kMmPerUnit, kGridEnd);
+  const double step = kCriticalFcLimit * kMmPerUnit;
+  if (fc <= kCriticalFcLimit) return fc * kMmPerUnit;
+  // Past the step the axis is labelled 45 % at 80 mm: 1 mm per %.
+  return std::min(step + (fc - kCriticalFcLimit), kGridEnd);
 }
 
 void DrawFireStage1Chart(const FigureCall& call, const FigureInputs& inputs) {

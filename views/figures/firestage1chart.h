@@ -12,8 +12,8 @@ namespace figures {
 // region B without it). Leaves the context with its defaults.
 void DrawFireStage1Chart(const FigureCall& call, const FigureInputs& inputs);
 
-// Paper x offset (mm) from the chart origin of a fines content: 2 mm per % up to the 35 % step, on at
-// the same rate past it to the grid's end at 85 mm; 0 for Fc <= 0.
+// Paper x offset (mm) from the chart origin of a fines content: 2 mm per % up to the 35 % step, then
+// 1 mm per % as the axis labels 45 % at 80 mm, held at the grid's end (85 mm); 0 for Fc <= 0.
 double Stage1ChartFcOffset(double fc);
 
 }  // namespace figures

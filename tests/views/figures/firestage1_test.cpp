@@ -88,8 +88,9 @@ TEST(FireStage1, SmallChartPlacesPointsInTheSiteRegion) {
   EXPECT_NEAR(circles[0].second, 63 - 20, 0.2);
   EXPECT_NEAR(circles[1].first, 22, 0.2);
   EXPECT_NEAR(circles[1].second, 63 - 45, 0.2);
-  EXPECT_GT(circles[2].first, 22 + 70);
-  EXPECT_LE(circles[2].first, 22 + 85 + 0.2);
+  EXPECT_NEAR(circles[2].first, 22 + 85, 0.2);  // 60 %: held at the grid's end
+  EXPECT_DOUBLE_EQ(figures::Stage1ChartFcOffset(45), 80);  // on the "45" label
+  EXPECT_DOUBLE_EQ(figures::Stage1ChartFcOffset(35), 70);
   EXPECT_NE(sheet.TextAt("消防法第１段階基準の算定結果図", 35, 5), nullptr);
   EXPECT_NE(sheet.TextAt("12", 21, 63 - 24), nullptr);   // region A step
   EXPECT_NE(sheet.TextAt("15", 21, 135 - 30), nullptr);  // region B step
