@@ -15,8 +15,6 @@ namespace figures {
 namespace {
 
 constexpr double kTop = 43.0;
-constexpr double kHeaderBottom = 71.0;
-constexpr double kBottom = 176.0;
 constexpr double kPlotLeft = 210.0;
 constexpr double kPlotRight = 250.0;
 
@@ -101,11 +99,11 @@ class FireNewSheet {
 };
 
 void FireNewSheet::Draw() {
-  DrawHeavyFrame(m_paint, 35, kTop, 255, kBottom, m_call.printing);
-  for (int x = 40; x <= 150; x += 10) m_paint.Line(x, kTop, x, kBottom);
+  DrawHeavyFrame(m_paint, 35, kTop, 255, kJudgedSheetBottom, m_call.printing);
+  for (int x = 40; x <= 150; x += 10) m_paint.Line(x, kTop, x, kJudgedSheetBottom);
   for (const Segment& s : kRules) m_paint.Line(s.x1, s.y1, s.x2, s.y2);
   DrawHeadingUnderlines(m_paint);
-  if (m_doc != nullptr) DrawGroundwaterMark(m_paint, 212.5, kHeaderBottom + 5 * m_doc->groundwaterDepth);
+  if (m_doc != nullptr) DrawGroundwaterMark(m_paint, 212.5, kJudgedSheetTop + 5 * m_doc->groundwaterDepth);
   m_dc.SetBkMode(draw::BkMode::Transparent);
   DrawTexts();
   if (m_result != nullptr && m_result->allLGiven == 0) DrawSeismicBox();
@@ -164,23 +162,9 @@ void FireNewSheet::DrawPlBox() {
 }
 
 void FireNewSheet::DrawLayers() {
-  LayerRowStyle style;
-  style.valueX = {52, 62, 72, 82, 92};
-  style.weightFormat = Si() ? "%5.2f" : "%5.3f";
-  style.gammaW = GammaW(m_in.displayUnit, m_in.conversionFactor);
-  style.textHeight = m_dc.GetTextMetrics().height;
-  style.printing = m_call.printing;
-  int top = m_paint.DeviceY(kHeaderBottom);
-  JudgeDepthCut cut;
-  const int count = std::clamp(m_doc->layerCount, 0, kMaxLayers);
-  for (int i = 0; i < count; ++i) {
-    const double bottom = m_doc->layerBottom[i];
-    const RowPlace place = cut.Place(bottom);
-    if (place == RowPlace::Stop) break;
-    const double y = place == RowPlace::AtBottom ? kBottom : kHeaderBottom + 5 * bottom;
-    DrawLayerRow(m_paint, *m_doc, i, y, top, style);
-    top = m_paint.DeviceY(y);
-  }
+  DrawJudgedLayerRows(m_paint, *m_doc,
+                      MakeLayerRowStyle(m_paint, {52, 62, 72, 82, 92}, Si() ? "%5.2f" : "%5.3f", m_in.displayUnit,
+                                        m_in.conversionFactor, m_call.printing));
 }
 
 void FireNewSheet::DrawPoints() {
@@ -190,9 +174,9 @@ void FireNewSheet::DrawPoints() {
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->calcDepth[i];
-    const RowPlace place = cut.Place(z);
-    if (place == RowPlace::Stop) break;
-    const double yPaper = place == RowPlace::AtBottom ? kBottom : kHeaderBottom + 5 * z;
+    const std::optional<double> row = JudgedRowY(cut, z);
+    if (!row) break;
+    const double yPaper = *row;
     const int y = m_paint.DeviceY(yPaper);
     m_paint.Line(100, yPaper, kPlotLeft, yPaper);
     DrawPointTexts(i, z, y);

@@ -34,7 +34,7 @@ class Stage1Chart {
         m_dc(call.dc),
         m_text(MinchoFont(m_paint.Length(2.4))),
         m_titleFont(MinchoFont(m_paint.Length(3.8))),
-        m_r(TruncateToDevice(m_paint.Length(2.4) / 2.4)) {}
+        m_r(ChartPointRadius(m_paint, 2.4)) {}
 
   void Draw();
 

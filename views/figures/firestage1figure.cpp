@@ -33,7 +33,7 @@ class Stage1Figure {
         m_f3(GothicFont(m_paint.Length(3))),
         m_f4(GothicFont(m_paint.Length(4))),
         m_f5(GothicFont(m_paint.Length(5))),
-        m_r(TruncateToDevice(m_paint.Length(3) / 2.4)) {
+        m_r(ChartPointRadius(m_paint, 3)) {
     m_f4Up = m_f4;
     m_f4Up.escapement = 900;
   }

@@ -155,12 +155,8 @@ void PortSheet::DrawHeaders() {
 }
 
 void PortSheet::DrawLayers() {
-  LayerRowStyle style;
-  style.valueX = {55, 65, 75, 85, 95};
-  style.weightFormat = Si() ? "%5.1f" : "%5.2f";
-  style.gammaW = GammaW(m_in.displayUnit, m_in.conversionFactor);
-  style.textHeight = m_dc.GetTextMetrics().height;
-  style.printing = m_call.printing;
+  const LayerRowStyle style = MakeLayerRowStyle(m_paint, {55, 65, 75, 85, 95}, Si() ? "%5.1f" : "%5.2f",
+                                                m_in.displayUnit, m_in.conversionFactor, m_call.printing);
   int top = m_paint.DeviceY(kHeaderBottom);
   const int count = std::clamp(m_doc->layerCount, 0, kMaxLayers);
   for (int i = 0; i < count; ++i) {

@@ -14,8 +14,6 @@ namespace figures {
 namespace {
 
 constexpr double kTop = 43.0;
-constexpr double kHeaderBottom = 71.0;
-constexpr double kBottom = 176.0;
 
 struct Label {
   double x;
@@ -87,7 +85,7 @@ class ReclaimSheet {
 void ReclaimSheet::Draw() {
   m_dc.SelectPen(draw::Pen{draw::PenStyle::Solid, 1});
   m_dc.SelectBrush(draw::WhiteBrush());
-  DrawHeavyFrame(m_paint, 35, kTop, 210, kBottom, m_call.printing);
+  DrawHeavyFrame(m_paint, 35, kTop, 210, kJudgedSheetBottom, m_call.printing);
   DrawRules();
   m_dc.SetBkMode(draw::BkMode::Transparent);  // header texts touch the rules
   DrawChart();
@@ -103,10 +101,10 @@ void ReclaimSheet::Draw() {
 }
 
 void ReclaimSheet::DrawRules() {
-  for (int x = 40; x <= 170; x += 10) m_paint.Line(x, kTop, x, kBottom);
-  for (int x : {180, 190, 200}) m_paint.Line(x, 55, x, kBottom);
+  for (int x = 40; x <= 170; x += 10) m_paint.Line(x, kTop, x, kJudgedSheetBottom);
+  for (int x : {180, 190, 200}) m_paint.Line(x, 55, x, kJudgedSheetBottom);
   m_paint.Line(170, 55, 210, 55);
-  m_paint.Line(35, kHeaderBottom, 210, kHeaderBottom);
+  m_paint.Line(35, kJudgedSheetTop, 210, kJudgedSheetTop);
   DrawHeadingUnderlines(m_paint);
   for (double y : {96.0, 121.0, 146.0, 171.0}) m_paint.Line(39, y, 40, y);
 }
@@ -171,23 +169,9 @@ void ReclaimSheet::DrawVariantBlock() {
 }
 
 void ReclaimSheet::DrawLayers() {
-  LayerRowStyle style;
-  style.valueX = {52, 62, 72, 82, 92};
-  style.weightFormat = Si() ? "%5.1f" : "%5.2f";
-  style.gammaW = GammaW(m_in.displayUnit, m_in.conversionFactor);
-  style.textHeight = m_dc.GetTextMetrics().height;
-  style.printing = m_call.printing;
-  int top = m_paint.DeviceY(kHeaderBottom);
-  JudgeDepthCut cut;
-  const int count = std::clamp(m_doc->layerCount, 0, kMaxLayers);
-  for (int i = 0; i < count; ++i) {
-    const double bottom = m_doc->layerBottom[i];
-    const RowPlace place = cut.Place(bottom);
-    if (place == RowPlace::Stop) break;
-    const double y = place == RowPlace::AtBottom ? kBottom : 71 + 5 * bottom;
-    DrawLayerRow(m_paint, *m_doc, i, y, top, style);
-    top = m_paint.DeviceY(y);
-  }
+  DrawJudgedLayerRows(m_paint, *m_doc,
+                      MakeLayerRowStyle(m_paint, {52, 62, 72, 82, 92}, Si() ? "%5.1f" : "%5.2f", m_in.displayUnit,
+                                        m_in.conversionFactor, m_call.printing));
 }
 
 void ReclaimSheet::DrawTests() {
@@ -197,9 +181,9 @@ void ReclaimSheet::DrawTests() {
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->calcDepth[i];
-    const RowPlace place = cut.Place(z);
-    if (place == RowPlace::Stop) break;
-    const double y = place == RowPlace::AtBottom ? kBottom : 71 + 5 * z;
+    const std::optional<double> row = JudgedRowY(cut, z);
+    if (!row) break;
+    const double y = *row;
     m_paint.Line(100, y, 210, y);
     // A point the calculation does not judge (flagged or beyond the judgement depth) has no results.
     const bool unjudged = z > 20 || r.notTarget[i] != 0;

@@ -6,6 +6,7 @@
 
 #include "document/boringrecord.h"
 #include "platform/cp932text.h"
+#include "views/canvas/convertcoord.h"
 #include "views/canvas/pattern.h"
 #include "views/figures/figurelayout.h"
 
@@ -141,6 +142,45 @@ void DrawLayerRow(SheetPainter& paint, const BoringRecord& doc, int layer, doubl
     const draw::Point at = paint.ToDevice(style.valueX[static_cast<std::size_t>(k)], y);
     dc.TextOut(at.x, yDevice, Format(k < 2 ? "%5.2f" : style.weightFormat, values[k]));
   }
+}
+
+LayerRowStyle MakeLayerRowStyle(SheetPainter& paint, const std::array<double, 5>& valueX,
+                                const char* weightFormat, int displayUnit, double conversionFactor,
+                                int printing) {
+  LayerRowStyle style;
+  style.valueX = valueX;
+  style.weightFormat = weightFormat;
+  style.gammaW = GammaW(displayUnit, conversionFactor);
+  style.textHeight = paint.Dc().GetTextMetrics().height;
+  style.printing = printing;
+  return style;
+}
+
+std::optional<double> JudgedRowY(JudgeDepthCut& cut, double z) {
+  switch (cut.Place(z)) {
+    case RowPlace::Stop:
+      return std::nullopt;
+    case RowPlace::AtBottom:
+      return kJudgedSheetBottom;
+    default:
+      return kJudgedSheetTop + 5 * z;
+  }
+}
+
+void DrawJudgedLayerRows(SheetPainter& paint, const BoringRecord& doc, const LayerRowStyle& style) {
+  int top = paint.DeviceY(kJudgedSheetTop);
+  JudgeDepthCut cut;
+  const int count = std::clamp(doc.layerCount, 0, kMaxLayers);
+  for (int i = 0; i < count; ++i) {
+    const std::optional<double> y = JudgedRowY(cut, doc.layerBottom[i]);
+    if (!y) break;
+    DrawLayerRow(paint, doc, i, *y, top, style);
+    top = paint.DeviceY(*y);
+  }
+}
+
+int ChartPointRadius(const SheetPainter& paint, double mm) {
+  return TruncateToDevice(paint.Length(mm) / 2.4);
 }
 
 const char* RankNumeral(int rank) {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "views/figures/figurelayout.h"
 #include "views/figures/sheetpainter.h"
 
 struct BoringRecord;
@@ -70,6 +72,24 @@ struct LayerRowStyle {
 };
 void DrawLayerRow(SheetPainter& paint, const BoringRecord& doc, int layer, double y, int topDevice,
                   const LayerRowStyle& style);
+// The style of a sheet's layer rows: values at valueX, weights in weightFormat, γw of the unit
+// system, the character height of the context's selected font.
+LayerRowStyle MakeLayerRowStyle(SheetPainter& paint, const std::array<double, 5>& valueX,
+                                const char* weightFormat, int displayUnit, double conversionFactor,
+                                int printing);
+
+// The 5 mm/m sheets (fire-service new standard, reclaimed land): depth 0 at y 71, 21 m on the bottom
+// rule at y 176; rows cut at the judgement depth (JudgeDepthCut). The paper y of a row at depth z,
+// nothing when the rows end here.
+constexpr double kJudgedSheetTop = 71.0;
+constexpr double kJudgedSheetBottom = 176.0;
+std::optional<double> JudgedRowY(JudgeDepthCut& cut, double z);
+// The layer rows of a 5 mm/m sheet, stored bottoms, by the cut.
+void DrawJudgedLayerRows(SheetPainter& paint, const BoringRecord& doc, const LayerRowStyle& style);
+
+// Radius in device units of the point marks of the charts: the device length of `mm` divided by
+// 2.4, truncated.
+int ChartPointRadius(const SheetPainter& paint, double mm);
 
 // Predicted rank of the port and reclaimed-land sheets: 1 "Ⅰ", 2 "Ⅱ", 3 "Ⅲ", any other value "Ⅳ".
 const char* RankNumeral(int rank);

@@ -162,8 +162,4 @@ void DrawZoneChartPage(SheetPainter& paint, int printing, const BoringRecord* do
   dc.RestoreDefaults();
 }
 
-int ChartPointRadius(const SheetPainter& paint, double mm) {
-  return TruncateToDevice(paint.Length(mm) / 2.4);
-}
-
 }  // namespace figures

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calc/portzonechart.h"
-#include "views/figures/sheetpainter.h"
+#include "views/figures/sheetparts.h"
 
 struct BoringRecord;
 
@@ -67,7 +67,5 @@ struct ZoneChartPage {
 // Draws the page; `doc` (may be null) gives the boring number. Leaves the context with its defaults.
 void DrawZoneChartPage(SheetPainter& paint, int printing, const BoringRecord* doc, const ZoneChartPage& page);
 
-// Radius in device units of the chart points: the device length of `mm` divided by 2.4, truncated.
-int ChartPointRadius(const SheetPainter& paint, double mm);
 
 }  // namespace figures
