@@ -4,25 +4,20 @@
 #include <cmath>
 #include <cstddef>
 
+#include "calc/portzonechart.h"
+
 namespace {
 
-struct ChartPoint {
-  double x;
-  double y;
-};
-
-constexpr ChartPoint kZone1[] = {{0, 0}, {150, 7}, {450, 16}, {600, 16}, {600, 0}};
-constexpr ChartPoint kZone2[] = {{0, 0}, {100, 7}, {300, 16}, {450, 16}, {150, 7}};
-constexpr ChartPoint kZone3[] = {{0, 0}, {66, 7}, {333, 25}, {600, 25}, {600, 16}, {300, 16}, {100, 7}};
+using portzone::ChartPoint;
 
 // 1 when the horizontal ray from (0, n) to (a, n) crosses an odd number of the polygon's sides.
 template <std::size_t N>
-bool InsidePolygon(const ChartPoint (&polygon)[N], double a, double n) {
+bool InsidePolygon(const std::array<ChartPoint, N>& polygon, double a, double n) {
   int crossings = 0;
   for (std::size_t k = 0; k < N; ++k) {
     const ChartPoint& s = polygon[k];
     const ChartPoint& e = polygon[(k + 1) % N];
-    crossings += SegmentsIntersect(0.0, n, a, n, s.x, s.y, e.x, e.y);
+    crossings += SegmentsIntersect(0.0, n, a, n, s.a, s.n, e.a, e.n);
   }
   return crossings % 2 == 1;
 }
@@ -46,13 +41,14 @@ int SegmentsIntersect(double x1, double y1, double x2, double y2, double x3, dou
 }
 
 int GetPortZone(double acceleration, double nValue) {
-  if (acceleration >= 600.0) {
-    if (nValue <= 16.0) return 1;
-    if (nValue <= 25.0) return 3;
+  // At the right edge I/II and II/III coincide: zone II has no width there.
+  if (acceleration >= portzone::kMaxAcceleration) {
+    if (nValue <= portzone::kBoundaryI_II.back().n) return 1;
+    if (nValue <= portzone::kBoundaryIII_IV.back().n) return 3;
     return 0;
   }
-  if (InsidePolygon(kZone1, acceleration, nValue)) return 1;
-  if (InsidePolygon(kZone2, acceleration, nValue)) return 2;
-  if (InsidePolygon(kZone3, acceleration, nValue)) return 3;
+  if (InsidePolygon(portzone::kZoneI, acceleration, nValue)) return 1;
+  if (InsidePolygon(portzone::kZoneII, acceleration, nValue)) return 2;
+  if (InsidePolygon(portzone::kZoneIII, acceleration, nValue)) return 3;
   return 0;
 }

@@ -2,6 +2,7 @@
 #include "views/figures/figureregistry.h"
 
 #include "app/shellstate.h"
+#include "calc/calcglobals.h"
 #include "document/boringrecord.h"
 #include "document/calcmode.h"
 #include "document/results.h"
@@ -10,7 +11,16 @@
 #include "views/figures/buildgraph1988.h"
 #include "views/figures/buildgraphcompact.h"
 #include "views/figures/buildgraphnew.h"
+#include "views/figures/firenewgraph.h"
+#include "views/figures/firenewsheet.h"
+#include "views/figures/firestage1chart.h"
+#include "views/figures/firestage1figure.h"
+#include "views/figures/firestage1sheet.h"
 #include "views/figures/graphroad14.h"
+#include "views/figures/portgraph.h"
+#include "views/figures/portsubgraph.h"
+#include "views/figures/reclaimgraph.h"
+#include "views/figures/reclaimsubgraph.h"
 #include "views/figures/roadh8graph.h"
 #include "views/figures/roadoldgraph.h"
 
@@ -66,6 +76,12 @@ const BuildResult* BuildRecordOf(FigureKind kind) {
   }
 }
 
+namespace {
+FigureCall CallOf(CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
+  return FigureCall{dc, view.Coord(), rect, printing, view.Kind()};
+}
+}  // namespace
+
 void RegisterMainFigures() {
   const auto road = [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
     const FigureKind kind = view.Kind();
@@ -89,29 +105,67 @@ void RegisterMainFigures() {
   };
   CGraphViewWindow::RegisterFigureRoutine(figure::kBuild2001, building);
   CGraphViewWindow::RegisterFigureRoutine(figure::kBuild2019, building);
-  const auto call = [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
-    return FigureCall{dc, view.Coord(), rect, printing, view.Kind()};
-  };
   CGraphViewWindow::RegisterFigureRoutine(
-      figure::kRoadOld, [call](auto& view, int printing, auto& dc, auto& rect) {
-        DrawRoadOldGraph(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
+      figure::kRoadOld, [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
+        DrawRoadOldGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
                          g_ResultStore.roadOld);
       });
   CGraphViewWindow::RegisterFigureRoutine(
-      figure::kRoadH8, [call](auto& view, int printing, auto& dc, auto& rect) {
-        DrawRoadGraphH8(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
+      figure::kRoadH8, [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
+        DrawRoadGraphH8(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
                         g_ResultStore.roadH8, RoadH8TypeFlags);
       });
   CGraphViewWindow::RegisterFigureRoutine(
-      figure::kBuild1988, [call](auto& view, int printing, auto& dc, auto& rect) {
-        DrawBuildGraph1988(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
+      figure::kBuild1988, [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
+        DrawBuildGraph1988(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
                            g_ResultStore.build);
       });
   CGraphViewWindow::RegisterFigureRoutine(
-      figure::kBuildCompact, [call](auto& view, int printing, auto& dc, auto& rect) {
-        DrawBuildGraphCompact(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
+      figure::kBuildCompact, [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
+        DrawBuildGraphCompact(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
                               g_ResultStore.build);
       });
+  // The figures that read their records from the result store themselves.
+  CGraphViewWindow::RegisterFigureRoutine(figure::kPort, [](CGraphViewWindow& view, int printing, draw::Dc& dc,
+                                                            const draw::Rect& rect) {
+    DrawPortGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.port);
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kReclaim, [](CGraphViewWindow& view, int printing, draw::Dc& dc,
+                                                               const draw::Rect& rect) {
+    DrawReclaimGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.reclaim,
+                     view.Variant());
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kFireNew, [](CGraphViewWindow& view, int printing, draw::Dc& dc,
+                                                               const draw::Rect& rect) {
+    DrawFireNewGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.fireNew,
+                     g_FireNewResultTitle);
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kFireNewSheet, [](CGraphViewWindow& view, int printing,
+                                                                    draw::Dc& dc, const draw::Rect& rect) {
+    DrawFireNewSheet(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.fireNew,
+                     g_FireNewSheetTitle);
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kFireStage1Chart, [](CGraphViewWindow& view, int printing,
+                                                                       draw::Dc& dc, const draw::Rect& rect) {
+    DrawFireStage1Chart(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing));
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kFireStage1Figure, [](CGraphViewWindow& view, int printing,
+                                                                        draw::Dc& dc, const draw::Rect& rect) {
+    DrawFireStage1Figure(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing));
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kFireStage1Sheet, [](CGraphViewWindow& view, int printing,
+                                                                       draw::Dc& dc, const draw::Rect& rect) {
+    DrawFireStage1Sheet(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing));
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kPortChart, [](CGraphViewWindow& view, int printing,
+                                                                 draw::Dc& dc, const draw::Rect& rect) {
+    DrawPortSubGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.port);
+  });
+  CGraphViewWindow::RegisterFigureRoutine(figure::kReclaimChart, [](CGraphViewWindow& view, int printing,
+                                                                    draw::Dc& dc, const draw::Rect& rect) {
+    DrawReclaimSubGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
+                        g_ResultStore.reclaim, view.Variant());
+  });
 }
 
 }  // namespace figures

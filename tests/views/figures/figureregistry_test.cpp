@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shellstate.h"
+#include "calc/calcglobals.h"
 #include "document/calcmode.h"
 #include "platform/cp932text.h"
 #include "tests/platform/gui/guitestapp.h"
@@ -44,7 +45,8 @@ class FigureRegistryTest : public testing::Test {
 };
 
 TEST_F(FigureRegistryTest, EveryKindOfTheLibraryHasARoutine) {
-  for (FigureKind kind : {0, 1, 2, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}) {
+  for (FigureKind kind : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                          25, 26}) {
     EXPECT_TRUE(CGraphViewWindow::HasFigureRoutine(kind)) << kind;
   }
 }
@@ -110,6 +112,33 @@ TEST_F(FigureRegistryTest, WindowDrawsTheKindFromTheResultStore) {
   view.DrawFigure(0, missing.dc, draw::Rect{0, 0, 2376, 1680});
   EXPECT_TRUE(missing.HasTextContaining("2019年"));
   EXPECT_TRUE(missing.TextsEqual(" 6.30").empty());
+}
+
+TEST_F(FigureRegistryTest, ReclaimedLandAndFireServiceKindsReadTheWindowAndTheCalculation) {
+  CGraphViewWindow view(nullptr, "/nonexistent/VRN24.INI");
+  PaperRect frame{0, 0, 297, 210};
+  view.Coord().Convert(SetWorld, nullptr, nullptr, &frame);
+  ReclaimResult reclaim;
+  reclaim.alphaEq[2][1] = 432.1;
+  g_ResultStore.reclaim = &reclaim;
+  view.SetKind(figure::kReclaim);
+  view.SetVariant(variant::kUpperLimit);
+  figtest::Sheet upper;
+  view.DrawFigure(0, upper.dc, draw::Rect{0, 0, 2376, 1680});
+  g_ResultStore.reclaim = nullptr;
+  EXPECT_FALSE(upper.TextsEqual("「簡易算定法による判定」").empty());
+  EXPECT_NE(upper.TextAt("432.1", 182, 71 + 6.3 * 5), nullptr);
+
+  FireNewResult fire;
+  g_ResultStore.fireNew = &fire;
+  const std::string saved = g_FireNewResultTitle;
+  g_FireNewResultTitle = "液状化簡易判定結果（消防法新基準）霞津仕様";
+  view.SetKind(figure::kFireNew);
+  figtest::Sheet fireSheet;
+  view.DrawFigure(0, fireSheet.dc, draw::Rect{0, 0, 2376, 1680});
+  g_FireNewResultTitle = saved;
+  g_ResultStore.fireNew = nullptr;
+  EXPECT_NE(fireSheet.TextAt("液状化簡易判定結果（消防法新基準）霞津仕様", 148.5, 21), nullptr);
 }
 
 TEST_F(FigureRegistryTest, PrintingReadsThePrinterColourPlanes) {

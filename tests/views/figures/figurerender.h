@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Rendering a figure through the Qt device context: into an image at screen size, or into an A4
-// landscape PDF at true scale (paper millimetre 0, 0 at the page's corner, 600 dots per inch).
+// PDF at true scale (paper millimetre 0, 0 at the page's corner, 600 dots per inch).
 #pragma once
 
 #include <QGuiApplication>
