@@ -29,13 +29,26 @@ constexpr unsigned kL = draw::ta::kLeft | draw::ta::kTop;
 constexpr unsigned kC = draw::ta::kCenter | draw::ta::kTop;
 
 constexpr Label kHeaders[] = {
-    {45, 39, "検討位置", kL},      {75, 39, "地下水位", kL},    {154.5, 39, "ＰL　　値", kC},
-    {36.5, 59, "土　質　名", kC},   {55, 59, "深　度", kC},      {67, 59, "Ｎ　値", kC},
-    {79, 59, "Ｄ50", kC},          {91, 54, "細粒分", kC},      {91, 59, "含有率", kC},
-    {91, 64, "(％)", kC},          {103.5, 54, "湿潤単", kC},   {103.5, 58, "位体積", kC},
-    {103.5, 62, "重　量", kC},      {116, 59, "Ｒ", kC},         {128, 59, "Ｌ", kC},
-    {140.5, 59, "ＦL", kC},        {173, 54, "ＦL 値 の 分 布", kC}, {157, 59, "0.5", kC},
-    {167, 59, "1.0", kC},          {187, 59, "2.0", kC},
+    {45, 39, "検討位置", kL},
+    {75, 39, "地下水位", kL},
+    {154.5, 39, "ＰL　　値", kC},
+    {36.5, 59, "土　質　名", kC},
+    {55, 59, "深　度", kC},
+    {67, 59, "Ｎ　値", kC},
+    {79, 59, "Ｄ50", kC},
+    {91, 54, "細粒分", kC},
+    {91, 59, "含有率", kC},
+    {91, 64, "(％)", kC},
+    {103.5, 54, "湿潤単", kC},
+    {103.5, 58, "位体積", kC},
+    {103.5, 62, "重　量", kC},
+    {116, 59, "Ｒ", kC},
+    {128, 59, "Ｌ", kC},
+    {140.5, 59, "ＦL", kC},
+    {173, 54, "ＦL 値 の 分 布", kC},
+    {157, 59, "0.5", kC},
+    {167, 59, "1.0", kC},
+    {187, 59, "2.0", kC},
     {25, 277, "注）地質調査資料（ボーリング資料）に基づき、調査箇所に計算結果書を添付すること。", kL},
 };
 
@@ -97,10 +110,10 @@ void FireNewCheckSheet::Draw() {
 void FireNewCheckSheet::DrawFrame() {
   {
     const draw::Pen previous = m_dc.SelectPen(draw::Pen{draw::PenStyle::Solid, m_call.printing != 0 ? 3 : 1});
-    const std::array<draw::Point, 7> outline = {
-        m_paint.ToDevice(24, 35),  m_paint.ToDevice(199, 35), m_paint.ToDevice(199, 246),
-        m_paint.ToDevice(147, 246), m_paint.ToDevice(147, 238), m_paint.ToDevice(24, 238),
-        m_paint.ToDevice(24, 35)};
+    const std::array<draw::Point, 7> outline = {m_paint.ToDevice(24, 35),   m_paint.ToDevice(199, 35),
+                                                m_paint.ToDevice(199, 246), m_paint.ToDevice(147, 246),
+                                                m_paint.ToDevice(147, 238), m_paint.ToDevice(24, 238),
+                                                m_paint.ToDevice(24, 35)};
     m_dc.Polyline(outline);
     m_dc.SelectPen(previous);
   }

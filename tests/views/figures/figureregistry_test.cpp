@@ -15,8 +15,8 @@
 #include "tests/views/figures/figurefixture.h"
 #include "tests/views/figures/pdfcheck.h"
 #include "views/canvas/graphview.h"
-#include "views/canvas/printout.h"
 #include "views/canvas/printermetrics.h"
+#include "views/canvas/printout.h"
 
 namespace {
 

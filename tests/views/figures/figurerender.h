@@ -51,7 +51,9 @@ inline bool RenderPdf(const QString& path, const FigureDraw& figure, bool portra
   App();
   QPdfWriter writer(path);
   writer.setResolution(600);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), portrait ? QPageLayout::Portrait : QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                   portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                                   QMarginsF(0, 0, 0, 0)));
   QPainter painter;
   if (!painter.begin(&writer)) return false;
   {
