@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "document/boringrecord.h"
@@ -18,6 +19,7 @@ constexpr double kRowTop = 70.0;
 constexpr double kRowHeight = 8.0;
 constexpr int kRows = 21;
 constexpr double kFlLeft = 147.0;  // x of FL 0; 20 mm per unit
+constexpr double kFarOffSheetFL = 1000.0;
 
 struct Label {
   double x;
@@ -158,7 +160,10 @@ void FireNewCheckSheet::DrawRows() {
       Aligned(125, y, kL, Format("%.3f", r.L[i]));
       Aligned(137, y, kL, Format("%.3f", r.FL[i]));
     }
-    const draw::Point p = m_paint.ToDevice(kFlLeft + 20 * r.FL[i], y);
+    // Not clamped to the plot: an FL above 2.6 lies right of the frame. Only an FL far off the
+    // sheet (a vanishing L) is held back so that the mark's device box stays representable.
+    const double fl = std::isnan(r.FL[i]) ? 0.0 : std::clamp(r.FL[i], -kFarOffSheetFL, kFarOffSheetFL);
+    const draw::Point p = m_paint.ToDevice(kFlLeft + 20 * fl, y);
     if (!plot.empty()) m_paint.LineDevice(plot.back(), p);
     m_dc.Ellipse(p.x - m_r, p.y - m_r, p.x + m_r, p.y + m_r);
     plot.push_back(p);

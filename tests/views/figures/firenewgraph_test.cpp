@@ -231,6 +231,15 @@ TEST(FireNewSheet, RowsLayersAndUnits) {
   ASSERT_EQ(circles.size(), 4u);
   EXPECT_NEAR(Mm(circles[2]->box.left + circles[2]->box.right) / 2, 187, 0.2);
 
+  // An FL beyond any scale (L close to 0) is drawn far right of the frame, still a valid box.
+  data.result.FL[1] = 1e300;
+  Sheet far;
+  data.Draw(far);
+  const auto marks = far.OfKind(draw::RecordKind::Ellipse);
+  ASSERT_EQ(marks.size(), 4u);
+  EXPECT_GT(marks[1]->box.left, 8 * 210);
+  EXPECT_LT(marks[1]->box.left, marks[1]->box.right);
+
   Sheet cgs;
   data.doc->gammaT[0] = 1.85;
   data.Draw(cgs, 1);
