@@ -126,46 +126,48 @@ void RegisterMainFigures() {
                               g_ResultStore.build);
       });
   // The figures that read their records from the result store themselves.
-  CGraphViewWindow::RegisterFigureRoutine(figure::kPort, [](CGraphViewWindow& view, int printing, draw::Dc& dc,
-                                                            const draw::Rect& rect) {
+  CGraphViewWindow::RegisterFigureRoutine(figure::kPort, [](CGraphViewWindow& view, int printing,
+                                                            draw::Dc& dc, const draw::Rect& rect) {
     DrawPortGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.port);
   });
-  CGraphViewWindow::RegisterFigureRoutine(figure::kReclaim, [](CGraphViewWindow& view, int printing, draw::Dc& dc,
-                                                               const draw::Rect& rect) {
-    DrawReclaimGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.reclaim,
-                     view.Variant());
-  });
-  CGraphViewWindow::RegisterFigureRoutine(figure::kFireNew, [](CGraphViewWindow& view, int printing, draw::Dc& dc,
-                                                               const draw::Rect& rect) {
-    DrawFireNewGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.fireNew,
-                     g_FireNewResultTitle);
-  });
-  CGraphViewWindow::RegisterFigureRoutine(figure::kFireNewSheet, [](CGraphViewWindow& view, int printing,
-                                                                    draw::Dc& dc, const draw::Rect& rect) {
-    DrawFireNewSheet(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.fireNew,
-                     g_FireNewSheetTitle);
-  });
+  CGraphViewWindow::RegisterFigureRoutine(
+      figure::kReclaim, [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
+        DrawReclaimGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
+                         g_ResultStore.reclaim, view.Variant());
+      });
+  CGraphViewWindow::RegisterFigureRoutine(
+      figure::kFireNew, [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
+        DrawFireNewGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
+                         g_ResultStore.fireNew, g_FireNewResultTitle);
+      });
+  CGraphViewWindow::RegisterFigureRoutine(
+      figure::kFireNewSheet, [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
+        DrawFireNewSheet(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
+                         g_ResultStore.fireNew, g_FireNewSheetTitle);
+      });
   CGraphViewWindow::RegisterFigureRoutine(figure::kFireStage1Chart, [](CGraphViewWindow& view, int printing,
                                                                        draw::Dc& dc, const draw::Rect& rect) {
     DrawFireStage1Chart(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing));
   });
-  CGraphViewWindow::RegisterFigureRoutine(figure::kFireStage1Figure, [](CGraphViewWindow& view, int printing,
-                                                                        draw::Dc& dc, const draw::Rect& rect) {
-    DrawFireStage1Figure(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing));
-  });
+  CGraphViewWindow::RegisterFigureRoutine(
+      figure::kFireStage1Figure,
+      [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
+        DrawFireStage1Figure(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing));
+      });
   CGraphViewWindow::RegisterFigureRoutine(figure::kFireStage1Sheet, [](CGraphViewWindow& view, int printing,
                                                                        draw::Dc& dc, const draw::Rect& rect) {
     DrawFireStage1Sheet(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing));
   });
-  CGraphViewWindow::RegisterFigureRoutine(figure::kPortChart, [](CGraphViewWindow& view, int printing,
-                                                                 draw::Dc& dc, const draw::Rect& rect) {
-    DrawPortSubGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing), g_ResultStore.port);
-  });
-  CGraphViewWindow::RegisterFigureRoutine(figure::kReclaimChart, [](CGraphViewWindow& view, int printing,
-                                                                    draw::Dc& dc, const draw::Rect& rect) {
-    DrawReclaimSubGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
-                        g_ResultStore.reclaim, view.Variant());
-  });
+  CGraphViewWindow::RegisterFigureRoutine(
+      figure::kPortChart, [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
+        DrawPortSubGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
+                         g_ResultStore.port);
+      });
+  CGraphViewWindow::RegisterFigureRoutine(
+      figure::kReclaimChart, [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
+        DrawReclaimSubGraph(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
+                            g_ResultStore.reclaim, view.Variant());
+      });
 }
 
 }  // namespace figures

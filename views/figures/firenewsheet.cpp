@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "document/boringrecord.h"
@@ -18,6 +19,7 @@ constexpr double kRowTop = 70.0;
 constexpr double kRowHeight = 8.0;
 constexpr int kRows = 21;
 constexpr double kFlLeft = 147.0;  // x of FL 0; 20 mm per unit
+constexpr double kFarOffSheetFL = 1000.0;
 
 struct Label {
   double x;
@@ -29,13 +31,26 @@ constexpr unsigned kL = draw::ta::kLeft | draw::ta::kTop;
 constexpr unsigned kC = draw::ta::kCenter | draw::ta::kTop;
 
 constexpr Label kHeaders[] = {
-    {45, 39, "検討位置", kL},      {75, 39, "地下水位", kL},    {154.5, 39, "ＰL　　値", kC},
-    {36.5, 59, "土　質　名", kC},   {55, 59, "深　度", kC},      {67, 59, "Ｎ　値", kC},
-    {79, 59, "Ｄ50", kC},          {91, 54, "細粒分", kC},      {91, 59, "含有率", kC},
-    {91, 64, "(％)", kC},          {103.5, 54, "湿潤単", kC},   {103.5, 58, "位体積", kC},
-    {103.5, 62, "重　量", kC},      {116, 59, "Ｒ", kC},         {128, 59, "Ｌ", kC},
-    {140.5, 59, "ＦL", kC},        {173, 54, "ＦL 値 の 分 布", kC}, {157, 59, "0.5", kC},
-    {167, 59, "1.0", kC},          {187, 59, "2.0", kC},
+    {45, 39, "検討位置", kL},
+    {75, 39, "地下水位", kL},
+    {154.5, 39, "ＰL　　値", kC},
+    {36.5, 59, "土　質　名", kC},
+    {55, 59, "深　度", kC},
+    {67, 59, "Ｎ　値", kC},
+    {79, 59, "Ｄ50", kC},
+    {91, 54, "細粒分", kC},
+    {91, 59, "含有率", kC},
+    {91, 64, "(％)", kC},
+    {103.5, 54, "湿潤単", kC},
+    {103.5, 58, "位体積", kC},
+    {103.5, 62, "重　量", kC},
+    {116, 59, "Ｒ", kC},
+    {128, 59, "Ｌ", kC},
+    {140.5, 59, "ＦL", kC},
+    {173, 54, "ＦL 値 の 分 布", kC},
+    {157, 59, "0.5", kC},
+    {167, 59, "1.0", kC},
+    {187, 59, "2.0", kC},
     {25, 277, "注）地質調査資料（ボーリング資料）に基づき、調査箇所に計算結果書を添付すること。", kL},
 };
 
@@ -97,10 +112,10 @@ void FireNewCheckSheet::Draw() {
 void FireNewCheckSheet::DrawFrame() {
   {
     const draw::Pen previous = m_dc.SelectPen(draw::Pen{draw::PenStyle::Solid, m_call.printing != 0 ? 3 : 1});
-    const std::array<draw::Point, 7> outline = {
-        m_paint.ToDevice(24, 35),  m_paint.ToDevice(199, 35), m_paint.ToDevice(199, 246),
-        m_paint.ToDevice(147, 246), m_paint.ToDevice(147, 238), m_paint.ToDevice(24, 238),
-        m_paint.ToDevice(24, 35)};
+    const std::array<draw::Point, 7> outline = {m_paint.ToDevice(24, 35),   m_paint.ToDevice(199, 35),
+                                                m_paint.ToDevice(199, 246), m_paint.ToDevice(147, 246),
+                                                m_paint.ToDevice(147, 238), m_paint.ToDevice(24, 238),
+                                                m_paint.ToDevice(24, 35)};
     m_dc.Polyline(outline);
     m_dc.SelectPen(previous);
   }
@@ -145,7 +160,10 @@ void FireNewCheckSheet::DrawRows() {
       Aligned(125, y, kL, Format("%.3f", r.L[i]));
       Aligned(137, y, kL, Format("%.3f", r.FL[i]));
     }
-    const draw::Point p = m_paint.ToDevice(kFlLeft + 20 * r.FL[i], y);
+    // Not clamped to the plot: an FL above 2.6 lies right of the frame. Only an FL far off the
+    // sheet (a vanishing L) is held back so that the mark's device box stays representable.
+    const double fl = std::isnan(r.FL[i]) ? 0.0 : std::clamp(r.FL[i], -kFarOffSheetFL, kFarOffSheetFL);
+    const draw::Point p = m_paint.ToDevice(kFlLeft + 20 * fl, y);
     if (!plot.empty()) m_paint.LineDevice(plot.back(), p);
     m_dc.Ellipse(p.x - m_r, p.y - m_r, p.x + m_r, p.y + m_r);
     plot.push_back(p);

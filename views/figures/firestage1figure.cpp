@@ -109,10 +109,10 @@ void Stage1Figure::DrawChart(double bottom, const CriticalSteps& s) {
   const double x5 = kLeft + 5, x10 = kLeft + 10, x35 = kLeft + kCriticalFcLimit;
   const double n1 = bottom - kMmPerN * s.below5, n2 = bottom - kMmPerN * s.below10,
                n3 = bottom - kMmPerN * s.below35;
-  const std::array<draw::Point, 8> zone = {
-      m_paint.ToDevice(kLeft, bottom), m_paint.ToDevice(kLeft, n1), m_paint.ToDevice(x5, n1),
-      m_paint.ToDevice(x5, n2),        m_paint.ToDevice(x10, n2),   m_paint.ToDevice(x10, n3),
-      m_paint.ToDevice(x35, n3),       m_paint.ToDevice(x35, bottom)};
+  const std::array<draw::Point, 8> zone = {m_paint.ToDevice(kLeft, bottom), m_paint.ToDevice(kLeft, n1),
+                                           m_paint.ToDevice(x5, n1),        m_paint.ToDevice(x5, n2),
+                                           m_paint.ToDevice(x10, n2),       m_paint.ToDevice(x10, n3),
+                                           m_paint.ToDevice(x35, n3),       m_paint.ToDevice(x35, bottom)};
   {
     const draw::Pen pen = m_dc.SelectPen(draw::NullPen());
     const draw::Brush brush = m_dc.SelectBrush(draw::SolidBrush(kZoneGrey));

@@ -24,27 +24,54 @@ struct Label {
 // Column headers in the text font (left/top); the units follow separately.
 // Column headers right of σv′, the legend and the chart texts, in the text font (left/top).
 constexpr Label kHeaders[] = {
-    {144, 50, "細"},   {144, 53, "粒"},   {144, 56, "分"},    {144, 59, "含"},   {144, 62, "有"},
-    {144, 65, "率"},   {141, 68, "（％）"}, {152, 50, "Ｉｐ"},  {162, 50, "τmax"}, {174, 56, "等"},
-    {174, 60, "価"},   {174, 64, "Ｎ"},   {174, 68, "値"},    {184, 56, "等"},   {184, 59, "価"},
-    {184, 62, "加"},   {184, 65, "速"},   {184, 68, "度"},    {194, 56, "粒"},   {194, 60, "度"},
-    {194, 64, "分"},   {194, 68, "類"},   {204, 56, "予"},    {204, 68, "測"},
-    {213, 130, "Ⅰ－液状化する"},         {213, 133, "Ⅱ－液状化する可能性が大きい"},
-    {213, 136, "Ⅲ－液状化する可能性が小さい"},                {213, 139, "Ⅳ－液状化しない"},
-    {243, 114, "等価加速度(Gal)"},        {248, 122, "図中の数字は深度(m)を表す"},
-    {268, 82, "Ⅰ"},   {250, 84, "Ⅱ"},   {268, 66, "Ⅲ"},    {268, 55, "Ⅳ"},
+    {144, 50, "細"},
+    {144, 53, "粒"},
+    {144, 56, "分"},
+    {144, 59, "含"},
+    {144, 62, "有"},
+    {144, 65, "率"},
+    {141, 68, "（％）"},
+    {152, 50, "Ｉｐ"},
+    {162, 50, "τmax"},
+    {174, 56, "等"},
+    {174, 60, "価"},
+    {174, 64, "Ｎ"},
+    {174, 68, "値"},
+    {184, 56, "等"},
+    {184, 59, "価"},
+    {184, 62, "加"},
+    {184, 65, "速"},
+    {184, 68, "度"},
+    {194, 56, "粒"},
+    {194, 60, "度"},
+    {194, 64, "分"},
+    {194, 68, "類"},
+    {204, 56, "予"},
+    {204, 68, "測"},
+    {213, 130, "Ⅰ－液状化する"},
+    {213, 133, "Ⅱ－液状化する可能性が大きい"},
+    {213, 136, "Ⅲ－液状化する可能性が小さい"},
+    {213, 139, "Ⅳ－液状化しない"},
+    {243, 114, "等価加速度(Gal)"},
+    {248, 122, "図中の数字は深度(m)を表す"},
+    {268, 82, "Ⅰ"},
+    {250, 84, "Ⅱ"},
+    {268, 66, "Ⅲ"},
+    {268, 55, "Ⅳ"},
 };
 
 // Numbers of the half-scale chart in the 2 mm font.
 constexpr Label kChartNumbers[] = {
-    {222, 111, "　０"}, {219, 109, "　０"}, {230, 111, "１００"}, {240, 111, "２００"}, {250, 111, "３００"},
-    {260, 111, "４００"}, {270, 111, "５００"}, {280, 111, "６００"}, {219, 99, "　５"}, {219, 89, "１０"},
-    {219, 79, "１５"},  {219, 69, "２０"},  {219, 59, "２５"},   {219, 49, "３０"},
+    {222, 111, "　０"},   {219, 109, "　０"},   {230, 111, "１００"}, {240, 111, "２００"},
+    {250, 111, "３００"}, {260, 111, "４００"}, {270, 111, "５００"}, {280, 111, "６００"},
+    {219, 99, "　５"},    {219, 89, "１０"},    {219, 79, "１５"},    {219, 69, "２０"},
+    {219, 59, "２５"},    {219, 49, "３０"},
 };
 
 class ReclaimSheet {
  public:
-  ReclaimSheet(const FigureCall& call, const FigureInputs& inputs, const ReclaimResult* result, VariantKind variant)
+  ReclaimSheet(const FigureCall& call, const FigureInputs& inputs, const ReclaimResult* result,
+               VariantKind variant)
       : m_call(call),
         m_in(inputs),
         m_doc(inputs.document),
@@ -170,8 +197,8 @@ void ReclaimSheet::DrawVariantBlock() {
 
 void ReclaimSheet::DrawLayers() {
   DrawJudgedLayerRows(m_paint, *m_doc,
-                      MakeLayerRowStyle(m_paint, {52, 62, 72, 82, 92}, Si() ? "%5.1f" : "%5.2f", m_in.displayUnit,
-                                        m_in.conversionFactor, m_call.printing));
+                      MakeLayerRowStyle(m_paint, {52, 62, 72, 82, 92}, Si() ? "%5.1f" : "%5.2f",
+                                        m_in.displayUnit, m_in.conversionFactor, m_call.printing));
 }
 
 void ReclaimSheet::DrawTests() {

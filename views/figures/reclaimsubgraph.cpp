@@ -16,7 +16,8 @@ void SelectReclaimMarks(const BoringRecord& doc, const ReclaimResult& result, Va
     if (doc.calcDepth[i] > 20) break;
     // A point excluded from the judgement keeps zero results: it is not drawn at the origin.
     if (!IsChartedTest(doc, i) || result.notTarget[i] != 0) continue;
-    page->marks.push_back(ZoneChartMark{result.alphaEq[v][i], result.nEq[i], Format("%4.1f", doc.calcDepth[i])});
+    page->marks.push_back(
+        ZoneChartMark{result.alphaEq[v][i], result.nEq[i], Format("%4.1f", doc.calcDepth[i])});
   }
 }
 

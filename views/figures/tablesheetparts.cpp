@@ -78,10 +78,11 @@ struct Label {
   const char* text;
 };
 constexpr Label kLayerPointHeaders[] = {
-    {44, 50, "柱"},  {44, 57.05, "状"}, {44, 64, "図"},   {54, 50, "地"},   {54, 55, "層"},    {54, 60, "深"},
-    {54, 65, "度"},  {51, 68, "（ｍ）"}, {64, 50, "層"},   {64, 65, "厚"},   {61, 68, "（ｍ）"}, {72, 50, "γｔ"},
-    {81, 50, "γsat"}, {94, 50, "γ’"},   {104, 50, "計"}, {104, 55, "算"}, {104, 60, "深"},  {104, 65, "度"},
-    {101, 68, "（ｍ）"}, {114, 50, "Ｎ"}, {114, 65, "値"}, {122, 50, "σv"}, {131, 50, "σv’"},
+    {44, 50, "柱"},     {44, 57.05, "状"}, {44, 64, "図"},     {54, 50, "地"},      {54, 55, "層"},
+    {54, 60, "深"},     {54, 65, "度"},    {51, 68, "（ｍ）"}, {64, 50, "層"},      {64, 65, "厚"},
+    {61, 68, "（ｍ）"}, {72, 50, "γｔ"},   {81, 50, "γsat"},   {94, 50, "γ’"},      {104, 50, "計"},
+    {104, 55, "算"},    {104, 60, "深"},   {104, 65, "度"},    {101, 68, "（ｍ）"}, {114, 50, "Ｎ"},
+    {114, 65, "値"},    {122, 50, "σv"},   {131, 50, "σv’"},
 };
 }  // namespace
 
@@ -117,7 +118,8 @@ void DrawLayerRow(SheetPainter& paint, const BoringRecord& doc, int layer, doubl
   draw::Dc& dc = paint.Dc();
   const int yDevice = paint.DeviceY(y);
   paint.Line(style.logLeft, y, style.logRight, y);
-  PaintSoilCell(dc, draw::Rect{paint.DeviceX(style.logLeft), topDevice, paint.DeviceX(style.logRight), yDevice},
+  PaintSoilCell(dc,
+                draw::Rect{paint.DeviceX(style.logLeft), topDevice, paint.DeviceX(style.logRight), yDevice},
                 static_cast<unsigned>(doc.soilCode[layer]), style.printing != 0);
   dc.SetBkMode(draw::BkMode::Transparent);
   paint.Line(style.logRight, y, style.valuesRight, y);

@@ -58,13 +58,13 @@ void UnderlinedText(SheetPainter& paint, double x, double y, const std::string& 
 // and bottom, thickness, γt, γsat and γ′ at valueX (with the context's alignment, on the line y). A
 // row lower than `textHeight` device units writes its values in a font as high as the row.
 struct LayerRowStyle {
-  double logLeft = 40;                // boring-log column
+  double logLeft = 40;  // boring-log column
   double logRight = 50;
-  double valuesRight = 100;           // end of the rule across the layer columns
-  std::array<double, 5> valueX{};     // bottom, thickness, γt, γsat, γ′
+  double valuesRight = 100;        // end of the rule across the layer columns
+  std::array<double, 5> valueX{};  // bottom, thickness, γt, γsat, γ′
   const char* weightFormat = "%5.2f";
-  double gammaW = 9.81;               // γ′ = γsat − γw
-  int textHeight = 0;                 // character height of the row font in device units
+  double gammaW = 9.81;  // γ′ = γsat − γw
+  int textHeight = 0;    // character height of the row font in device units
   int printing = 0;
 };
 void DrawLayerRow(SheetPainter& paint, const BoringRecord& doc, int layer, double y, int topDevice,

@@ -5,8 +5,8 @@
 
 #include "document/boringrecord.h"
 #include "platform/cp932text.h"
-#include "views/figures/tablesheetparts.h"
 #include "views/canvas/convertcoord.h"
+#include "views/figures/tablesheetparts.h"
 
 namespace figures {
 
@@ -62,7 +62,8 @@ bool IsChartedTest(const BoringRecord& doc, int test) {
   return doc.calcDepth[test] >= doc.groundwaterDepth && doc.gradingClass[test] == 1;
 }
 
-void DrawZoneChartPage(SheetPainter& paint, int printing, const BoringRecord* doc, const ZoneChartPage& page) {
+void DrawZoneChartPage(SheetPainter& paint, int printing, const BoringRecord* doc,
+                       const ZoneChartPage& page) {
   const ZoneChartFrame& chart = kFullZoneChart;
   draw::Dc& dc = paint.Dc();
   DrawScreenOutline(paint, 210, 297, printing);
@@ -81,7 +82,8 @@ void DrawZoneChartPage(SheetPainter& paint, int printing, const BoringRecord* do
   if (!page.subtitle.empty()) paint.Text(105, 16, page.subtitle);
   dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
   dc.SelectFont(text);
-  if (doc != nullptr) paint.Text(40, 24, Format("ﾎﾞｰﾘﾝｸﾞNo. %s", cp932::ToUtf8(doc->boringNo.View()).c_str()));
+  if (doc != nullptr)
+    paint.Text(40, 24, Format("ﾎﾞｰﾘﾝｸﾞNo. %s", cp932::ToUtf8(doc->boringNo.View()).c_str()));
 
   if (page.heavyEdges) {
     DrawZoneGrid(paint, chart, false);
@@ -150,7 +152,8 @@ void DrawZoneChartPage(SheetPainter& paint, int printing, const BoringRecord* do
   }
   dc.SelectBrush(draw::WhiteBrush());
   if (page.notes) {
-    paint.Text(42, 180, "※塑性指数が10以上20未満かつ細粒分含有率が15%以上の場合，等価N値は2つ計算されますが，");
+    paint.Text(42, 180,
+               "※塑性指数が10以上20未満かつ細粒分含有率が15%以上の場合，等価N値は2つ計算されますが，");
     paint.Text(42, 185, "　最終的なランクと一致するデータのみプロットしています。");
   }
   if (!page.notPlotted.empty()) {

@@ -17,8 +17,8 @@ namespace figures {
 
 // Where the chart lies on the sheet (paper mm): the origin (a 0, n 0) and the scales.
 struct ZoneChartFrame {
-  double left = 42;         // x of a = 0
-  double bottom = 150;      // y of n = 0
+  double left = 42;     // x of a = 0
+  double bottom = 150;  // y of n = 0
   double mmPerGal = 0.2;
   double mmPerN = 4;
   double X(double a) const { return left + a * mmPerGal; }
@@ -49,23 +49,22 @@ bool IsChartedTest(const BoringRecord& doc, int test);
 // One chart sheet (A4 portrait, the 120 mm chart at 42, 30): what the port and the reclaimed-land
 // charts draw differently, and the points they place.
 struct ZoneChartMark {
-  double a;           // gal, plotted clamped to the axes
+  double a;  // gal, plotted clamped to the axes
   double n;
   std::string label;  // depth, written 1 mm right of the point with its top at the point's centre
 };
 struct ZoneChartPage {
   std::string title;
-  std::string subtitle;       // centred below the title when not empty
-  bool heavyEdges = false;    // outer grid lines and boundaries with the heavy pen (3 printing, 2 screen)
-  bool filledMarks = false;   // black dots instead of open circles
+  std::string subtitle;      // centred below the title when not empty
+  bool heavyEdges = false;   // outer grid lines and boundaries with the heavy pen (3 printing, 2 screen)
+  bool filledMarks = false;  // black dots instead of open circles
   bool axisNumbersFullWidth = false;  // the reclaimed-land chart's full-width axis numbers
-  double depthNoteX = 42;     // x of "図中の数字は深度(m)を表す"
-  bool notes = false;         // the port chart's notes on the two equivalent N-values
+  double depthNoteX = 42;             // x of "図中の数字は深度(m)を表す"
+  bool notes = false;                 // the port chart's notes on the two equivalent N-values
   std::vector<ZoneChartMark> marks;
   std::vector<std::string> notPlotted;  // labels of points whose rank no plotted value gives
 };
 // Draws the page; `doc` (may be null) gives the boring number. Leaves the context with its defaults.
 void DrawZoneChartPage(SheetPainter& paint, int printing, const BoringRecord* doc, const ZoneChartPage& page);
-
 
 }  // namespace figures

@@ -5,14 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
+#include <QTemporaryDir>
+
 #include "app/shellstate.h"
 #include "calc/calcglobals.h"
 #include "document/calcmode.h"
 #include "platform/cp932text.h"
 #include "tests/platform/gui/guitestapp.h"
 #include "tests/views/figures/figurefixture.h"
+#include "tests/views/figures/pdfcheck.h"
 #include "views/canvas/graphview.h"
 #include "views/canvas/printermetrics.h"
+#include "views/canvas/printout.h"
 
 namespace {
 
@@ -139,6 +144,32 @@ TEST_F(FigureRegistryTest, ReclaimedLandAndFireServiceKindsReadTheWindowAndTheCa
   g_FireNewResultTitle = saved;
   g_ResultStore.fireNew = nullptr;
   EXPECT_NE(fireSheet.TextAt("液状化簡易判定結果（消防法新基準）霞津仕様", 148.5, 21), nullptr);
+}
+
+// The print job of the figure window prints a portrait check sheet on A4 portrait at true scale.
+TEST_F(FigureRegistryTest, PortraitSheetPrintsAtTrueScale) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("sheet.pdf");
+  SetPrintDialogHook([pdf](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  });
+  FireNewResult fire;
+  fire.PL = 12.34;
+  g_ResultStore.fireNew = &fire;
+  QWidget parent;
+  parent.resize(800, 600);
+  CGraphViewWindow view(&parent, "/nonexistent/VRN24.INI");
+  view.SetKind(figure::kFireNewSheet);
+  PrintView(&view);
+  SetPrintDialogHook({});
+  g_ResultStore.fireNew = nullptr;
+  const auto [width, height] = figtest::PageSize(pdf);
+  if (width == 0) GTEST_SKIP() << "pdfinfo is not installed";
+  figtest::ExpectA4(pdf, true);
+  // "PL = 12.34" left-aligned at (152, 242) mm, 3 mm high.
+  EXPECT_TRUE(figtest::HasWordAt(figtest::PdfWords(pdf), "12.34", 160, 245, 2.5));
 }
 
 TEST_F(FigureRegistryTest, PrintingReadsThePrinterColourPlanes) {

@@ -134,10 +134,12 @@ TEST_F(CalculatedSample, Building2001And2019SheetsOnScreenAndInAPdf) {
     const double x18 = g_Document->fillThickness != 0 ? 200 : 190;
     char expected[32];
     std::snprintf(expected, sizeof expected, result.FL[i] < 10 ? "%5.3f" : "%5.2f", result.FL[i]);
-    EXPECT_TRUE(figtest::HasWordAt(words, QString(expected).trimmed(), x18 + 5, scale.Y(g_Document->GetCalcDepth(i))))
+    EXPECT_TRUE(
+        figtest::HasWordAt(words, QString(expected).trimmed(), x18 + 5, scale.Y(g_Document->GetCalcDepth(i))))
         << expected;
     // PL box: the value at the left quarter point, below the Dcy box.
-    EXPECT_TRUE(figtest::HasWordContaining(words, QString::asprintf("%5.2f", result.PL).trimmed())) << result.PL;
+    EXPECT_TRUE(figtest::HasWordContaining(words, QString::asprintf("%5.2f", result.PL).trimmed()))
+        << result.PL;
   }
 }
 

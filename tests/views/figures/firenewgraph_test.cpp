@@ -61,8 +61,9 @@ std::vector<double> MarksAt(const Sheet& sheet, double y, draw::Rgb colour) {
 }
 
 TEST(FireNewGraph, DeLabels) {
-  const std::pair<double, const char*> cases[] = {{1.0, "1"},   {0.9991, "1"},  {0.999, "2/3"}, {0.6651, "2/3"},
-                                                  {0.665, "1/3"}, {0.3321, "1/3"}, {0.332, "0"},  {0, "0"}};
+  const std::pair<double, const char*> cases[] = {{1.0, "1"},      {0.9991, "1"},  {0.999, "2/3"},
+                                                  {0.6651, "2/3"}, {0.665, "1/3"}, {0.3321, "1/3"},
+                                                  {0.332, "0"},    {0, "0"}};
   for (const auto& [de, label] : cases) EXPECT_EQ(figures::FireDeLabel(de), label) << de;
 }
 
@@ -136,9 +137,12 @@ TEST(FireNewGraph, SeismicCoefficientBox) {
     const char* nu1;
     const char* ks;
   };
-  const Case cases[] = {{0, 0, true, "ν1 ＝ 1.00", "ｋｓ＝ 0.18"},   {0.00005, 0, true, "ν1 ＝ 1.00", "ｋｓ＝ 0.18"},
-                        {-0.0002, 0, true, "ν1 ＝", "ｋｓ＝-0.00"},    {0.25, 0, true, "ν1 ＝", "ｋｓ＝ 0.25"},
-                        {0, 1, true, nullptr, nullptr},               {0, 0, false, nullptr, nullptr}};
+  const Case cases[] = {{0, 0, true, "ν1 ＝ 1.00", "ｋｓ＝ 0.18"},
+                        {0.00005, 0, true, "ν1 ＝ 1.00", "ｋｓ＝ 0.18"},
+                        {-0.0002, 0, true, "ν1 ＝", "ｋｓ＝-0.00"},
+                        {0.25, 0, true, "ν1 ＝", "ｋｓ＝ 0.25"},
+                        {0, 1, true, nullptr, nullptr},
+                        {0, 0, false, nullptr, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.direct);
     FireCase data;
@@ -226,6 +230,15 @@ TEST(FireNewSheet, RowsLayersAndUnits) {
   const auto circles = sheet.OfKind(draw::RecordKind::Ellipse);
   ASSERT_EQ(circles.size(), 4u);
   EXPECT_NEAR(Mm(circles[2]->box.left + circles[2]->box.right) / 2, 187, 0.2);
+
+  // An FL beyond any scale (L close to 0) is drawn far right of the frame, still a valid box.
+  data.result.FL[1] = 1e300;
+  Sheet far;
+  data.Draw(far);
+  const auto marks = far.OfKind(draw::RecordKind::Ellipse);
+  ASSERT_EQ(marks.size(), 4u);
+  EXPECT_GT(marks[1]->box.left, 8 * 210);
+  EXPECT_LT(marks[1]->box.left, marks[1]->box.right);
 
   Sheet cgs;
   data.doc->gammaT[0] = 1.85;

@@ -88,7 +88,7 @@ TEST(FireStage1, SmallChartPlacesPointsInTheSiteRegion) {
   EXPECT_NEAR(circles[0].second, 63 - 20, 0.2);
   EXPECT_NEAR(circles[1].first, 22, 0.2);
   EXPECT_NEAR(circles[1].second, 63 - 45, 0.2);
-  EXPECT_NEAR(circles[2].first, 22 + 85, 0.2);  // 60 %: held at the grid's end
+  EXPECT_NEAR(circles[2].first, 22 + 85, 0.2);             // 60 %: held at the grid's end
   EXPECT_DOUBLE_EQ(figures::Stage1ChartFcOffset(45), 80);  // on the "45" label
   EXPECT_DOUBLE_EQ(figures::Stage1ChartFcOffset(35), 70);
   EXPECT_NE(sheet.TextAt("消防法第１段階基準の算定結果図", 35, 5), nullptr);
@@ -142,7 +142,7 @@ TEST(FireStage1, CheckSheet) {
   data.doc->layerBottom[2] = 20.0;
   figtest::AddLayer(*data.doc, 22.0, 300);
   data.doc->layerName[0].Assign("\x8d\xbb");  // 砂
-  data.doc->nonLiquefiable[1] = 1;              // 6-20 m... the second layer: 6-12 m
+  data.doc->nonLiquefiable[1] = 1;            // 6-20 m... the second layer: 6-12 m
   data.doc->fc[0] = -1;
   Sheet sheet;
   figures::DrawFireStage1Sheet(sheet.Call(figure::kFireStage1Sheet), data.Prepare(sheet).inputs);
@@ -153,7 +153,7 @@ TEST(FireStage1, CheckSheet) {
   EXPECT_TRUE(sheet.TextsEqual("22.00").empty());
   EXPECT_NE(sheet.TextAt("砂", 86, 65 + 30), nullptr);
   EXPECT_NE(sheet.TextAt("12", 128, 65 + 150), nullptr);  // 15 m is listed
-  EXPECT_EQ(sheet.TextsEqual("12").size(), 3u);            // 15.5 m ends the list
+  EXPECT_EQ(sheet.TextsEqual("12").size(), 3u);           // 15.5 m ends the list
   // 6.0 m on the top of the flagged layer: N only; 2.3 m: Fc not given, D50 shown.
   EXPECT_TRUE(sheet.TextsEqual("0.200").size() == 2u);
   EXPECT_EQ(sheet.TextAt("10", 154, 65 + 60), nullptr);

@@ -59,8 +59,8 @@ TEST(PortGraph, DepthScaleFollowsTheLastTest) {
     double scale;
     double bottom;
   };
-  const Case cases[] = {{{}, 21, 5, 176}, {{3, 21}, 21, 5, 176}, {{3, 23.2}, 24, 4.5, 179},
-                        {{30.5}, 31, 3.5, 179.5}};
+  const Case cases[] = {
+      {{}, 21, 5, 176}, {{3, 21}, 21, 5, 176}, {{3, 23.2}, 24, 4.5, 179}, {{30.5}, 31, 3.5, 179.5}};
   for (const Case& c : cases) {
     PortCase data(c.depths);
     const figures::DepthScale scale = figures::PortDepthScale(data.doc.get());
@@ -86,11 +86,11 @@ TEST(PortGraph, JudgedPointShowsItsValuesOnItsRow) {
   ASSERT_NE(depth, nullptr);
   EXPECT_EQ(depth->align, draw::ta::kCenter | draw::ta::kBottom);
   EXPECT_NE(sheet.TextAt("   12", 115, y), nullptr);
-  EXPECT_NE(sheet.TextAt(" 56.7", 125, y), nullptr);   // stored σv′
-  EXPECT_NE(sheet.TextAt(" 61.7", 135, y), nullptr);   // with the surcharge
-  EXPECT_NE(sheet.TextAt(" 10.0", 145, y), nullptr);   // Fc
-  EXPECT_NE(sheet.TextAt("125.0", 165, y), nullptr);   // τmax in kN/m²
-  EXPECT_NE(sheet.TextAt(" 20.0", 175, y), nullptr);   // nef
+  EXPECT_NE(sheet.TextAt(" 56.7", 125, y), nullptr);  // stored σv′
+  EXPECT_NE(sheet.TextAt(" 61.7", 135, y), nullptr);  // with the surcharge
+  EXPECT_NE(sheet.TextAt(" 10.0", 145, y), nullptr);  // Fc
+  EXPECT_NE(sheet.TextAt("125.0", 165, y), nullptr);  // τmax in kN/m²
+  EXPECT_NE(sheet.TextAt(" 20.0", 175, y), nullptr);  // nef
   EXPECT_NE(sheet.TextAt("55.50", 185, y), nullptr);
   EXPECT_NE(sheet.TextAt(" 0.125", 195, y), nullptr);
   EXPECT_NE(sheet.TextAt("1.250", 205, y), nullptr);
@@ -101,7 +101,8 @@ TEST(PortGraph, JudgedPointShowsItsValuesOnItsRow) {
   EXPECT_EQ(sheet.TextsEqual("****").size(), 0u);
   // Ip not given: nothing in its column.
   EXPECT_EQ(sheet.TextAt("-1.0", 155, y), nullptr);
-  EXPECT_NE(sheet.TextAt("液状化簡易判定結果（港湾の施設の技術上の基準・同解説（平成30年版））", 148.5, 21), nullptr);
+  EXPECT_NE(sheet.TextAt("液状化簡易判定結果（港湾の施設の技術上の基準・同解説（平成30年版））", 148.5, 21),
+            nullptr);
   EXPECT_NE(sheet.TextAt("ﾎﾞｰﾘﾝｸﾞNo. B-1", 150, 37), nullptr);
 }
 

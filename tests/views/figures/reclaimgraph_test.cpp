@@ -139,7 +139,7 @@ TEST(ReclaimGraph, ChartPointsAndClamps) {
   data.doc->groundwaterDepth = 5.0;  // 3.3 m is above the water: no point
   data.result.alphaEq[0][1] = 700;   // right edge, top
   data.result.nEq[1] = 40;
-  data.result.alphaEq[0][2] = 0;     // on both axes
+  data.result.alphaEq[0][2] = 0;  // on both axes
   data.result.nEq[2] = 0;
   data.result.alphaEq[0][3] = 300;
   data.result.nEq[3] = 10;

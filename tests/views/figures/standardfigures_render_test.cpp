@@ -72,7 +72,9 @@ figtest::FigureDraw Draw(FigureKind kind, Routine routine) {
   };
 }
 
-QString OutPath(const std::string& name) { return QDir::current().absoluteFilePath(QString::fromStdString(name)); }
+QString OutPath(const std::string& name) {
+  return QDir::current().absoluteFilePath(QString::fromStdString(name));
+}
 
 // Renders a sheet into a screen image (its frame fitted like the window does) and a PDF; returns the
 // PDF's words (empty without pdftotext).
@@ -103,9 +105,9 @@ TEST_F(StandardFigures, PortSheetAndChart) {
   Calculate("port_tau.dat", calcmode::kPort);
   ASSERT_NE(g_ResultStore.port, nullptr);
   const PortResult& port = *g_ResultStore.port;
-  const std::vector<figtest::Word> words = Render("port", figure::kPort, [](const FigureCall& call) {
-    figures::DrawPortGraph(call, Inputs(), g_ResultStore.port);
-  }, false);
+  const std::vector<figtest::Word> words = Render(
+      "port", figure::kPort,
+      [](const FigureCall& call) { figures::DrawPortGraph(call, Inputs(), g_ResultStore.port); }, false);
   if (!words.empty()) {
     EXPECT_TRUE(figtest::HasWordContaining(words, "平成30年版"));
     // The first judged point's rank numeral bottom-centred in the last column on its row.
@@ -118,9 +120,9 @@ TEST_F(StandardFigures, PortSheetAndChart) {
       break;
     }
   }
-  const std::vector<figtest::Word> chartWords = Render("port_chart", figure::kPortChart, [](const FigureCall& call) {
-    figures::DrawPortSubGraph(call, Inputs(), g_ResultStore.port);
-  }, true);
+  const std::vector<figtest::Word> chartWords = Render(
+      "port_chart", figure::kPortChart,
+      [](const FigureCall& call) { figures::DrawPortSubGraph(call, Inputs(), g_ResultStore.port); }, true);
   if (!chartWords.empty()) {
     EXPECT_TRUE(figtest::HasWordContaining(chartWords, "算定結果図"));
   }
@@ -143,18 +145,22 @@ TEST_F(StandardFigures, ReclaimedLandSheetsAndChartsOfEveryVariant) {
   for (VariantKind v = 0; v < 4; ++v) {
     SCOPED_TRACE(v);
     const std::string suffix = std::to_string(v);
-    const auto words = Render("reclaim_" + suffix, figure::kReclaim, [v](const FigureCall& call) {
-      figures::DrawReclaimGraph(call, Inputs(), g_ResultStore.reclaim, v);
-    }, false);
+    const auto words = Render(
+        "reclaim_" + suffix, figure::kReclaim,
+        [v](const FigureCall& call) { figures::DrawReclaimGraph(call, Inputs(), g_ResultStore.reclaim, v); },
+        false);
     if (!words.empty()) {
       EXPECT_TRUE(figtest::HasWordContaining(words, "埋立地の液状化対策ハンドブック"));
       EXPECT_EQ(figtest::HasWordContaining(words, "簡易算定法による判定"), v != 0);
       EXPECT_TRUE(figtest::HasWordAt(words, QString::asprintf("%.2f", g_Document->calcDepth[0]), 104,
                                      71 + 5 * g_Document->calcDepth[0]));
     }
-    Render("reclaim_chart_" + suffix, figure::kReclaimChart, [v](const FigureCall& call) {
-      figures::DrawReclaimSubGraph(call, Inputs(), g_ResultStore.reclaim, v);
-    }, true);
+    Render(
+        "reclaim_chart_" + suffix, figure::kReclaimChart,
+        [v](const FigureCall& call) {
+          figures::DrawReclaimSubGraph(call, Inputs(), g_ResultStore.reclaim, v);
+        },
+        true);
   }
 }
 
@@ -162,38 +168,44 @@ TEST_F(StandardFigures, FireServiceFigures) {
   Calculate("sand_si.dat", calcmode::kFireStage1 | calcmode::kFireNew);
   ASSERT_NE(g_ResultStore.fireNew, nullptr);
   const FireNewResult& fire = *g_ResultStore.fireNew;
-  const auto words = Render("fire_new", figure::kFireNew, [](const FigureCall& call) {
-    figures::DrawFireNewGraph(call, Inputs(), g_ResultStore.fireNew, g_FireNewResultTitle);
-  }, false);
+  const auto words = Render(
+      "fire_new", figure::kFireNew,
+      [](const FigureCall& call) {
+        figures::DrawFireNewGraph(call, Inputs(), g_ResultStore.fireNew, g_FireNewResultTitle);
+      },
+      false);
   if (!words.empty()) {
     EXPECT_TRUE(figtest::HasWordContaining(words, "消防法新基準"));
     EXPECT_TRUE(figtest::HasWordAt(words, QString::asprintf("%5.2f", fire.PL).trimmed(), 195, 181));
   }
-  const auto sheet = Render("fire_new_sheet", figure::kFireNewSheet, [](const FigureCall& call) {
-    figures::DrawFireNewSheet(call, Inputs(), g_ResultStore.fireNew, g_FireNewSheetTitle);
-  }, true);
+  const auto sheet = Render(
+      "fire_new_sheet", figure::kFireNewSheet,
+      [](const FigureCall& call) {
+        figures::DrawFireNewSheet(call, Inputs(), g_ResultStore.fireNew, g_FireNewSheetTitle);
+      },
+      true);
   if (!sheet.empty()) {
     EXPECT_TRUE(figtest::HasWordContaining(sheet, "新基準の適合確認計算書"));
     EXPECT_TRUE(figtest::HasWordContaining(sheet, QString::asprintf("%.2f", fire.PL)));
   }
-  const auto chart = Render("fire_stage1_chart", figure::kFireStage1Chart, [](const FigureCall& call) {
-    figures::DrawFireStage1Chart(call, Inputs());
-  }, true);
+  const auto chart = Render(
+      "fire_stage1_chart", figure::kFireStage1Chart,
+      [](const FigureCall& call) { figures::DrawFireStage1Chart(call, Inputs()); }, true);
   if (!chart.empty()) {
     EXPECT_TRUE(figtest::HasWordContaining(chart, "消防法第１段階基準の算定結果図"));
   }
-  Render("fire_stage1_figure", figure::kFireStage1Figure, [](const FigureCall& call) {
-    figures::DrawFireStage1Figure(call, Inputs());
-  }, true);
-  const auto check = Render("fire_stage1_sheet", figure::kFireStage1Sheet, [](const FigureCall& call) {
-    figures::DrawFireStage1Sheet(call, Inputs());
-  }, true);
+  Render(
+      "fire_stage1_figure", figure::kFireStage1Figure,
+      [](const FigureCall& call) { figures::DrawFireStage1Figure(call, Inputs()); }, true);
+  const auto check = Render(
+      "fire_stage1_sheet", figure::kFireStage1Sheet,
+      [](const FigureCall& call) { figures::DrawFireStage1Sheet(call, Inputs()); }, true);
   if (!check.empty()) {
     EXPECT_TRUE(figtest::HasWordContaining(check, "第一段階基準の適合確認計算書"));
     // The first point's N-value right-aligned at x 128 with its top on its depth (10 mm per metre).
     const double z = g_Document->calcDepth[0];
-    EXPECT_TRUE(figtest::HasWordAt(check, QString::asprintf("%g", g_Document->nValue[0]), 127, 65 + 10 * z + 3.4,
-                                   2.0));
+    EXPECT_TRUE(figtest::HasWordAt(check, QString::asprintf("%g", g_Document->nValue[0]), 127,
+                                   65 + 10 * z + 3.4, 2.0));
   }
 }
 

@@ -168,7 +168,7 @@ TEST(ZoneCharts, ConsideredTests) {
   ChartCase data({{100, 5}, {100, 5}, {100, 5}, {100, 5}, {100, 5}});
   data.doc->calcDepth[0] = 1.0;  // above the groundwater level
   data.doc->gradingClass[1] = 2;
-  data.port.notTarget[2] = 1;    // excluded: neither plotted nor listed
+  data.port.notTarget[2] = 1;  // excluded: neither plotted nor listed
   data.reclaim.notTarget[2] = 1;
   data.doc->calcDepth[3] = 20.4;  // ends the reclaimed-land chart
   data.doc->calcDepth[4] = 21.0;
@@ -192,7 +192,8 @@ TEST(ZoneCharts, PointsWithoutAMatchingValueAreListed) {
   data.DrawPort(sheet);
   ASSERT_EQ(Marks(sheet).size(), 1u);
   EXPECT_NEAR(Marks(sheet)[0].second, 150 - 48, 0.2);  // value 2
-  EXPECT_NE(sheet.TextAt("※下記の深度は，最終的なランクと一致するデータが無いため，プロットしていません。", 42, 190),
+  EXPECT_NE(sheet.TextAt("※下記の深度は，最終的なランクと一致するデータが無いため，プロットしていません。",
+                         42, 190),
             nullptr);
   EXPECT_NE(sheet.TextAt("　(5.3,7.5)", 42, 195), nullptr);
 
@@ -222,12 +223,14 @@ TEST(ZoneCharts, TheTwoChartsDiffer) {
 
   PortraitSheet reclaim;
   data.DrawReclaim(reclaim, variant::kArbitraryFactor);
-  EXPECT_NE(reclaim.TextAt("「埋立地の液状化対策ハンドブック（改訂版）」の 算 定 結 果 図", 105, 11), nullptr);
+  EXPECT_NE(reclaim.TextAt("「埋立地の液状化対策ハンドブック（改訂版）」の 算 定 結 果 図", 105, 11),
+            nullptr);
   EXPECT_NE(reclaim.TextAt("「簡易算定法による判定」", 105, 16), nullptr);
   EXPECT_NE(reclaim.TextAt("６００", 156, 152), nullptr);
   EXPECT_NE(reclaim.TextAt("図中の数字は深度(m)を表す", 112, 170), nullptr);
   EXPECT_FALSE(reclaim.HasTextContaining("※"));
-  for (const draw::DrawRecord* line : reclaim.OfKind(draw::RecordKind::Polyline)) EXPECT_LE(line->pen.width, 1);
+  for (const draw::DrawRecord* line : reclaim.OfKind(draw::RecordKind::Polyline))
+    EXPECT_LE(line->pen.width, 1);
   PortraitSheet tau;
   data.DrawReclaim(tau, variant::kTauMax);
   EXPECT_TRUE(tau.TextsEqual("「簡易算定法による判定」").empty());
