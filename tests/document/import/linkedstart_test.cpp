@@ -23,6 +23,7 @@
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
+#include "tests/app/linkedfolder.h"
 #include "tests/platform/gui/guitestapp.h"
 
 namespace {
@@ -34,39 +35,14 @@ std::string ReadFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void WriteCp932(const fs::path& path, const std::string& utf8) {
-  std::ofstream(path, std::ios::binary) << cp932::FromUtf8(utf8);
-}
-
 TEST(LinkedStart, ImportsCalculatesAndWritesTheCsv) {
-  if (::system("command -v isql-fb >/dev/null 2>&1") != 0) GTEST_SKIP() << "isql-fb is not installed";
+  if (!linkedtest::HasFirebirdTools()) GTEST_SKIP() << "isql-fb is not installed";
   GuiTestApp();
   const fs::path previous = fs::current_path();
   const fs::path folder = fs::temp_directory_path() / ("linkedstart_" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder / "lock");
-  fs::create_directories(folder / "data/sub");
-  ::setenv("FIREBIRD_LOCK", (folder / "lock").c_str(), 1);
   ::unsetenv("SET_VRN24_INI");
-
-  // The database system's soil classes.
+  ASSERT_TRUE(linkedtest::MakeLinkedProgramFolder(folder));
   const fs::path db = folder / "qdrs.fdb";
-  WriteCp932(folder / "make.sql",
-             "CREATE DATABASE '" + db.string() +
-                 "' USER 'VORARU' PASSWORD 'x' DEFAULT CHARACTER SET NONE;\n"
-                 "CREATE TABLE SOIL_CLASS_TBL (SOIL_NAME VARCHAR(64), SOIL_CODE VARCHAR(8));\n"
-                 "INSERT INTO SOIL_CLASS_TBL VALUES ('粘土', '00600');\n"
-                 "INSERT INTO SOIL_CLASS_TBL VALUES ('礫混り砂', '00320');\nCOMMIT;\n");
-  ASSERT_EQ(::system(("isql-fb -q -i '" + (folder / "make.sql").string() + "' >/dev/null 2>&1").c_str()), 0);
-
-  // The program folder: settings (building 2001 for converted files) and the reference tables.
-  std::ofstream(folder / "VRN24.INI", std::ios::binary) << "[ZENTRIX]\r\nMODE=1\r\n";
-  WriteCp932(folder / "VrnPrm2SI.Tbl",
-             "(DATATYPE=2)\r\n\"S\" \"砂\" 18 19 12 4 -1 0.3 0.05 0\r\n"
-             "\"C\" \"粘土\" 16 17 80 40 30 0.01 0.001 1\r\n");
-  WriteCp932(folder / "VrnPrm1.Mtl", "2\r\n\"C\" 500 699\r\n\"S\" -1 99999\r\n");
-  fs::copy_file(fs::path(VRN_SOURCE_DIR) / "tests/document/import/fixtures/sjis_v400_shiga.xml",
-                folder / "data/sub/B-1.XML");
   fs::current_path(folder);
 
   // Modal dialogs the run opens (the reference-table question) are answered with OK.
