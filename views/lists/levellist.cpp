@@ -63,7 +63,7 @@ std::vector<PageRange> Paginate(int layerCount, int testCount) {
 // Texts in paper millimetres with the four list fonts.
 class ListPainter {
  public:
-  ListPainter(const ListCall& call)
+  explicit ListPainter(const ListCall& call)
       : m_sheet(call.dc, call.coord, call.deviceRect), m_dc(call.dc) {
     const int dpi = call.dc.Caps().logPixelsY;
     m_title = Mincho(ListFontHeight(dpi, call.zoomStep, call.printing, 10.5), 600);
@@ -104,7 +104,7 @@ class ListPainter {
 // Puts the paper frame back when a printing call returns.
 class PrintMapping {
  public:
-  PrintMapping(const ListCall& call) : m_coord(call.coord), m_printing(call.printing != 0) {
+  explicit PrintMapping(const ListCall& call) : m_coord(call.coord), m_printing(call.printing != 0) {
     if (!m_printing) return;
     m_saved = PaperFrameOf(m_coord);
     SetPaperFrame(m_coord, PaperRect{0.0, 0.0, 210.0, 297.0});
