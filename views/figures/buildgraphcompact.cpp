@@ -11,6 +11,7 @@
 #include "views/canvas/convertcoord.h"
 #include "views/canvas/pattern.h"
 #include "views/canvas/textbuffer.h"
+#include "views/figures/sheetbase.h"
 #include "views/figures/sheetparts.h"
 #include "views/figures/textwrap.h"
 
@@ -31,16 +32,10 @@ constexpr draw::Rgb kFLBlue = draw::MakeRgb(0, 128, 255);
 // Far above the sheet: the label floor before the first layer.
 constexpr int kNoFloor = -9999;
 
-class CompactSheet {
+class CompactSheet : SheetBase {
  public:
   CompactSheet(const FigureCall& call, const FigureInputs& inputs, const BuildResult* result)
-      : m_call(call),
-        m_in(inputs),
-        m_doc(inputs.document),
-        m_result(result),
-        m_paint(call.dc, call.coord, call.deviceRect),
-        m_dc(call.dc),
-        m_scale{21, 10.0, kHeaderBottom} {
+      : SheetBase(call, inputs), m_result(result), m_scale{21, 10.0, kHeaderBottom} {
     m_title = MinchoFont(m_paint.Length(4));
     m_main = MinchoFont(m_paint.Length(3));
     m_vertical = MinchoFont(m_paint.Length(3), 400, true);
@@ -72,12 +67,7 @@ class CompactSheet {
   void DrawLayerRows();
   void DrawPointRows();
 
-  const FigureCall& m_call;
-  const FigureInputs& m_in;
-  const BoringRecord* m_doc;
   const BuildResult* m_result;
-  SheetPainter m_paint;
-  draw::Dc& m_dc;
   DepthScale m_scale;
   draw::Font m_title, m_main, m_vertical, m_legend;
   int m_r = 1;

@@ -34,12 +34,8 @@ int DepthRangeOf(BuildEdition edition, const BoringRecord* document) {
 
 BuildSheet::BuildSheet(const FigureCall& call, const FigureInputs& inputs, const BuildResult* result,
                        BuildEdition edition)
-    : m_call(call),
-      m_in(inputs),
-      m_doc(inputs.document),
+    : SheetBase(call, inputs),
       m_result(result),
-      m_paint(call.dc, call.coord, call.deviceRect),
-      m_dc(call.dc),
       m_edition(edition),
       m_x(HasFillColumn(inputs.document, edition) ? kTableB : kTableA),
       m_scale(MakeDepthScale(DepthRangeOf(edition, inputs.document), kHeaderBottom)),

@@ -11,6 +11,7 @@
 
 #include "views/figures/figureinputs.h"
 #include "views/figures/figurelayout.h"
+#include "views/figures/sheetbase.h"
 #include "views/figures/sheetpainter.h"
 #include "views/figures/sheetparts.h"
 
@@ -20,7 +21,7 @@ namespace figures {
 
 enum class BuildEdition { k1988, k2001, k2019 };
 
-class BuildSheet {
+class BuildSheet : protected SheetBase {
  public:
   static constexpr double kSheetTop = 43.0;
   static constexpr double kHeaderBottom = 71.0;
@@ -33,7 +34,6 @@ class BuildSheet {
  protected:
   double X(int i) const { return m_x[static_cast<std::size_t>(i)]; }
   double Bottom() const { return m_scale.Bottom(); }
-  bool Si() const { return m_in.displayUnit == 0; }
   // 1988 reads the stored depths; 2001 and 2019 add the fill thickness when its top is the surface.
   double LayerBottom(int i) const;
   double CalcDepth(int i) const;
@@ -56,12 +56,7 @@ class BuildSheet {
   // of a point row at device y, each joined to the previous mark.
   void DrawPlotMarks(int i, int y, double fl, bool withFL);
 
-  const FigureCall& m_call;
-  const FigureInputs& m_in;
-  const BoringRecord* m_doc;
   const BuildResult* m_result;
-  SheetPainter m_paint;
-  draw::Dc& m_dc;
   BuildEdition m_edition;
   Edges m_x;
   DepthScale m_scale;

@@ -11,6 +11,7 @@
 #include "views/canvas/convertcoord.h"
 #include "views/canvas/pattern.h"
 #include "views/figures/figurelayout.h"
+#include "views/figures/sheetbase.h"
 #include "views/figures/sheetpainter.h"
 #include "views/figures/sheetparts.h"
 
@@ -32,30 +33,19 @@ constexpr std::array<double, 30> kEdgesFill = {14,  23,  28,  36,  46,  56,  65,
                                                98,  107, 116, 125, 132, 139, 146, 154, 162, 167,
                                                177, 187, 197, 204, 214, 224, 234, 241, 281, 286};
 
-class RoadSheet {
+class RoadSheet : SheetBase, RoadSheetFonts {
  public:
   RoadSheet(const FigureCall& call, const FigureInputs& inputs, const RoadResultTable* result, int wholeDepth)
-      : m_call(call),
-        m_in(inputs),
-        m_doc(inputs.document),
+      : SheetBase(call, inputs),
+        RoadSheetFonts(m_paint),
         m_result(result),
-        m_paint(call.dc, call.coord, call.deviceRect),
-        m_dc(call.dc),
         m_curves(RoadCurveCount(call.kind)),
         m_shift(m_curves == 1 ? kOneCurveShift : 0.0),
         m_cut{wholeDepth},
         m_scale(MakeDepthScale(RoadDepthRange(inputs.document, wholeDepth), kTableTop)),
         m_fill(m_doc != nullptr && m_doc->fillThickness != 0),
         m_settlementRow(HasSettlementColumn(call.kind) != 0),
-        m_monochrome(call.printing != 0 && inputs.colourPlanes <= 2) {
-    m_f4 = MinchoFont(m_paint.Length(4));
-    m_f4v = MinchoFont(m_paint.Length(4), 400, true);
-    m_f3 = MinchoFont(m_paint.Length(3));
-    m_f3b = MinchoFont(m_paint.Length(3), 600);
-    m_f25 = MinchoFont(m_paint.Length(2.5));
-    m_f21 = MinchoFont(m_paint.Length(2.1));
-    m_r = TruncateToDevice(m_paint.Length(2.5) / 2.5);
-  }
+        m_monochrome(call.printing != 0 && inputs.colourPlanes <= 2) {}
 
   void Draw();
 
@@ -101,12 +91,7 @@ class RoadSheet {
     m_dc.TextOut(m_paint.DeviceX(Centre(column)), y, text);
   }
 
-  const FigureCall& m_call;
-  const FigureInputs& m_in;
-  const BoringRecord* m_doc;
   const RoadResultTable* m_result;
-  SheetPainter m_paint;
-  draw::Dc& m_dc;
   int m_curves;
   double m_shift;
   RoadRowCut m_cut;
@@ -114,8 +99,6 @@ class RoadSheet {
   bool m_fill;
   bool m_settlementRow;
   bool m_monochrome;
-  draw::Font m_f4, m_f4v, m_f3, m_f3b, m_f25, m_f21;
-  int m_r = 1;
 };
 
 void RoadSheet::Draw() {
@@ -395,33 +378,13 @@ void RoadSheet::DrawNotes() {
     shift = m_dc.GetTextMetrics().height / 2;
   }
   DrawRoadNotes(m_paint, b, 0, shift, m_in.depthReductionSlope, m_f25);
-  m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
-  const double chart = ChartLeft();
-  struct Subscript {
-    const char* text;
-    double x;
-  };
-  struct CnlLine {
-    double top;
-    const char* text;
-    Subscript subs[3];
-  };
-  const CnlLine lines[] = {
+  static constexpr CnlLegendLine kCnl[] = {
       {2, "P  による補正係数C", {{"L", 1.7}, {"NL", 23.2}, {nullptr, 0}}},
       {6, "P  ≦5    ;C  =０", {{"L", 1.7}, {"NL", 15.4}, {nullptr, 0}}},
       {10, "5＜P  ≦20;C  =(0.2 P -1) / 3", {{"L", 5.3}, {"L", 27}, {"NL", 15.4}}},
       {14, "20＜P     ;C  =１", {{"L", 6.4}, {"NL", 15.4}, {nullptr, 0}}},
   };
-  for (const CnlLine& line : lines) {
-    {
-      ScopedFont font(m_dc, m_f25);
-      m_paint.Text(chart, b + line.top, line.text);
-    }
-    ScopedFont font(m_dc, m_f21);
-    for (const Subscript& sub : line.subs) {
-      if (sub.text != nullptr) m_paint.Text(chart + sub.x, b + line.top + 1, sub.text);
-    }
-  }
+  DrawCnlLegend(m_paint, ChartLeft(), b, kCnl, m_f25, m_f21);
 }
 
 void RoadSheet::DrawGroundwaterMark() {
@@ -602,31 +565,14 @@ void RoadSheet::DrawFLDistribution(int k) {
   const double chart = ChartLeft();
   const draw::Pen previousPen = m_dc.SelectPen(draw::BlackPen());
   const draw::Brush previousBrush = m_dc.SelectBrush(filled ? draw::BlackBrush() : draw::WhiteBrush());
-  auto triangle = [&](draw::Point p) {
-    const std::array<draw::Point, 3> corners = {
-        draw::Point{p.x - m_r, p.y + m_r}, draw::Point{p.x + m_r, p.y + m_r}, draw::Point{p.x, p.y - m_r}};
-    m_dc.Polygon(corners);
-  };
-  std::optional<draw::Point> previous;
+  FLTriangleSeries series(m_paint, m_r, !filled);
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetCalcDepth(i);
     if (!(z > 0)) continue;
     if (m_cut.wholeDepth == 0 && z > 20) break;
     const double fl = m_result->GetFL(m_call.kind, curve, i);
-    const draw::Point at = m_paint.ToDevice(PlotX(fl, 20, chart, chart + 40), m_scale.Y(z));
-    if (filled) {
-      triangle(at);
-      if (previous) m_paint.LineDevice(*previous, at);
-    } else {
-      // Line first, then both markers again, so that the line never crosses a white marker.
-      if (previous) {
-        m_paint.LineDevice(*previous, at);
-        triangle(*previous);
-      }
-      triangle(at);
-    }
-    previous = at;
+    series.Add(m_paint.ToDevice(PlotX(fl, 20, chart, chart + 40), m_scale.Y(z)));
   }
   m_dc.SelectBrush(previousBrush);
   m_dc.SelectPen(previousPen);

@@ -12,6 +12,7 @@
 #include "views/canvas/convertcoord.h"
 #include "views/canvas/pattern.h"
 #include "views/figures/figurelayout.h"
+#include "views/figures/sheetbase.h"
 #include "views/figures/sheetparts.h"
 
 namespace figures {
@@ -19,6 +20,7 @@ namespace figures {
 namespace {
 
 constexpr double kTableTop = 75.0;
+constexpr double kTableBottom = 180.0;  // 21 m
 constexpr double kTypeILeft = 157.0;
 constexpr double kTypeIILeft = 194.0;
 // The road H8 record holds level 2 type I in slot 2 and type II in slot 3.
@@ -36,16 +38,13 @@ struct TypeColumns {
   const LevelResult* level = nullptr;
 };
 
-class RoadH8Sheet {
+class RoadH8Sheet : SheetBase, RoadSheetFonts {
  public:
   RoadH8Sheet(const FigureCall& call, const FigureInputs& inputs, const RoadResultTable* result,
               int typeFlags)
-      : m_call(call),
-        m_in(inputs),
-        m_doc(inputs.document),
+      : SheetBase(call, inputs),
+        RoadSheetFonts(m_paint),
         m_result(result),
-        m_paint(call.dc, call.coord, call.deviceRect),
-        m_dc(call.dc),
         m_flags(typeFlags),
         m_both(typeFlags == 3),
         m_plot(m_both ? 231.0 : 194.0),
@@ -60,19 +59,11 @@ class RoadH8Sheet {
       const bool typeII = (typeFlags & 1) == 0;
       m_types.push_back(TypeColumns{typeII, kTypeILeft, level(typeII ? kTypeIISlot : kTypeISlot)});
     }
-    m_f4 = MinchoFont(m_paint.Length(4));
-    m_f4v = MinchoFont(m_paint.Length(4), 400, true);
-    m_f3 = MinchoFont(m_paint.Length(3));
-    m_f3b = MinchoFont(m_paint.Length(3), 600);
-    m_f25 = MinchoFont(m_paint.Length(2.5));
-    m_f21 = MinchoFont(m_paint.Length(2.1));
-    m_r = TruncateToDevice(m_paint.Length(2.5) / 2.5);
   }
 
   void Draw();
 
  private:
-  bool Si() const { return m_in.displayUnit == 0; }
   bool HasRows() const {
     if (m_doc == nullptr || m_in.stress == nullptr || m_result == nullptr) return false;
     return std::all_of(m_types.begin(), m_types.end(),
@@ -104,12 +95,7 @@ class RoadH8Sheet {
   void DrawFLPlot(const TypeColumns& type, bool filled, bool linesOverMarkers);
   void DrawPLValues();
 
-  const FigureCall& m_call;
-  const FigureInputs& m_in;
-  const BoringRecord* m_doc;
   const RoadResultTable* m_result;
-  SheetPainter m_paint;
-  draw::Dc& m_dc;
   int m_flags;
   bool m_both;
   double m_plot;   // P: left edge of the plot column
@@ -117,8 +103,6 @@ class RoadH8Sheet {
   DepthScale m_scale;
   bool m_monochrome;
   std::vector<TypeColumns> m_types;
-  draw::Font m_f4, m_f4v, m_f3, m_f3b, m_f25, m_f21;
-  int m_r = 1;
 };
 
 void RoadH8Sheet::Draw() {
@@ -353,33 +337,13 @@ void RoadH8Sheet::DrawBelowFrame() {
     Centred(t + 9.6, 182.7, "L");
     Centred(t + 10, 187.2, "NL");
   }
-  const double p = m_plot;
-  struct Subscript {
-    const char* text;
-    double x;
+  static constexpr CnlLegendLine kCnl[] = {
+      {2, "P  による補正係数Ｃ", {{"L", 1.7}, {"NL", 23.2}, {nullptr, 0}}},
+      {6, "P  ≦5    ;C  =０", {{"L", 1.7}, {"NL", 15.2}, {nullptr, 0}}},
+      {10, "5＜P  ≦20;C  =(0.2 P -1) / 3", {{"L", 5.3}, {"L", 26.2}, {"NL", 15.2}}},
+      {14, "20＜P     ;C  =１", {{"L", 6.4}, {"NL", 15.2}, {nullptr, 0}}},
   };
-  struct CnlLine {
-    double top;
-    const char* text;
-    Subscript subs[3];
-  };
-  const CnlLine lines[] = {
-      {182, "P  による補正係数Ｃ", {{"L", 1.7}, {"NL", 23.2}, {nullptr, 0}}},
-      {186, "P  ≦5    ;C  =０", {{"L", 1.7}, {"NL", 15.2}, {nullptr, 0}}},
-      {190, "5＜P  ≦20;C  =(0.2 P -1) / 3", {{"L", 5.3}, {"L", 26.2}, {"NL", 15.2}}},
-      {194, "20＜P     ;C  =１", {{"L", 6.4}, {"NL", 15.2}, {nullptr, 0}}},
-  };
-  m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
-  for (const CnlLine& line : lines) {
-    {
-      ScopedFont font(m_dc, m_f25);
-      m_paint.Text(p, line.top, line.text);
-    }
-    ScopedFont font(m_dc, m_f21);
-    for (const Subscript& sub : line.subs) {
-      if (sub.text != nullptr) m_paint.Text(p + sub.x, line.top + 1, sub.text);
-    }
-  }
+  DrawCnlLegend(m_paint, m_plot, kTableBottom, kCnl, m_f25, m_f21);
 }
 
 void RoadH8Sheet::DrawLayerRows() {
@@ -511,31 +475,14 @@ void RoadH8Sheet::DrawNPlot() {
 void RoadH8Sheet::DrawFLPlot(const TypeColumns& type, bool filled, bool linesOverMarkers) {
   const draw::Pen previousPen = m_dc.SelectPen(draw::BlackPen());
   m_dc.SelectBrush(filled ? draw::BlackBrush() : draw::WhiteBrush());
-  const auto triangle = [&](draw::Point p) {
-    const std::array<draw::Point, 4> corners = {
-        draw::Point{p.x - m_r, p.y + m_r}, draw::Point{p.x + m_r, p.y + m_r}, draw::Point{p.x, p.y - m_r},
-        draw::Point{p.x - m_r, p.y + m_r}};
-    m_dc.Polygon(corners);
-  };
-  std::optional<draw::Point> previous;
+  // Open markers of the both-types sheet cover the ends of their lines.
+  FLTriangleSeries series(m_paint, m_r, !filled && !linesOverMarkers);
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetCalcDepth(i);
     if (z > 20) break;
     const double fl = type.level->FL[i];
-    const draw::Point at = m_paint.ToDevice(fl > 2 ? m_plot + 40 : m_plot + 20 * fl, m_scale.Y(z));
-    if (filled || linesOverMarkers) {
-      triangle(at);
-      if (previous) m_paint.LineDevice(*previous, at);
-    } else {
-      // Open markers of the both-types sheet: the line first, then both markers over its ends.
-      if (previous) {
-        m_paint.LineDevice(*previous, at);
-        triangle(*previous);
-      }
-      triangle(at);
-    }
-    previous = at;
+    series.Add(m_paint.ToDevice(fl > 2 ? m_plot + 40 : m_plot + 20 * fl, m_scale.Y(z)));
   }
   m_dc.SelectBrush(draw::WhiteBrush());
   m_dc.SelectPen(previousPen);

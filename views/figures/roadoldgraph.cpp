@@ -7,6 +7,7 @@
 #include "document/boringrecord.h"
 #include "document/results.h"
 #include "views/canvas/convertcoord.h"
+#include "views/figures/sheetbase.h"
 #include "views/figures/sheetparts.h"
 
 namespace figures {
@@ -18,16 +19,10 @@ constexpr double kHeaderBottom = 71.0;
 constexpr double kPlotLeft = 210.0;
 constexpr double kDirectKsThreshold = 0.0001;
 
-class RoadOldSheet {
+class RoadOldSheet : SheetBase {
  public:
   RoadOldSheet(const FigureCall& call, const FigureInputs& inputs, const RoadOldResult* result)
-      : m_call(call),
-        m_in(inputs),
-        m_doc(inputs.document),
-        m_result(result),
-        m_paint(call.dc, call.coord, call.deviceRect),
-        m_dc(call.dc),
-        m_scale(MakeDepthScale(21, kHeaderBottom)) {
+      : SheetBase(call, inputs), m_result(result), m_scale(MakeDepthScale(21, kHeaderBottom)) {
     m_title = MinchoFont(m_paint.Length(4));
     m_text = MinchoFont(m_paint.Length(3));
     m_legend = MinchoFont(m_paint.Length(2.5));
@@ -38,18 +33,12 @@ class RoadOldSheet {
   void Draw();
 
  private:
-  bool Si() const { return m_in.displayUnit == 0; }
   void DrawGrid();
   void DrawHeaders();
   void DrawSeismicCoefficients();
   void DrawPointRows();
 
-  const FigureCall& m_call;
-  const FigureInputs& m_in;
-  const BoringRecord* m_doc;
   const RoadOldResult* m_result;
-  SheetPainter m_paint;
-  draw::Dc& m_dc;
   DepthScale m_scale;
   draw::Font m_title, m_text, m_legend, m_small, m_exponent;
 };

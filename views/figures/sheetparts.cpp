@@ -6,6 +6,7 @@
 
 #include "document/boringrecord.h"
 #include "platform/cp932text.h"
+#include "views/canvas/convertcoord.h"
 #include "views/canvas/pattern.h"
 
 namespace figures {
@@ -162,6 +163,52 @@ void StackedPlotMarks::Add(int y, double n, double fl, bool withFL) {
   if (m_previousFL) m_paint.LineDevice(*m_previousFL, flMark);
   m_previousFL = flMark;
 }
+
+void DrawCnlLegend(SheetPainter& paint, double plotLeft, double bottom, std::span<const CnlLegendLine> lines,
+                   const draw::Font& text, const draw::Font& subscript) {
+  draw::Dc& dc = paint.Dc();
+  const unsigned previous = dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
+  for (const CnlLegendLine& line : lines) {
+    {
+      ScopedFont font(dc, text);
+      paint.Text(plotLeft, bottom + line.top, line.text);
+    }
+    ScopedFont font(dc, subscript);
+    for (const CnlSubscript& sub : line.subs) {
+      if (sub.text != nullptr) paint.Text(plotLeft + sub.x, bottom + line.top + 1, sub.text);
+    }
+  }
+  dc.SetTextAlign(previous);
+}
+
+void FLTriangleSeries::Triangle(draw::Point p) {
+  const std::array<draw::Point, 3> corners = {draw::Point{p.x - m_r, p.y + m_r},
+                                              draw::Point{p.x + m_r, p.y + m_r}, draw::Point{p.x, p.y - m_r}};
+  m_paint.Dc().Polygon(corners);
+}
+
+void FLTriangleSeries::Add(draw::Point at) {
+  if (m_cover) {
+    if (m_previous) {
+      m_paint.LineDevice(*m_previous, at);
+      Triangle(*m_previous);
+    }
+    Triangle(at);
+  } else {
+    Triangle(at);
+    if (m_previous) m_paint.LineDevice(*m_previous, at);
+  }
+  m_previous = at;
+}
+
+RoadSheetFonts::RoadSheetFonts(const SheetPainter& paint)
+    : m_f4(MinchoFont(paint.Length(4))),
+      m_f4v(MinchoFont(paint.Length(4), 400, true)),
+      m_f3(MinchoFont(paint.Length(3))),
+      m_f3b(MinchoFont(paint.Length(3), 600)),
+      m_f25(MinchoFont(paint.Length(2.5))),
+      m_f21(MinchoFont(paint.Length(2.1))),
+      m_r(TruncateToDevice(paint.Length(2.5) / 2.5)) {}
 
 void DrawRoadInfoLine(SheetPainter& paint, const BoringRecord* document, const draw::Font& font, double dx) {
   draw::Dc& dc = paint.Dc();

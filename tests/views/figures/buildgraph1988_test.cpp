@@ -23,9 +23,8 @@ struct Case1988 {
     figtest::AddLayer(*doc, 6.0, 300);
     figtest::AddLayer(*doc, 25.0, 600);
     for (double z : depths) figtest::AddTest(*doc, z, 12);
+    figtest::FillStresses(*doc, stress);
     for (int i = 0; i < doc->testCount; ++i) {
-      stress.sigmaV[i] = 18.0 * doc->calcDepth[i];
-      stress.sigmaVe[i] = 9.0 * doc->calcDepth[i];
       result.FL[i] = 1.25;
       result.R[i] = 0.25;
       result.L[i] = 0.2;

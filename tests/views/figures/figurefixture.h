@@ -49,6 +49,14 @@ inline void AddTest(BoringRecord& doc, double depth, double n) {
   doc.d10[i] = -1;
 }
 
+// Stresses growing with depth: σv = 18·z and σv′ = 9·z for every test of the document.
+inline void FillStresses(const BoringRecord& doc, StressTable& stress) {
+  for (int i = 0; i < doc.testCount; ++i) {
+    stress.sigmaV[i] = 18.0 * doc.calcDepth[i];
+    stress.sigmaVe[i] = 9.0 * doc.calcDepth[i];
+  }
+}
+
 // A recording device context with the figure window's mapping of a landscape sheet.
 struct Sheet {
   draw::RecordingDc dc{Caps()};

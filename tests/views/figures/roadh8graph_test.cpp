@@ -29,9 +29,8 @@ struct H8Case {
     doc->roadH14.cz = 0.85;
     doc->roadH14.khg[1] = 0.3;
     doc->roadH14.khg[2] = 0.6;
+    figtest::FillStresses(*doc, stress);
     for (int i = 0; i < doc->testCount; ++i) {
-      stress.sigmaV[i] = 18.0 * doc->calcDepth[i];
-      stress.sigmaVe[i] = 9.0 * doc->calcDepth[i];
       for (int slot : {1, 2}) {
         result.level[slot]->FL[i] = 1.5;
         result.level[slot]->R[i] = 0.3;
