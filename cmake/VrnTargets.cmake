@@ -8,9 +8,10 @@ target_compile_options(vrn_options INTERFACE
   -Werror=return-type)
 target_include_directories(vrn_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(VRN_SANITIZE)
-  target_compile_options(vrn_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-    -fno-sanitize-recover=undefined)
-  target_link_options(vrn_options INTERFACE -fsanitize=address,undefined)
+  # GCC leaves float-cast-overflow (a double out of range cast to an integer) out of "undefined".
+  target_compile_options(vrn_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow)
+  target_link_options(vrn_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # vrn_shared_library(<target> EXPORTS <version-script>): a shared library that exports exactly the
@@ -19,8 +20,11 @@ function(vrn_shared_library target)
   cmake_parse_arguments(ARG "" "EXPORTS" "" ${ARGN})
   set_target_properties(${target} PROPERTIES
     CXX_VISIBILITY_PRESET hidden C_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  target_link_options(${target} PRIVATE
-    -Wl,--version-script=${ARG_EXPORTS} -Wl,-Bsymbolic -Wl,--no-undefined)
+  target_link_options(${target} PRIVATE -Wl,--version-script=${ARG_EXPORTS} -Wl,-Bsymbolic)
+  # clang links its sanitizer runtime into executables only: a library's references to it stay open.
+  if(NOT (VRN_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${ARG_EXPORTS})
 endfunction()
 
