@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#include "tables/gridtablemodel.h"
+
+#include "platform/cp932text.h"
+
+namespace {
+QString Text(const std::string& cp932Text) { return QString::fromStdString(cp932::ToUtf8(cp932Text)); }
+}  // namespace
+
+GridTableModel::GridTableModel(GridCells& cells, QObject* parent)
+    : QAbstractTableModel(parent), m_cells(cells), m_rows(cells.visibleRows() - GridCells::kFixedRows) {
+  m_cells.changed = [this](int first, int last) { onCellsChanged(first, last); };
+}
+
+GridTableModel::~GridTableModel() { m_cells.changed = nullptr; }
+
+int GridTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
+
+int GridTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : m_cells.columnCount() - 1;
+}
+
+QVariant GridTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int column = GridColumn(index);
+  const int row = GridRow(index);
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return Text(m_cells.cell(column, row));
+  return cellRole ? cellRole(column, row, role) : QVariant();
+}
+
+bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole || !m_editable) return false;
+  const int column = GridColumn(index);
+  const int row = GridRow(index);
+  m_cells.setCell(column, row, cp932::FromUtf8(value.toString().toStdString()));
+  if (userEdited) userEdited(column, row);
+  return true;
+}
+
+QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+  if (orientation == Qt::Vertical) return Text(m_cells.cell(0, section + GridCells::kFixedRows));
+  const std::string& title = m_cells.cell(section + 1, 0);
+  const std::string& unit = m_cells.cell(section + 1, 1);
+  return Text(title) + QLatin1Char('\n') + Text(unit);
+}
+
+Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags f = QAbstractTableModel::flags(index);
+  if (m_editable && index.isValid()) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+void GridTableModel::onCellsChanged(int firstRow, int lastRow) {
+  const int columns = columnCount();
+  if (firstRow == -1) {
+    const int rows = m_cells.visibleRows() - GridCells::kFixedRows;
+    if (rows > m_rows) {
+      beginInsertRows({}, m_rows, rows - 1);
+      m_rows = rows;
+      endInsertRows();
+    } else if (rows < m_rows) {
+      beginRemoveRows({}, rows, m_rows - 1);
+      m_rows = rows;
+      endRemoveRows();
+    }
+    emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    if (m_rows > 0) {
+      emit dataChanged(index(0, 0), index(m_rows - 1, columns - 1));
+      emit headerDataChanged(Qt::Vertical, 0, m_rows - 1);
+    }
+    return;
+  }
+  if (firstRow < GridCells::kFixedRows) emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+  const int first = std::max(firstRow, GridCells::kFixedRows) - GridCells::kFixedRows;
+  const int last = std::min(lastRow - GridCells::kFixedRows, m_rows - 1);
+  if (first <= last) {
+    emit dataChanged(index(first, 0), index(last, columns - 1));
+    emit headerDataChanged(Qt::Vertical, first, last);
+  }
+}
