@@ -5,10 +5,18 @@
 
 #include "platform/cp932text.h"
 
-GridCells::GridCells(int columnCount, int dataRows)
-    : m_columns(columnCount), m_dataRows(dataRows), m_visibleRows(kFixedRows + 1),
-      m_cells(static_cast<std::size_t>(columnCount * (kFixedRows + dataRows))),
+GridCells::GridCells(int columnCount, int dataRows, int fixedRows, int fixedColumns)
+    : m_columns(columnCount), m_dataRows(dataRows), m_fixedRows(fixedRows), m_fixedColumns(fixedColumns),
+      m_visibleRows(fixedRows + 1), m_cells(static_cast<std::size_t>(columnCount * (fixedRows + dataRows))),
       m_maxBytes(static_cast<std::size_t>(columnCount), 0) {}
+
+void GridCells::resetDataRows(int dataRows) {
+  m_cells.resize(static_cast<std::size_t>(m_columns * m_fixedRows));
+  m_dataRows = std::max(dataRows, 0);
+  m_cells.resize(static_cast<std::size_t>(m_columns * rowCount()));
+  m_visibleRows = rowCount();
+  notify(-1, -1);
+}
 
 GridCells::Batch::~Batch() {
   if (--m_cells.m_batchDepth > 0 || m_cells.m_pendingFirst == -2) return;
@@ -59,43 +67,44 @@ std::size_t GridCells::maxBytes(int column) const {
 }
 
 void GridCells::setVisibleRows(int rows) {
-  rows = std::clamp(rows, kFixedRows + 1, rowCount());
+  rows = std::clamp(rows, std::min(m_fixedRows + 1, rowCount()), rowCount());
   if (rows == m_visibleRows) return;
   m_visibleRows = rows;
   notify(-1, -1);
 }
 
 void GridCells::shiftDown(int first, int last) {
-  first = std::max(first, kFixedRows);
+  first = std::max(first, m_fixedRows);
   last = std::min(last, lastRow());
   if (first >= last) return;
   for (int row = last; row > first; --row)
-    for (int c = 1; c < m_columns; ++c) at(c, row) = at(c, row - 1);
+    for (int c = m_fixedColumns; c < m_columns; ++c) at(c, row) = at(c, row - 1);
   notify(first, last);
 }
 
 void GridCells::shiftUp(int first, int last) {
-  first = std::max(first, kFixedRows);
+  first = std::max(first, m_fixedRows);
   last = std::min(last, lastRow());
   if (first >= last) return;
   for (int row = first; row < last; ++row)
-    for (int c = 1; c < m_columns; ++c) at(c, row) = at(c, row + 1);
+    for (int c = m_fixedColumns; c < m_columns; ++c) at(c, row) = at(c, row + 1);
   notify(first, last);
 }
 
 void GridCells::clearRow(int row) {
   if (!isDataRow(row)) return;
-  for (int c = 1; c < m_columns; ++c) at(c, row).clear();
+  for (int c = m_fixedColumns; c < m_columns; ++c) at(c, row).clear();
   notify(row, row);
 }
 
 bool GridCells::isRowEmpty(int row) const {
-  for (int c = 1; c < m_columns; ++c)
+  for (int c = m_fixedColumns; c < m_columns; ++c)
     if (!isEmpty(c, row)) return false;
   return true;
 }
 
 void GridCells::numberRows() {
-  for (int row = kFixedRows; row <= lastRow(); ++row) at(0, row) = std::to_string(row - kFixedRows + 1);
-  notify(kFixedRows, lastRow());
+  if (m_fixedColumns == 0) return;
+  for (int row = m_fixedRows; row <= lastRow(); ++row) at(0, row) = std::to_string(row - m_fixedRows + 1);
+  notify(m_fixedRows, lastRow());
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The cells of a grid page, kept apart from any widget. Cells are addressed (column, row) as the
-// page code thinks of them: rows 0 and 1 are the fixed header rows (titles and units), column 0
-// the fixed number column, and the data rows run from 2 to 2 + dataRows - 1. Every data row is
+// page code thinks of them: the fixed header rows come first (by default two: titles and units),
+// then the fixed title column (by default one, column 0, holding the row numbers), and the data
+// rows run from fixedRows() to fixedRows() + dataRows - 1. Every data row is
 // kept whatever number of rows is shown: shrinking the visible row count hides rows, it never
 // clears them, and code may read and write hidden rows.
 //
@@ -17,15 +18,21 @@
 
 class GridCells {
  public:
-  static constexpr int kFixedRows = 2;
+  static constexpr int kFixedRows = 2;  // the pages' default
 
-  GridCells(int columnCount, int dataRows);
+  // fixedRows 1 or more, fixedColumns 0 or 1.
+  GridCells(int columnCount, int dataRows, int fixedRows = kFixedRows, int fixedColumns = 1);
 
   int columnCount() const { return m_columns; }
+  int fixedRows() const { return m_fixedRows; }
+  int fixedColumns() const { return m_fixedColumns; }
   // All rows, fixed ones included (102 for 100 data rows).
-  int rowCount() const { return kFixedRows + m_dataRows; }
+  int rowCount() const { return m_fixedRows + m_dataRows; }
   int lastRow() const { return rowCount() - 1; }
-  bool isDataRow(int row) const { return row >= kFixedRows && row <= lastRow(); }
+  bool isDataRow(int row) const { return row >= m_fixedRows && row <= lastRow(); }
+  // Replaces every cell by a store of `dataRows` empty data rows, all of them shown; the header
+  // rows are kept.
+  void resetDataRows(int dataRows);
   bool contains(int column, int row) const {
     return column >= 0 && column < m_columns && row >= 0 && row < rowCount();
   }
@@ -40,11 +47,11 @@ class GridCells {
   void setMaxBytes(int column, std::size_t maxBytes);
   std::size_t maxBytes(int column) const;
 
-  // Rows shown, fixed rows included: clamped to at least kFixedRows + 1 and at most rowCount().
+  // Rows shown, fixed rows included: clamped to at least fixedRows() + 1 and at most rowCount().
   int visibleRows() const { return m_visibleRows; }
   void setVisibleRows(int rows);
 
-  // Row operations on the data columns 1 .. columnCount()-1 (the number column stays).
+  // Row operations on the data columns (the title column stays).
   // Copies rows first..last-1 one row down into first+1..last; row `first` keeps its content.
   void shiftDown(int first, int last);
   // Copies rows first+1..last one row up into first..last-1; row `last` keeps its content.
@@ -78,6 +85,8 @@ class GridCells {
 
   int m_columns;
   int m_dataRows;
+  int m_fixedRows;
+  int m_fixedColumns;
   int m_visibleRows;
   std::vector<std::string> m_cells;
   std::vector<std::size_t> m_maxBytes;

@@ -8,7 +8,7 @@ QString Text(const std::string& cp932Text) { return QString::fromStdString(cp932
 }  // namespace
 
 GridTableModel::GridTableModel(GridCells& cells, QObject* parent)
-    : QAbstractTableModel(parent), m_cells(cells), m_rows(cells.visibleRows() - GridCells::kFixedRows) {
+    : QAbstractTableModel(parent), m_cells(cells), m_rows(cells.visibleRows() - cells.fixedRows()) {
   m_cells.changed = [this](int first, int last) { onCellsChanged(first, last); };
 }
 
@@ -17,21 +17,21 @@ GridTableModel::~GridTableModel() { m_cells.changed = nullptr; }
 int GridTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
 
 int GridTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : m_cells.columnCount() - 1;
+  return parent.isValid() ? 0 : m_cells.columnCount() - m_cells.fixedColumns();
 }
 
 QVariant GridTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  const int column = GridColumn(index);
-  const int row = GridRow(index);
+  const int column = gridColumn(index);
+  const int row = gridRow(index);
   if (role == Qt::DisplayRole || role == Qt::EditRole) return Text(m_cells.cell(column, row));
   return cellRole ? cellRole(column, row, role) : QVariant();
 }
 
 bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole || !m_editable) return false;
-  const int column = GridColumn(index);
-  const int row = GridRow(index);
+  const int column = gridColumn(index);
+  const int row = gridRow(index);
   m_cells.setCell(column, row, cp932::FromUtf8(value.toString().toStdString()));
   if (userEdited) userEdited(column, row);
   return true;
@@ -39,10 +39,13 @@ bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, in
 
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
-  if (orientation == Qt::Vertical) return Text(m_cells.cell(0, section + GridCells::kFixedRows));
-  const std::string& title = m_cells.cell(section + 1, 0);
-  const std::string& unit = m_cells.cell(section + 1, 1);
-  return Text(title) + QLatin1Char('\n') + Text(unit);
+  if (orientation == Qt::Vertical) return Text(m_cells.cell(0, section + m_cells.fixedRows()));
+  QString title;
+  for (int row = 0; row < m_cells.fixedRows(); ++row) {
+    if (row > 0) title += QLatin1Char('\n');
+    title += Text(m_cells.cell(section + m_cells.fixedColumns(), row));
+  }
+  return title;
 }
 
 Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
@@ -54,7 +57,7 @@ Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
 void GridTableModel::onCellsChanged(int firstRow, int lastRow) {
   const int columns = columnCount();
   if (firstRow == -1) {
-    const int rows = m_cells.visibleRows() - GridCells::kFixedRows;
+    const int rows = m_cells.visibleRows() - m_cells.fixedRows();
     if (rows > m_rows) {
       beginInsertRows({}, m_rows, rows - 1);
       m_rows = rows;
@@ -71,9 +74,10 @@ void GridTableModel::onCellsChanged(int firstRow, int lastRow) {
     }
     return;
   }
-  if (firstRow < GridCells::kFixedRows) emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
-  const int first = std::max(firstRow, GridCells::kFixedRows) - GridCells::kFixedRows;
-  const int last = std::min(lastRow - GridCells::kFixedRows, m_rows - 1);
+  const int fixedRows = m_cells.fixedRows();
+  if (firstRow < fixedRows) emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+  const int first = std::max(firstRow, fixedRows) - fixedRows;
+  const int last = std::min(lastRow - fixedRows, m_rows - 1);
   if (first <= last) {
     emit dataChanged(index(first, 0), index(last, columns - 1));
     emit headerDataChanged(Qt::Vertical, first, last);

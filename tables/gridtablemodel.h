@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// GridCells seen by a QTableView. The header rows become two-line column titles, column 0 the row
-// titles; cell (column, row) of the grid is model index (row - 2, column - 1). The model shows the
+// GridCells seen by a QTableView. The fixed rows become the column titles (one line each), the
+// fixed column the row titles; with the pages' two fixed rows and one fixed column, cell (column,
+// row) of the grid is model index (row - 2, column - 1). The model shows the
 // rows the grid shows. A change the user makes through the view is written into the cells and
 // then reported through `userEdited`; changes made by code directly in the GridCells are not.
 #pragma once
@@ -17,9 +18,11 @@ class GridTableModel : public QAbstractTableModel {
 
   GridCells& cells() const { return m_cells; }
   // Grid address of a model index and back (invalid index for a fixed cell).
-  static int GridColumn(const QModelIndex& index) { return index.column() + 1; }
-  static int GridRow(const QModelIndex& index) { return index.row() + GridCells::kFixedRows; }
-  QModelIndex indexOf(int column, int row) const { return index(row - GridCells::kFixedRows, column - 1); }
+  int gridColumn(const QModelIndex& index) const { return index.column() + m_cells.fixedColumns(); }
+  int gridRow(const QModelIndex& index) const { return index.row() + m_cells.fixedRows(); }
+  QModelIndex indexOf(int column, int row) const {
+    return index(row - m_cells.fixedRows(), column - m_cells.fixedColumns());
+  }
 
   // Whether the user may edit cells (default true).
   void setEditable(bool editable) { m_editable = editable; }

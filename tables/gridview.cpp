@@ -22,7 +22,7 @@ class GridCellDelegate : public QStyledItemDelegate {
                         const QModelIndex& index) const override {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
-    const std::size_t limit = m_view->gridModel()->cells().maxBytes(GridTableModel::GridColumn(index));
+    const std::size_t limit = m_view->gridModel()->cells().maxBytes(m_view->gridModel()->gridColumn(index));
     editor->setValidator(new Cp932Validator(limit, editor));
     (void)option;
     m_view->m_openEditor = editor;
@@ -57,27 +57,30 @@ GridView::GridView(GridTableModel* model, QWidget* parent) : QTableView(parent),
   verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
   verticalHeader()->setHighlightSections(false);
   setCornerButtonEnabled(false);
+  verticalHeader()->setVisible(model->cells().fixedColumns() > 0);
   setRowHeight(24);
 }
 
 void GridView::setGridColumnWidth(int column, int width) {
-  if (column == 0) {
+  const int fixedColumns = m_model->cells().fixedColumns();
+  if (column < fixedColumns) {
     verticalHeader()->setFixedWidth(width);
     return;
   }
-  setColumnHidden(column - 1, width <= 0);
-  if (width > 0) setColumnWidth(column - 1, width);
+  setColumnHidden(column - fixedColumns, width <= 0);
+  if (width > 0) setColumnWidth(column - fixedColumns, width);
 }
 
 int GridView::gridColumnWidth(int column) const {
-  if (column == 0) return verticalHeader()->width();
-  return isColumnHidden(column - 1) ? 0 : columnWidth(column - 1);
+  const int fixedColumns = m_model->cells().fixedColumns();
+  if (column < fixedColumns) return verticalHeader()->width();
+  return isColumnHidden(column - fixedColumns) ? 0 : columnWidth(column - fixedColumns);
 }
 
 void GridView::setRowHeight(int height) {
   verticalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setDefaultSectionSize(height);
-  horizontalHeader()->setFixedHeight(2 * height);
+  horizontalHeader()->setFixedHeight(m_model->cells().fixedRows() * height);
 }
 
 void GridView::commitEditor() {
@@ -112,13 +115,13 @@ void GridView::editorEnterPressed() {
 
 void GridView::emitEnter() {
   const QModelIndex current = currentIndex();
-  if (current.isValid()) emit enterPressed(GridTableModel::GridColumn(current), GridTableModel::GridRow(current));
+  if (current.isValid()) emit enterPressed(m_model->gridColumn(current), m_model->gridRow(current));
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
   if (m_silentCurrent) return;
-  if (current.isValid()) emit cellSelected(GridTableModel::GridColumn(current), GridTableModel::GridRow(current));
+  if (current.isValid()) emit cellSelected(m_model->gridColumn(current), m_model->gridRow(current));
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
@@ -135,7 +138,7 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
   QTableView::mouseDoubleClickEvent(event);
   const QModelIndex index = indexAt(event->position().toPoint());
   if (event->button() == Qt::LeftButton && index.isValid())
-    emit cellDoubleClicked(GridTableModel::GridColumn(index), GridTableModel::GridRow(index));
+    emit cellDoubleClicked(m_model->gridColumn(index), m_model->gridRow(index));
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {

@@ -8,7 +8,8 @@
 // - an open cell editor can be committed from code (before any read of the cells);
 // - cell editors take only text that cp932 can hold, within the column's byte limit;
 // - mouse movement over the cells can be forwarded (the page reports it to its host).
-// Column widths are set by grid column; width 0 hides a column; column 0 is the row-title column.
+// Column widths are set by grid column; width 0 hides a column; a fixed column 0 is the row-title
+// column.
 #pragma once
 
 #include <QPointer>

@@ -4,15 +4,16 @@
 #include <algorithm>
 
 #include "platform/cp932text.h"
+#include "platform/messagebox.h"
 #include "tables/cellnumber.h"
 #include "tables/entryreport.h"
 #include "tables/gridcells.h"
 
 std::optional<int> VisibleRowsForCount(const GridCells& cells, std::string_view countText) {
-  if (countText.empty()) return GridCells::kFixedRows + 1;
+  if (countText.empty()) return cells.fixedRows() + 1;
   const std::optional<int> count = cellnum::ParseInt(countText);
   if (!count) return std::nullopt;
-  return std::clamp(*count + GridCells::kFixedRows, GridCells::kFixedRows + 1, cells.rowCount());
+  return std::clamp(*count + cells.fixedRows(), cells.fixedRows() + 1, cells.rowCount());
 }
 
 std::string NotANumberMessage(std::string_view cp932Text) {
@@ -77,4 +78,8 @@ bool EntryReader::cellInteger(const GridCells& cells, int column, int row, const
   }
   m_report = entryreport::CellText(row, columnName);
   return false;
+}
+
+void ShowSheetError(void* owner, const std::string& message, const char* caption) {
+  ShowMessageBox(owner, message, caption, mb::kOk | mb::kIconStop);
 }

@@ -27,6 +27,8 @@ std::string NotAnIntegerMessage(std::string_view cp932Text);
 // The refusal of a row edit that would push the last row's data out.
 std::string TableFullMessage();
 constexpr const char* kConversionCaption = "入力エラー";
+// Shows a conversion error or a refused row edit as an error box owned by `owner`.
+void ShowSheetError(void* owner, const std::string& message, const char* caption = kConversionCaption);
 constexpr const char* kRowEditCaption = "行編集";
 
 // Reads the fields and cells of a Get in order and keeps the report text of the first one that
