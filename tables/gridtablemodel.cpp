@@ -3,9 +3,16 @@
 
 #include "platform/cp932text.h"
 
-namespace {
-QString Text(const std::string& cp932Text) { return QString::fromStdString(cp932::ToUtf8(cp932Text)); }
-}  // namespace
+QString GridTableModel::Text(const std::string& cp932Text) const {
+  // Painting asks for every shown cell and title many times: plain ASCII needs no conversion, and
+  // converted texts are kept (cleared now and then so the cache stays small).
+  bool ascii = true;
+  for (char c : cp932Text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) return QString::fromLatin1(cp932Text.data(), static_cast<qsizetype>(cp932Text.size()));
+  if (const auto found = m_converted.find(cp932Text); found != m_converted.end()) return found->second;
+  if (m_converted.size() > 4096) m_converted.clear();
+  return m_converted.emplace(cp932Text, QString::fromStdString(cp932::ToUtf8(cp932Text))).first->second;
+}
 
 GridTableModel::GridTableModel(GridCells& cells, QObject* parent)
     : QAbstractTableModel(parent), m_cells(cells), m_rows(cells.visibleRows() - cells.fixedRows()) {

@@ -8,6 +8,8 @@
 
 #include <QAbstractTableModel>
 #include <functional>
+#include <string>
+#include <unordered_map>
 
 #include "tables/gridcells.h"
 
@@ -41,8 +43,10 @@ class GridTableModel : public QAbstractTableModel {
 
  private:
   void onCellsChanged(int firstRow, int lastRow);
+  QString Text(const std::string& cp932Text) const;
 
   GridCells& m_cells;
   int m_rows;  // data rows the view knows of
   bool m_editable = true;
+  mutable std::unordered_map<std::string, QString> m_converted;
 };

@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <numeric>
+#include <vector>
 
 #include "platform/gui/windowmessage.h"
 #include "platform/sharedlib.h"
@@ -60,8 +63,9 @@ int main() {
     if (!get1(document.get()) || !get2(document.get())) std::fprintf(stderr, "Get failed\n");
   });
 
-  QImage image(1016, 652, QImage::Format_ARGB32);
-  double switchTotal = 0;
+  // The backing store's format: painting needs no conversion afterwards.
+  QImage image(1016, 652, QImage::Format_ARGB32_Premultiplied);
+  std::vector<double> switches;
   constexpr int kSwitches = 50;
   for (int i = 0; i <= kSwitches; ++i) {
     showSoil(&host, &placement);
@@ -71,10 +75,12 @@ int main() {
     showProp(&host, &placement);
     hideSoil();
     WidgetOf(prop)->render(&image);
-    if (i > 0) switchTotal += std::chrono::duration<double, std::milli>(Clock::now() - start).count();  // 0: warm-up
+    if (i > 0) switches.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());  // 0: warm-up
   }
-  const double switchAndPaint = switchTotal / kSwitches;
+  std::sort(switches.begin(), switches.end());
+  const double switchAndPaint = std::accumulate(switches.begin(), switches.end(), 0.0) / kSwitches;
   std::printf("Transfer 1+2 and Get 1+2, 100 layers and 100 tests: %.3f ms\n", roundTrip);
-  std::printf("switch soil -> test page and paint it : %.3f ms\n", switchAndPaint);
+  std::printf("switch soil -> test page and paint it: mean %.3f ms, median %.3f ms\n", switchAndPaint,
+              switches[switches.size() / 2]);
   return 0;
 }
