@@ -12,8 +12,17 @@
 #include "tables/tablepage.h"
 #include "tables/tabwerk.h"
 
+class TSoilDataTbl;
+class TSoilPropertyTbl;
+class TUserTableDlg;
+
 struct TabwerkLibrary {
   std::array<QPointer<TablePage>, kTablePageCount> pages;
+  // The controls of the soil layer and test data pages (children of their pages).
+  QPointer<TSoilDataTbl> soilForm;
+  QPointer<TSoilPropertyTbl> propForm;
+  // The reference-value dialog while it is open.
+  TUserTableDlg* userTableDialog = nullptr;
   // Record pointers of each page's last Transfer or Get call.
   std::array<BoringRecord*, kTablePageCount> documents{};
   std::array<StandardParamRecord*, kTablePageCount> params{};

@@ -8,10 +8,13 @@
 #include "platform/gui/windowmessage.h"
 #include "tables/library.h"
 #include "tables/namehistory.h"
+#include "tables/soildatatbl.h"
+#include "tables/soilpropertytbl.h"
 #include "tables/tablepage.h"
 #include "tables/tabwerk.h"
 #include "tables/usertablecopy.h"
 #include "tables/usertablefiles.h"
+#include "tables/usertabledlg.h"
 
 #define TABWERK_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -55,8 +58,10 @@ WindowHandle CreatePage(const char* name, TablePageIndex index, WindowHandle hos
     library.documents[index] = nullptr;
     library.params[index] = nullptr;
     delete library.pages[index].data();
-    library.pages[index] = new TablePage(index, host);
-    return HandleOf(library.pages[index]);
+    auto* page = new TablePage(index, host);
+    library.pages[index] = page;
+    if (index == kPropPage) library.propForm = new TSoilPropertyTbl(page);
+    return HandleOf(page);
   });
 }
 
@@ -111,11 +116,14 @@ TABWERK_EXPORT WindowHandle CreateSoilTable(WindowHandle host, const char* layer
   library.referenceFileName.fill('\0');
   WindowHandle page = CreatePage("CreateSoilTable", kSoilPage, host);
   if (page) {
-    // The page starts with the history files of the current folder and the SI table files.
-    history::LoadFile(history::kTitleFile, &library.titleHistory);
-    history::LoadFile(history::kBoringFile, &library.boringHistory);
-    library.referenceFiles = ListUserTableFiles(library.siReferenceFolder);
-    library.selectedReferenceFile = library.referenceFiles.empty() ? -1 : 0;
+    GuardedVoid("CreateSoilTable", [&] {
+      // The page starts with the history files of the current folder and the SI table files.
+      history::LoadFile(history::kTitleFile, &library.titleHistory);
+      history::LoadFile(history::kBoringFile, &library.boringHistory);
+      library.referenceFiles = ListUserTableFiles(library.siReferenceFolder);
+      library.selectedReferenceFile = library.referenceFiles.empty() ? -1 : 0;
+      library.soilForm = new TSoilDataTbl(library.pages[kSoilPage]);
+    });
   }
   return page;
 }
@@ -128,12 +136,20 @@ TABWERK_EXPORT void DestroySoilTable() {
   Library().referenceFileName.fill('\0');
 }
 TABWERK_EXPORT void TransferStructTbl1(BoringRecord* document, int fillColumn) {
-  Remember(kSoilPage, document);
-  Library().showFillColumn = fillColumn;
+  GuardedVoid("TransferStructTbl1", [&] {
+    Remember(kSoilPage, document);
+    Library().referenceUse = false;
+    Library().referenceOverwrite = false;
+    if (TSoilDataTbl* form = Library().soilForm; form && document) form->Transfer(*document, fillColumn);
+    else Library().showFillColumn = fillColumn;
+  });
 }
 TABWERK_EXPORT int GetStructTbl1(BoringRecord* document) {
-  Remember(kSoilPage, document);
-  return 1;
+  return Guarded("GetStructTbl1", 0, [&] {
+    Remember(kSoilPage, document);
+    TSoilDataTbl* form = Library().soilForm;
+    return document && form ? form->Get(*document) : 1;
+  });
 }
 TABWERK_EXPORT void SetUnitMode(int mode) {
   GuardedVoid("SetUnitMode", [&] {
@@ -146,13 +162,22 @@ TABWERK_EXPORT void SetUnitMode(int mode) {
     library.referenceUse = false;
     library.referenceOverwrite = false;
     library.unitMode = unitMode;
+    // Values of a table read for the other unit system must not be applied any more.
+    library.userTable.clear();
+    if (library.soilForm) library.soilForm->UnitModeChanged();
   });
 }
-TABWERK_EXPORT void SetBank(int show) { Library().showFillColumn = show ? 1 : 0; }
+TABWERK_EXPORT void SetBank(int show) {
+  GuardedVoid("SetBank", [&] {
+    if (TSoilDataTbl* form = Library().soilForm) form->SetBank(show);
+    else Library().showFillColumn = show ? 1 : 0;
+  });
+}
 TABWERK_EXPORT void LoadNameTable() {
   GuardedVoid("LoadNameTable", [] {
     history::LoadFile(history::kTitleFile, &Library().titleHistory);
     history::LoadFile(history::kBoringFile, &Library().boringHistory);
+    if (TSoilDataTbl* form = Library().soilForm) form->ReloadHistory();
   });
 }
 TABWERK_EXPORT void SaveNameTable() {
@@ -173,10 +198,18 @@ TABWERK_EXPORT WindowHandle ShowPropTable(WindowHandle host, const TablePlacemen
 }
 TABWERK_EXPORT void HidePropTable() { HidePage("HidePropTable", kPropPage); }
 TABWERK_EXPORT void DestroyPropTable() { DestroyPage("DestroyPropTable", kPropPage); }
-TABWERK_EXPORT void TransferStructTbl2(BoringRecord* document) { Remember(kPropPage, document); }
+TABWERK_EXPORT void TransferStructTbl2(BoringRecord* document) {
+  GuardedVoid("TransferStructTbl2", [&] {
+    Remember(kPropPage, document);
+    if (TSoilPropertyTbl* form = Library().propForm; form && document) form->Transfer(*document);
+  });
+}
 TABWERK_EXPORT int GetStructTbl2(BoringRecord* document) {
-  Remember(kPropPage, document);
-  return 1;
+  return Guarded("GetStructTbl2", 0, [&] {
+    Remember(kPropPage, document);
+    TSoilPropertyTbl* form = Library().propForm;
+    return document && form ? form->Get(*document) : 1;
+  });
 }
 
 // --- road page ---
@@ -288,5 +321,9 @@ TABWERK_EXPORT int GetStructTbl9(BoringRecord* document) {
 // --- reference-value list ---
 
 TABWERK_EXPORT void TransferUserTbl(RefValueNode* first, int count) {
-  GuardedVoid("TransferUserTbl", [&] { Library().userTable = CopyUserTable(first, count); });
+  GuardedVoid("TransferUserTbl", [&] {
+    TabwerkLibrary& library = Library();
+    library.userTable = CopyUserTable(first, count);
+    if (library.userTableDialog) library.userTableDialog->Fill(&library.userTable);
+  });
 }

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: MIT
+#include "tables/soillayersheet.h"
+
+#include <algorithm>
+
+#include "document/boringrecord.h"
+#include "platform/cp932text.h"
+#include "tables/cellnumber.h"
+
+namespace {
+
+const char* const kTitles[SoilLayerSheet::kColumns] = {"", "下端深度", "土質名称", "γt", "γsat",
+                                                       "非液状化層指定", "埋立・盛土"};
+constexpr int kFirstRow = GridCells::kFixedRows;
+constexpr int kLastRow = GridCells::kFixedRows + kMaxLayers - 1;  // 101
+
+std::string Cp932(const char* utf8) { return cp932::FromUtf8(utf8); }
+
+std::string IntegerOrEmpty(int value) { return value < 0 ? std::string() : cellnum::FormatInt(value); }
+
+}  // namespace
+
+SoilLayerSheet::SoilLayerSheet() : m_cells(kColumns, kMaxLayers) {
+  m_cells.setMaxBytes(kName, kNameBytes);
+  for (int c = 1; c < kColumns; ++c) m_cells.setCell(c, 0, Cp932(kTitles[c]));
+  m_cells.setCell(kBottom, 1, "(GL-m)");
+  setUnitMode(1);
+  m_cells.numberRows();
+}
+
+void SoilLayerSheet::setUnitMode(int si) {
+  const char* unit = si ? "(kN/m3)" : "(tf/m3)";
+  m_cells.setCell(kGammaT, 1, unit);
+  m_cells.setCell(kGammaSat, 1, unit);
+}
+
+void SoilLayerSheet::select(int column, int row) {
+  m_selectedColumn = column;
+  m_selectedRow = row;
+}
+
+int SoilLayerSheet::selectedDataRow() const {
+  return m_selectedRow >= kFirstRow && m_selectedRow <= kLastRow ? m_selectedRow : -1;
+}
+
+const std::string& SoilLayerSheet::referenceCode(int row) const {
+  static const std::string kNone;
+  return row >= kFirstRow && row <= kLastRow ? m_codes[static_cast<std::size_t>(row)] : kNone;
+}
+
+void SoilLayerSheet::setReferenceCode(int row, std::string_view code) {
+  if (row >= kFirstRow && row <= kLastRow) m_codes[static_cast<std::size_t>(row)] = cp932::Cut(code, 11);
+}
+
+void SoilLayerSheet::Transfer(const BoringRecord& document) {
+  m_clipboard = LayerClip{};
+  forgetSelection();
+  fields.title = document.title.Str();
+  fields.boring = document.boringNo.Str();
+  fields.height = cellnum::Format(document.groundElevation);
+  fields.waterLevel = cellnum::Format(document.groundwaterDepth);
+  fields.layerCount = cellnum::FormatInt(document.layerCount);
+  fields.overloadHeight = cellnum::Format(document.fillThickness);
+  fields.overloadGamma = cellnum::Format(document.fillUnitWeight);
+  fields.fillTopIsSurface = document.fillTopIsSurface == 1;
+
+  const GridCells::Batch batch(m_cells);
+  m_cells.setVisibleRows(VisibleRowsForCount(m_cells, fields.layerCount).value_or(3));
+  const int count = std::clamp(static_cast<int>(document.layerCount), 0, kMaxLayers);
+  for (int k = 1; k <= kMaxLayers; ++k) {
+    const int row = k + 1;
+    const std::size_t i = static_cast<std::size_t>(k - 1);
+    if (k > count) {
+      m_cells.clearRow(row);
+      m_codes[static_cast<std::size_t>(row)].clear();
+      continue;
+    }
+    m_cells.setCell(kBottom, row, cellnum::FormatOrEmpty(document.layerBottom[i]));
+    m_cells.setCell(kName, row, document.layerName[i].View());
+    m_cells.setCell(kGammaT, row, cellnum::Format(document.gammaT[i]));
+    m_cells.setCell(kGammaSat, row, cellnum::Format(document.gammaSat[i]));
+    m_cells.setCell(kNonLiquefiable, row, cellnum::FormatInt(document.nonLiquefiable[i]));
+    m_cells.setCell(kFill, row, cellnum::FormatInt(document.fillLayer[i]));
+    m_codes[static_cast<std::size_t>(row)] = document.userClassCode[i].Str();
+  }
+}
+
+std::optional<std::string> SoilLayerSheet::Get(BoringRecord& document) {
+  // Read into a copy: a bad entry must leave the record as it was.
+  BoringRecord result = document;
+  EntryReader read;
+  result.title.Assign(fields.title);
+  result.boringNo.Assign(fields.boring);
+  double height = 0, water = 0, fillThickness = 0, fillWeight = 0;
+  int count = 0;
+  read.number(fields.height, "地盤標高", &height);
+  read.number(fields.waterLevel, "地下水位", &water);
+  read.integer(fields.layerCount, "土層数", &count);
+  read.number(fields.overloadHeight, "上載盛土厚", &fillThickness);
+  read.number(fields.overloadGamma, "盛土単位体積重量", &fillWeight);
+  if (read.failed()) return read.report();
+  result.groundElevation = height;
+  result.groundwaterDepth = std::max(water, 0.0);
+  result.fillThickness = fillThickness;
+  result.fillUnitWeight = fillWeight;
+  result.fillTopIsSurface = fields.fillTopIsSurface ? 1 : 0;
+
+  // A negative count is no count; the rows decide when any bottom is filled.
+  count = std::clamp(count, 0, kMaxLayers);
+  for (int row = kLastRow; row >= kFirstRow; --row)
+    if (!m_cells.isEmpty(kBottom, row)) {
+      count = row - 1;
+      fields.layerCount = cellnum::FormatInt(count);
+      break;
+    }
+  result.layerCount = count;
+
+  for (int k = 1; k <= count; ++k) {
+    const int row = k + 1;
+    const std::size_t i = static_cast<std::size_t>(k - 1);
+    double bottom = 0, gammaT = 0, gammaSat = 0;
+    if (!read.cellNumber(m_cells, kBottom, row, "下端深度", &bottom) ||
+        !read.cellNumber(m_cells, kGammaT, row, "γt", &gammaT) ||
+        !read.cellNumber(m_cells, kGammaSat, row, "γsat", &gammaSat))
+      return read.report();
+    result.layerBottom[i] = bottom;
+    result.layerName[i].Assign(m_cells.cell(kName, row), kNameBytes);
+    result.gammaT[i] = gammaT;
+    result.gammaSat[i] = gammaSat;
+    // An empty flag cell means liquefaction is calculated: a layer typed in without its flag must
+    // not drop out of the assessment unseen.
+    const std::string& liquefaction = m_cells.cell(kNonLiquefiable, row);
+    result.nonLiquefiable[i] = liquefaction.empty() || liquefaction == "0" ? 0 : 1;
+    result.fillLayer[i] = m_cells.cell(kFill, row) == "0" ? 0 : 1;
+    result.userClassCode[i].Assign(m_codes[static_cast<std::size_t>(row)]);
+  }
+  document = result;
+  return std::nullopt;
+}
+
+void SoilLayerSheet::EnterKey() {
+  const int row = selectedDataRow();
+  if (row < 0 || m_selectedColumn != kBottom) return;
+  if (m_cells.isEmpty(kNonLiquefiable, row)) m_cells.setCell(kNonLiquefiable, row, "0");
+}
+
+void SoilLayerSheet::setSelectedRowCell(int column, std::string_view text) {
+  if (const int row = selectedDataRow(); row >= 0) m_cells.setCell(column, row, text);
+}
+
+std::optional<SoilLayerSheet::LayerClip> SoilLayerSheet::readRow(int row) {
+  LayerClip clip;
+  auto number = [&](int column, double* out) {
+    const std::string& text = m_cells.cell(column, row);
+    if (text.empty()) return true;
+    const std::optional<double> value = cellnum::Parse(text);
+    if (!value) m_message = NotANumberMessage(text);
+    else *out = *value;
+    return value.has_value();
+  };
+  auto integer = [&](int column, int* out) {
+    const std::string& text = m_cells.cell(column, row);
+    if (text.empty()) return true;
+    const std::optional<int> value = cellnum::ParseInt(text);
+    if (!value) m_message = NotAnIntegerMessage(text);
+    else *out = *value;
+    return value.has_value();
+  };
+  if (!number(kBottom, &clip.bottom) || !number(kGammaT, &clip.gammaT) ||
+      !number(kGammaSat, &clip.gammaSat) || !integer(kNonLiquefiable, &clip.nonLiquefiable) ||
+      !integer(kFill, &clip.fill))
+    return std::nullopt;
+  clip.name = cp932::Cut(m_cells.cell(kName, row), kNameBytes);
+  clip.code = referenceCode(row);
+  clip.full = true;
+  return clip;
+}
+
+void SoilLayerSheet::writeRow(int row, const LayerClip& clip) {
+  const GridCells::Batch batch(m_cells);
+  m_cells.setCell(kBottom, row, cellnum::FormatOrEmpty(clip.bottom));
+  m_cells.setCell(kName, row, clip.name);
+  m_cells.setCell(kGammaT, row, cellnum::FormatOrEmpty(clip.gammaT));
+  m_cells.setCell(kGammaSat, row, cellnum::FormatOrEmpty(clip.gammaSat));
+  m_cells.setCell(kNonLiquefiable, row, IntegerOrEmpty(clip.nonLiquefiable));
+  m_cells.setCell(kFill, row, IntegerOrEmpty(clip.fill));
+  m_codes[static_cast<std::size_t>(row)] = clip.code;
+}
+
+bool SoilLayerSheet::lastRowFilled() {
+  // Rows move down by one only while the last row is free to take the row above it.
+  if (m_cells.isRowEmpty(kLastRow)) return false;
+  m_message = TableFullMessage();
+  return true;
+}
+
+void SoilLayerSheet::shiftDown(int row) {
+  m_cells.shiftDown(row, kLastRow);
+  for (int r = kLastRow; r > row; --r) m_codes[static_cast<std::size_t>(r)] = m_codes[static_cast<std::size_t>(r - 1)];
+}
+
+RowEdit SoilLayerSheet::copyRow() {
+  const int row = selectedDataRow();
+  if (row < 0) return RowEdit::kIgnored;
+  std::optional<LayerClip> clip = readRow(row);
+  if (!clip) return RowEdit::kBadNumber;
+  m_clipboard = *clip;
+  return RowEdit::kDone;
+}
+
+RowEdit SoilLayerSheet::cutRow() {
+  const int row = selectedDataRow();
+  const RowEdit copied = copyRow();
+  if (copied != RowEdit::kDone) return copied;
+  const GridCells::Batch batch(m_cells);
+  m_cells.shiftUp(row, kLastRow);
+  for (int r = row; r < kLastRow; ++r) m_codes[static_cast<std::size_t>(r)] = m_codes[static_cast<std::size_t>(r + 1)];
+  m_cells.clearRow(kLastRow);
+  m_codes[kLastRow].clear();
+  return RowEdit::kDone;
+}
+
+RowEdit SoilLayerSheet::pasteRow() {
+  const int row = selectedDataRow();
+  if (row < 0 || !m_clipboard.full) return RowEdit::kIgnored;
+  const GridCells::Batch batch(m_cells);
+  // Pasting into the last row overwrites it; anywhere else the rows below make room.
+  if (row < kLastRow) {
+    if (lastRowFilled()) return RowEdit::kTableFull;
+    shiftDown(row);
+  }
+  writeRow(row, m_clipboard);
+  return RowEdit::kDone;
+}
+
+RowEdit SoilLayerSheet::insertRow() {
+  const int row = selectedDataRow();
+  if (row < 0) return RowEdit::kIgnored;
+  if (lastRowFilled()) return RowEdit::kTableFull;
+  const GridCells::Batch batch(m_cells);
+  shiftDown(row);
+  m_cells.clearRow(row);
+  m_codes[static_cast<std::size_t>(row)].clear();
+  return RowEdit::kDone;
+}

@@ -1,0 +1,306 @@
+// SPDX-License-Identifier: MIT
+// The soil layer and test data pages of the built library, driven through its exports and with
+// user input events, as the program uses them.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QRadioButton>
+#include <filesystem>
+#include <fstream>
+
+#include "document/boringrecord.h"
+#include "document/reftable.h"
+#include "platform/gui/usermessages.h"
+#include "platform/gui/windowmessage.h"
+#include "platform/messagebox.h"
+#include "platform/sharedlib.h"
+#include "tables/tabwerk.h"
+#include "tests/platform/gui/guitestapp.h"
+#include "tests/tables/gridinput.h"
+#include "tests/tables/sheetfixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace gridinput;
+using sheettest::MakeDocument;
+using sheettest::Sj;
+
+SharedLibrary& Tabwerk() {
+  static SharedLibrary library(TABWERK_PATH);
+  return library;
+}
+template <typename Fn>
+Fn Export(const char* name) {
+  return Tabwerk().FindAs<Fn>(name);
+}
+
+// A host window that records messages and answers the reference-table request as the program
+// does: with TransferUserTbl of its list.
+class Host : public QWidget {
+ public:
+  std::vector<unsigned> messages;
+  std::string loadedTable;
+  std::vector<RefValueNode> list;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (auto* message = WindowMessageEvent::From(event)) {
+      messages.push_back(message->message());
+      if (message->message() == UM_LOAD_USER_TABLE)
+        loadedTable = reinterpret_cast<const char*>(message->lParam());
+      if (message->message() == UM_REQUEST_USER_TABLE && !list.empty()) {
+        for (std::size_t i = 0; i + 1 < list.size(); ++i) list[i].next = &list[i + 1];
+        list.back().next = nullptr;
+        Export<TransferUserTblFn>("TransferUserTbl")(list.data(), static_cast<int>(list.size()));
+      }
+      return true;
+    }
+    return QWidget::event(event);
+  }
+};
+
+class GridPages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GuiTestApp();
+    ASSERT_TRUE(Tabwerk().IsLoaded()) << Tabwerk().error();
+    m_folder = fs::temp_directory_path() / ("gridpages_" + std::to_string(::getpid()));
+    fs::create_directories(m_folder / "si");
+    std::ofstream(m_folder / "si" / "sand.utl") << "";
+    std::ofstream(m_folder / "names.txt", std::ios::binary) << Sj("砂質土\r\n粘性土\r\n");
+    m_hostWindow = std::make_unique<Host>();
+    m_hostWindow->resize(1024, 720);
+    m_hostWindow->show();
+    m_soil = Export<CreateSoilTableFn>("CreateSoilTable")(m_hostWindow.get(), (m_folder / "names.txt").c_str(), "",
+                                                           (m_folder / "si").c_str());
+    m_prop = Export<CreateTableFn>("CreatePropTable")(m_hostWindow.get());
+    ShowSoil();
+  }
+  void TearDown() override {
+    Export<DestroyTableFn>("DestroySoilTable")();
+    Export<DestroyTableFn>("DestroyPropTable")();
+    m_hostWindow.reset();
+    fs::remove_all(m_folder);
+  }
+  void ShowSoil() {
+    const TablePlacement placement{0, 28, 1016, 652};
+    Export<ShowTableFn>("ShowSoilTable")(m_hostWindow.get(), &placement);
+    Export<HideTableFn>("HidePropTable")();
+  }
+  void ShowProp() {
+    const TablePlacement placement{0, 28, 1016, 652};
+    Export<ShowTableFn>("ShowPropTable")(m_hostWindow.get(), &placement);
+    Export<HideTableFn>("HideSoilTable")();
+  }
+  void Transfer(BoringRecord* document) {
+    Export<TransferStructTbl1Fn>("TransferStructTbl1")(document, 1);
+    Export<TransferBoringFn>("TransferStructTbl2")(document);
+  }
+  int Get(BoringRecord* document) {
+    if (!Export<GetBoringFn>("GetStructTbl1")(document)) return 0;
+    return Export<GetBoringFn>("GetStructTbl2")(document);
+  }
+  template <typename W>
+  W* Soil(const char* name) { return WidgetOf(m_soil)->findChild<W*>(QString::fromLatin1(name)); }
+  template <typename W>
+  W* Prop(const char* name) { return WidgetOf(m_prop)->findChild<W*>(QString::fromLatin1(name)); }
+  QTableView* SoilGrid() { return Soil<QTableView>("StringGridLayer"); }
+  QTableView* PropGrid() { return Prop<QTableView>("StringGridProp"); }
+  QString SoilCell(int c, int r) { return SoilGrid()->model()->data(IndexOf(SoilGrid(), c, r)).toString(); }
+  QString PropCell(int c, int r) { return PropGrid()->model()->data(IndexOf(PropGrid(), c, r)).toString(); }
+
+  fs::path m_folder;
+  std::unique_ptr<Host> m_hostWindow;
+  WindowHandle m_soil = nullptr;
+  WindowHandle m_prop = nullptr;
+};
+
+TEST_F(GridPages, TypedLayersReachTheRecordAndAnOpenEditorIsNotLost) {
+  auto document = MakeDocument(0, 0);
+  Transfer(document.get());
+  TypeField(Soil<QLineEdit>("EditMaxLayer"), "2");
+  EXPECT_EQ(SoilGrid()->model()->rowCount(), 2);
+  TypeCell(SoilGrid(), 1, 2, "1.5");  // Enter fills the liquefaction flag
+  TypeCell(SoilGrid(), 2, 2, QStringLiteral("砂質土"));
+  TypeCell(SoilGrid(), 3, 2, "18");
+  TypeCell(SoilGrid(), 4, 2, "19");
+  EXPECT_EQ(SoilCell(5, 2), "0");
+  EXPECT_EQ(SoilCell(6, 2), "");
+  TypeCell(SoilGrid(), 1, 3, "4");
+  TypeCell(SoilGrid(), 3, 3, "17");
+  TypeCell(SoilGrid(), 4, 3, "20", false);  // still being typed when the record is pulled
+  ASSERT_NE(Editor(SoilGrid()), nullptr);
+  ASSERT_EQ(Get(document.get()), 1);
+  EXPECT_EQ(document->layerCount, 2);
+  EXPECT_EQ(document->layerBottom[0], 1.5);
+  EXPECT_EQ(document->layerName[0].Str(), Sj("砂質土"));
+  EXPECT_EQ(document->gammaSat[1], 20);
+  EXPECT_EQ(document->nonLiquefiable[0], 0);
+  EXPECT_EQ(document->fillLayer[0], 1);
+}
+
+TEST_F(GridPages, ARightClickActsOnTheSelectedCellAndMovesNothing) {
+  auto document = MakeDocument(3, 0);
+  Transfer(document.get());
+  ClickCell(SoilGrid(), 5, 3);
+  EXPECT_TRUE(RightClickAndChoose(SoilGrid(), 1, 4, QStringLiteral("非液状化層指定")));  // column 5 decides
+  EXPECT_EQ(SoilGrid()->currentIndex(), IndexOf(SoilGrid(), 5, 3));
+  EXPECT_EQ(SoilCell(5, 3), "1");
+  EXPECT_EQ(SoilCell(5, 4), "0");
+  // The row menu offers paste only while its clipboard holds a row.
+  ClickCell(SoilGrid(), 1, 2);
+  EXPECT_FALSE(RightClickAndChoose(SoilGrid(), 1, 2, QStringLiteral("貼り付け")));
+  EXPECT_TRUE(RightClickAndChoose(SoilGrid(), 1, 2, QStringLiteral("コピー")));
+  ClickCell(SoilGrid(), 1, 4);
+  EXPECT_TRUE(RightClickAndChoose(SoilGrid(), 1, 4, QStringLiteral("貼り付け")));
+  EXPECT_EQ(SoilCell(1, 4), "0.5");
+  ASSERT_EQ(Get(document.get()), 1);  // the row pushed below the shown ones is counted
+  EXPECT_EQ(document->layerCount, 4);
+  EXPECT_EQ(document->layerBottom[3], 1.5);
+}
+
+TEST_F(GridPages, ABadCellIsReportedOnItsPageAndTheRecordStaysAsItWas) {
+  auto document = MakeDocument(2, 3);
+  Transfer(document.get());
+  const auto before = MakeDocument(2, 3);
+  ShowSoil();
+  TypeCell(PropGrid(), 3, 3, "abc");
+  MessageBoxHook boxes;
+  EXPECT_EQ(Get(document.get()), 0);
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].caption, "数値入力");
+  EXPECT_EQ(boxes.boxes()[0].text, "2行目で［Ｎ値］が数値ではありません！");
+  EXPECT_EQ(boxes.boxes()[0].owner, static_cast<WindowHandle>(m_hostWindow.get()));
+  EXPECT_TRUE(WidgetOf(m_prop)->isVisible());
+  EXPECT_FALSE(WidgetOf(m_soil)->isVisible());
+  EXPECT_EQ(std::memcmp(document.get(), before.get(), sizeof(BoringRecord)), 0);
+  EXPECT_TRUE(std::find(m_hostWindow->messages.begin(), m_hostWindow->messages.end(), UM_SHOW_PROP_TABLE) == m_hostWindow->messages.end());
+}
+
+TEST_F(GridPages, RowsCopiedToTheClipboardArriveInAnotherDocumentCellForCell) {
+  auto first = MakeDocument(3, 0);
+  first->layerName[1].Assign(Sj("礫混じり砂①"));
+  Transfer(first.get());
+  ClickCell(SoilGrid(), 1, 2);
+  ASSERT_TRUE(RightClickAndChoose(SoilGrid(), 1, 2, QStringLiteral("全コピー")));
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("礫混じり砂①\t")));
+
+  auto second = MakeDocument(0, 0);
+  Transfer(second.get());
+  TypeField(Soil<QLineEdit>("EditMaxLayer"), "3");
+  ClickCell(SoilGrid(), 1, 2);
+  ASSERT_TRUE(RightClickAndChoose(SoilGrid(), 1, 2, QStringLiteral("全貼り付け")));
+  ASSERT_EQ(Get(second.get()), 1);
+  ASSERT_EQ(second->layerCount, 3);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(second->layerBottom[k], first->layerBottom[k]) << k;
+    EXPECT_EQ(second->layerName[k].Str(), first->layerName[k].Str()) << k;
+    EXPECT_EQ(second->gammaT[k], first->gammaT[k]) << k;
+    EXPECT_EQ(second->nonLiquefiable[k], first->nonLiquefiable[k]) << k;
+    EXPECT_EQ(second->fillLayer[k], first->fillLayer[k]) << k;
+  }
+}
+
+TEST_F(GridPages, ASpreadsheetBlockPastesIntoTheTestPage) {
+  auto document = MakeDocument(1, 0);
+  Transfer(document.get());
+  ShowProp();
+  TypeField(Prop<QLineEdit>("EditMaxNValue"), "2");
+  // As a spreadsheet puts it on the clipboard: tab-separated, LF line ends.
+  QGuiApplication::clipboard()->setText(
+      QStringLiteral("1\t30\t5\t\t12\n2.5\t30\t8\t\t20\n"));
+  ClickCell(PropGrid(), 1, 2);
+  ASSERT_TRUE(RightClickAndChoose(PropGrid(), 1, 2, QStringLiteral("全貼り付け")));
+  EXPECT_EQ(PropCell(1, 3), "2.5");
+  EXPECT_EQ(PropCell(5, 3), "20");
+  ASSERT_EQ(Get(document.get()), 1);
+  EXPECT_EQ(document->testCount, 2);
+  EXPECT_EQ(document->nValue[1], 8);
+  EXPECT_EQ(document->calcDepth[1], 2.65);
+  EXPECT_EQ(PropCell(4, 3), "2.65");
+}
+
+TEST_F(GridPages, TheReferenceTableFillsTheLayerAndItsTests) {
+  auto document = MakeDocument(2, 3);
+  document->layerBottom[0] = 2;
+  document->layerBottom[1] = 5;
+  const double depths[] = {0.5, 2.0, 4.0};
+  for (int i = 0; i < 3; ++i) {
+    document->sptStart[i] = depths[i] - 0.15;
+    document->calcDepth[i] = depths[i];
+    document->fc[i] = i == 0 ? -1 : 10;
+  }
+  Transfer(document.get());
+  ShowSoil();
+  RefValueNode node{};
+  std::snprintf(node.code, sizeof node.code, "%s", "SC");
+  std::snprintf(node.name, sizeof node.name, "%s", Sj("砂礫").c_str());
+  node.gammaT = 19;
+  node.gammaSat = 20;
+  node.fc = 33;
+  node.pc = 7;
+  node.d50 = 0.4;
+  node.d10 = 0.05;
+  node.ip = 9;
+  m_hostWindow->list = {RefValueNode{}, node};
+  std::snprintf(m_hostWindow->list[0].code, sizeof m_hostWindow->list[0].code, "%s", "X");
+
+  Soil<QCheckBox>("CheckBoxRef")->click();
+  EXPECT_EQ(m_hostWindow->loadedTable, "sand.utl");
+  ClickCell(SoilGrid(), 1, 2);  // layer 1: 0 <= z < 2
+  WhenModal([](QDialog* dialog) {
+    auto* grid = dialog->findChild<QTableView*>();
+    if (grid->model()->rowCount() != 2) {  // filled inside the modal loop
+      ADD_FAILURE() << "rows " << grid->model()->rowCount();
+      dialog->reject();
+      return;
+    }
+    const QModelIndex second = grid->model()->index(1, 0);
+    grid->setCurrentIndex(second);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(second).center());
+  });
+  ASSERT_TRUE(RightClickAndChoose(SoilGrid(), 1, 2, QStringLiteral("参考値テーブル")));
+  EXPECT_EQ(SoilCell(3, 2), "17");  // filled cells stay
+  ASSERT_EQ(Get(document.get()), 1);
+  EXPECT_EQ(document->userClassCode[0].Str(), "SC");
+  EXPECT_EQ(document->userClassCode[1].Str(), "");
+  EXPECT_EQ(document->fc[0], 33);   // empty: filled
+  EXPECT_EQ(document->d10[0], 0.05);
+  EXPECT_EQ(document->clay[0], 4);  // filled: kept
+  EXPECT_EQ(document->silt[0], 12.5);
+  EXPECT_EQ(document->fc[1], 10);
+  EXPECT_EQ(document->clay[1], -1);  // z == 2 belongs to the layer below
+}
+
+TEST_F(GridPages, TheLayerNameDialogWritesTheNameCell) {
+  auto document = MakeDocument(1, 0);
+  Transfer(document.get());
+  ClickCell(SoilGrid(), 2, 2);
+  WhenModal([](QDialog* dialog) {
+    auto* list = dialog->findChild<QListWidget*>();
+    if (list->count() != 2) {
+      ADD_FAILURE() << "lines " << list->count();
+      dialog->reject();
+      return;
+    }
+    QListWidgetItem* item = list->item(1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+  });
+  QTest::mouseClick(SoilGrid()->viewport(), Qt::RightButton, {}, CellCenter(SoilGrid(), 2, 2));
+  EXPECT_EQ(SoilCell(2, 2), QStringLiteral("粘性土"));
+}
+
+TEST_F(GridPages, MouseMovementOverTheLayerGridReachesTheHost) {
+  m_hostWindow->messages.clear();
+  QTest::mouseMove(SoilGrid()->viewport(), CellCenter(SoilGrid(), 1, 2));
+  EXPECT_NE(std::find(m_hostWindow->messages.begin(), m_hostWindow->messages.end(), UM_TABLE_MOUSEMOVE), m_hostWindow->messages.end());
+}
+
+}  // namespace
