@@ -99,8 +99,8 @@ void RegisterMainFigures() {
       });
   CGraphViewWindow::RegisterFigureRoutine(
       figure::kRoadH8, [call](auto& view, int printing, auto& dc, auto& rect) {
-        DrawRoadGraphH8(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
-                        g_ResultStore.roadH8, RoadH8TypeFlags);
+        DrawRoadGraphH8ByFlags(call(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
+                               g_ResultStore.roadH8, RoadH8TypeFlags);
       });
   CGraphViewWindow::RegisterFigureRoutine(
       figure::kBuild1988, [call](auto& view, int printing, auto& dc, auto& rect) {

@@ -235,8 +235,8 @@ TEST_F(CalculatedSample, OlderRoadBridgeAndRoadH8SheetsOnScreenAndInAPdf) {
   };
   const figtest::FigureDraw h8 = [](draw::Dc& dc, CConvertCoord& coord, const draw::Rect& rect,
                                     int printing) {
-    figures::DrawRoadGraphH8(figures::FigureCall{dc, coord, rect, printing, figure::kRoadH8},
-                             Inputs(printing), g_ResultStore.roadH8, RoadH8TypeFlags);
+    figures::DrawRoadGraphH8ByFlags(figures::FigureCall{dc, coord, rect, printing, figure::kRoadH8},
+                                    Inputs(printing), g_ResultStore.roadH8, RoadH8TypeFlags);
   };
   const QImage oldImage = figtest::RenderImage(1920, 1080, old);
   oldImage.save(OutPath("figures_render_road_old.png"));
