@@ -112,8 +112,8 @@ void RegisterMainFigures() {
       });
   CGraphViewWindow::RegisterFigureRoutine(
       figure::kRoadH8, [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {
-        DrawRoadGraphH8(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
-                        g_ResultStore.roadH8, RoadH8TypeFlags);
+        DrawRoadGraphH8ByFlags(CallOf(view, printing, dc, rect), FigureInputs::FromGlobals(printing),
+                               g_ResultStore.roadH8, RoadH8TypeFlags);
       });
   CGraphViewWindow::RegisterFigureRoutine(
       figure::kBuild1988, [](CGraphViewWindow& view, int printing, draw::Dc& dc, const draw::Rect& rect) {

@@ -40,13 +40,13 @@ struct TypeColumns {
 
 class RoadH8Sheet : SheetBase, RoadSheetFonts {
  public:
-  RoadH8Sheet(const FigureCall& call, const FigureInputs& inputs, const RoadResultTable* result,
+  RoadH8Sheet(const FigureCall& call, const FigureInputs& inputs, const RoadResultTable* result, bool both,
               int typeFlags)
       : SheetBase(call, inputs),
         RoadSheetFonts(m_paint),
         m_result(result),
         m_flags(typeFlags),
-        m_both(typeFlags == 3),
+        m_both(both),
         m_plot(m_both ? 231.0 : 194.0),
         m_right(m_both ? 276.0 : 239.0),
         m_scale(MakeDepthScale(21, kTableTop)),
@@ -507,9 +507,14 @@ void RoadH8Sheet::DrawPLValues() {
 
 }  // namespace
 
+void DrawRoadGraphH8Both(const FigureCall& call, const FigureInputs& inputs, const RoadResultTable* result) {
+  RoadH8Sheet sheet(call, inputs, result, true, 3);
+  sheet.Draw();
+}
+
 void DrawRoadGraphH8(const FigureCall& call, const FigureInputs& inputs, const RoadResultTable* result,
                      int typeFlags) {
-  RoadH8Sheet sheet(call, inputs, result, typeFlags);
+  RoadH8Sheet sheet(call, inputs, result, false, typeFlags);
   sheet.Draw();
 }
 

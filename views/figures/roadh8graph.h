@@ -12,11 +12,22 @@ struct RoadResultTable;
 
 namespace figures {
 
-// Draws the sheet for the earthquake types of typeFlags (RoadH8TypeFlags: bit 1 type I, bit 2
-// type II; 3 draws both, any other value one type: type I with bit 1, else type II). `result` is
-// the road H8 record (null, or a missing level of a shown type: no rows, plots or PL values).
-// Leaves the context with left/top alignment, opaque background, stock font, pen and white brush.
+// Draws the sheet of both earthquake types. `result` is the road H8 record (null, or a missing
+// level of a shown type: no rows, plots or PL values). Leaves the context with left/top alignment,
+// opaque background, stock font, pen and white brush.
+void DrawRoadGraphH8Both(const FigureCall& call, const FigureInputs& inputs, const RoadResultTable* result);
+// Draws the narrower sheet of one earthquake type: type I when bit 1 of typeFlags (RoadH8TypeFlags)
+// is set, else type II; its FL markers are filled when bit 2 is set. Otherwise as the sheet above.
 void DrawRoadGraphH8(const FigureCall& call, const FigureInputs& inputs, const RoadResultTable* result,
                      int typeFlags);
+// The routine the figure window calls: both types when typeFlags is 3, else one type.
+inline void DrawRoadGraphH8ByFlags(const FigureCall& call, const FigureInputs& inputs,
+                                   const RoadResultTable* result, int typeFlags) {
+  if (typeFlags == 3) {
+    DrawRoadGraphH8Both(call, inputs, result);
+  } else {
+    DrawRoadGraphH8(call, inputs, result, typeFlags);
+  }
+}
 
 }  // namespace figures

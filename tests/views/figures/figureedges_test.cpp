@@ -38,11 +38,11 @@ const Figure kFigures[] = {
      }},
     {"road H8 both types", "道路橋示方書",
      [](figtest::Sheet& s, Records& r, bool withResult) {
-       figures::DrawRoadGraphH8(s.Call(figure::kRoadH8), s.inputs, withResult ? &r.h8 : nullptr, 3);
+       figures::DrawRoadGraphH8ByFlags(s.Call(figure::kRoadH8), s.inputs, withResult ? &r.h8 : nullptr, 3);
      }},
     {"road H8 one type", "道路橋示方書",
      [](figtest::Sheet& s, Records& r, bool withResult) {
-       figures::DrawRoadGraphH8(s.Call(figure::kRoadH8), s.inputs, withResult ? &r.h8 : nullptr, 0);
+       figures::DrawRoadGraphH8ByFlags(s.Call(figure::kRoadH8), s.inputs, withResult ? &r.h8 : nullptr, 0);
      }},
     {"building 1988", "1988年",
      [](figtest::Sheet& s, Records& r, bool withResult) {
@@ -50,7 +50,8 @@ const Figure kFigures[] = {
      }},
     {"compact building", "建築基礎構造設計指針）",
      [](figtest::Sheet& s, Records& r, bool withResult) {
-       figures::DrawBuildGraphCompact(s.Call(figure::kBuildCompact), s.inputs, withResult ? &r.build : nullptr);
+       figures::DrawBuildGraphCompact(s.Call(figure::kBuildCompact), s.inputs,
+                                      withResult ? &r.build : nullptr);
      }},
 };
 
@@ -63,9 +64,9 @@ TEST(FigureEdges, EverySheetStaysInsideItsData) {
   std::vector<double> hundred;
   for (int i = 0; i < 100; ++i) hundred.push_back(0.3 * (i + 1));
   const Variant variants[] = {
-      {"no tests", {}, true, true, true},          {"one test", {3.0}, true, true, true},
-      {"last depth 0", {0.0}, true, true, true},   {"100 tests", hundred, true, true, true},
-      {"no document", {3.0}, false, true, true},   {"no stress table", {3.0}, true, false, true},
+      {"no tests", {}, true, true, true},        {"one test", {3.0}, true, true, true},
+      {"last depth 0", {0.0}, true, true, true}, {"100 tests", hundred, true, true, true},
+      {"no document", {3.0}, false, true, true}, {"no stress table", {3.0}, true, false, true},
       {"no record", {3.0}, true, true, false},
   };
   for (const Figure& figure : kFigures) {

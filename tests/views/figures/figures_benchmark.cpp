@@ -116,8 +116,8 @@ int main(int argc, char** argv) {
   Measure(
       "road H8 both types (kind 1)",
       [&](draw::Dc& dc, CConvertCoord& coord, const draw::Rect& rect, int printing) {
-        figures::DrawRoadGraphH8(figures::FigureCall{dc, coord, rect, printing, figure::kRoadH8},
-                                 data.Inputs(), &data.road, 3);
+        figures::DrawRoadGraphH8Both(figures::FigureCall{dc, coord, rect, printing, figure::kRoadH8},
+                                     data.Inputs(), &data.road);
       },
       repetitions);
   Measure(

@@ -157,8 +157,8 @@ TEST_F(CalculatedSample, OlderRoadBridgeAndRoadH8SheetsOnScreenAndInAPdf) {
   };
   const figtest::FigureDraw h8 = [](draw::Dc& dc, CConvertCoord& coord, const draw::Rect& rect,
                                     int printing) {
-    figures::DrawRoadGraphH8(figures::FigureCall{dc, coord, rect, printing, figure::kRoadH8},
-                             Inputs(printing), g_ResultStore.roadH8, RoadH8TypeFlags);
+    figures::DrawRoadGraphH8ByFlags(figures::FigureCall{dc, coord, rect, printing, figure::kRoadH8},
+                                    Inputs(printing), g_ResultStore.roadH8, RoadH8TypeFlags);
   };
   const QImage oldImage = figtest::RenderImage(1920, 1080, old);
   oldImage.save(OutPath("figures_render_road_old.png"));
@@ -166,6 +166,14 @@ TEST_F(CalculatedSample, OlderRoadBridgeAndRoadH8SheetsOnScreenAndInAPdf) {
   const QImage h8Image = figtest::RenderImage(1920, 1080, h8);
   h8Image.save(OutPath("figures_render_road_h8.png"));
   EXPECT_GT(NonWhitePixels(h8Image), 5000);
+  // The narrower sheet of type II alone.
+  const QImage typeII = figtest::RenderImage(
+      1920, 1080, [](draw::Dc& dc, CConvertCoord& coord, const draw::Rect& rect, int printing) {
+        figures::DrawRoadGraphH8(figures::FigureCall{dc, coord, rect, printing, figure::kRoadH8},
+                                 Inputs(printing), g_ResultStore.roadH8, 2);
+      });
+  typeII.save(OutPath("figures_render_road_h8_type2.png"));
+  EXPECT_GT(NonWhitePixels(typeII), 5000);
 
   const QString oldPdf = OutPath("figures_render_road_old.pdf");
   const QString h8Pdf = OutPath("figures_render_road_h8.pdf");

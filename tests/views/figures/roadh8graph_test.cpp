@@ -47,7 +47,7 @@ struct H8Case {
   void Draw(Sheet& sheet, int flags) {
     sheet.inputs.document = doc.get();
     sheet.inputs.stress = &stress;
-    figures::DrawRoadGraphH8(sheet.Call(figure::kRoadH8), sheet.inputs, &result, flags);
+    figures::DrawRoadGraphH8ByFlags(sheet.Call(figure::kRoadH8), sheet.inputs, &result, flags);
   }
 };
 
@@ -178,7 +178,7 @@ TEST(RoadH8Graph, MonochromePrinting) {
 TEST(RoadH8Graph, SheetsWithoutTheirRecords) {
   H8Case data;
   Sheet noDocument;
-  figures::DrawRoadGraphH8(noDocument.Call(figure::kRoadH8), noDocument.inputs, &data.result, 3);
+  figures::DrawRoadGraphH8ByFlags(noDocument.Call(figure::kRoadH8), noDocument.inputs, &data.result, 3);
   EXPECT_FALSE(noDocument.TextsEqual("件名：").empty());
   EXPECT_FALSE(noDocument.HasTextContaining("Ｃ   ="));
   EXPECT_TRUE(noDocument.OfKind(draw::RecordKind::Ellipse).empty());
