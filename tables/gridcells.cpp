@@ -6,8 +6,12 @@
 #include "platform/cp932text.h"
 
 GridCells::GridCells(int columnCount, int dataRows, int fixedRows, int fixedColumns)
-    : m_columns(columnCount), m_dataRows(dataRows), m_fixedRows(fixedRows), m_fixedColumns(fixedColumns),
-      m_visibleRows(fixedRows + 1), m_cells(static_cast<std::size_t>(columnCount * (fixedRows + dataRows))),
+    : m_columns(columnCount),
+      m_dataRows(dataRows),
+      m_fixedRows(fixedRows),
+      m_fixedColumns(fixedColumns),
+      m_visibleRows(fixedRows + 1),
+      m_cells(static_cast<std::size_t>(columnCount * (fixedRows + dataRows))),
       m_maxBytes(static_cast<std::size_t>(columnCount), 0) {}
 
 void GridCells::resetDataRows(int dataRows) {
@@ -23,8 +27,10 @@ GridCells::Batch::~Batch() {
   const int first = m_cells.m_pendingFirst;
   const int last = m_cells.m_pendingLast;
   m_cells.m_pendingFirst = m_cells.m_pendingLast = -2;
-  if (first == -1) m_cells.notify(-1, -1);  // a reset covers the cells too
-  else m_cells.notify(first, last);
+  if (first == -1)
+    m_cells.notify(-1, -1);  // a reset covers the cells too
+  else
+    m_cells.notify(first, last);
 }
 
 void GridCells::notify(int firstRow, int lastRow) {

@@ -8,8 +8,7 @@ namespace gridtext {
 std::string FromGrid(const GridCells& grid, int left, int top, int bottom, int right) {
   const int columns = grid.columnCount();
   const int rows = grid.visibleRows();
-  if (right < left || bottom < top || right < 0 || bottom < 0 || left >= columns || top >= rows)
-    return {};
+  if (right < left || bottom < top || right < 0 || bottom < 0 || left >= columns || top >= rows) return {};
   left = std::max(left, 0);
   top = std::max(top, 0);
   right = std::min(right, columns - 1);

@@ -98,9 +98,7 @@ void GridView::clearCurrentCell() {
   m_silentCurrent = false;
 }
 
-void GridView::setCurrentCell(int column, int row) {
-  setCurrentIndex(m_model->indexOf(column, row));
-}
+void GridView::setCurrentCell(int column, int row) { setCurrentIndex(m_model->indexOf(column, row)); }
 
 void GridView::setForwardsMouseMove(bool forward) {
   setMouseTracking(forward);

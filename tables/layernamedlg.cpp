@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "platform/cp932text.h"
-#include "platform/messagebox.h"
 #include "platform/gui/windowmessage.h"
+#include "platform/messagebox.h"
 #include "tables/pagefonts.h"
 
 TLayerNameDlg::TLayerNameDlg(QWidget* owner, const std::string& path, Choose choose)
@@ -24,7 +24,8 @@ TLayerNameDlg::TLayerNameDlg(QWidget* owner, const std::string& path, Choose cho
 
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    ShowMessageBox(HandleOf(owner), "ファイル " + path + " を開けません。", "地層名称コード", mb::kOk | mb::kIconStop);
+    ShowMessageBox(HandleOf(owner), "ファイル " + path + " を開けません。", "地層名称コード",
+                   mb::kOk | mb::kIconStop);
   }
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -9,23 +9,12 @@
 #include "tables/entryreport.h"
 #include "tables/gridcells.h"
 
-std::optional<int> VisibleRowsForCount(const GridCells& cells, std::string_view countText) {
-  if (countText.empty()) return cells.fixedRows() + 1;
-  const std::optional<int> count = cellnum::ParseInt(countText);
-  if (!count) return std::nullopt;
-  return std::clamp(*count + cells.fixedRows(), cells.fixedRows() + 1, cells.rowCount());
-}
-
 std::string NotANumberMessage(std::string_view cp932Text) {
   return "'" + cp932::ToUtf8(cp932Text) + "' は有効な数値ではありません。";
 }
 
 std::string NotAnIntegerMessage(std::string_view cp932Text) {
   return "'" + cp932::ToUtf8(cp932Text) + "' は有効な整数値ではありません。";
-}
-
-std::string TableFullMessage() {
-  return "最後の行にデータがあるため、行を追加できません。\n最後の行を削除してからやり直してください。";
 }
 
 bool EntryReader::number(std::string_view text, const char* fieldName, double* out) {
@@ -48,8 +37,8 @@ bool EntryReader::integer(std::string_view text, const char* fieldName, int* out
   return false;
 }
 
-bool EntryReader::cellNumber(const GridCells& cells, int column, int row, const char* columnName,
-                             double* out, std::optional<double> emptyValue) {
+bool EntryReader::cellNumber(const GridCells& cells, int column, int row, const char* columnName, double* out,
+                             std::optional<double> emptyValue) {
   if (failed()) return false;
   const std::string& text = cells.cell(column, row);
   if (text.empty() && emptyValue) {
@@ -64,8 +53,8 @@ bool EntryReader::cellNumber(const GridCells& cells, int column, int row, const 
   return false;
 }
 
-bool EntryReader::cellInteger(const GridCells& cells, int column, int row, const char* columnName,
-                              int* out, std::optional<int> emptyValue) {
+bool EntryReader::cellInteger(const GridCells& cells, int column, int row, const char* columnName, int* out,
+                              std::optional<int> emptyValue) {
   if (failed()) return false;
   const std::string& text = cells.cell(column, row);
   if (text.empty() && emptyValue) {
@@ -82,4 +71,9 @@ bool EntryReader::cellInteger(const GridCells& cells, int column, int row, const
 
 void ShowSheetError(void* owner, const std::string& message, const char* caption) {
   ShowMessageBox(owner, message, caption, mb::kOk | mb::kIconStop);
+}
+
+void ShowRowEditOutcome(void* owner, RowEdit result, const std::string& message) {
+  if (result == RowEdit::kBadNumber) ShowSheetError(owner, message);
+  if (result == RowEdit::kTableFull) ShowSheetError(owner, message, kRowEditCaption);
 }

@@ -21,11 +21,11 @@
 #include "tables/cp932validator.h"
 #include "tables/entryreport.h"
 #include "tables/gridtablemodel.h"
-#include "tables/gridtext.h"
 #include "tables/gridview.h"
 #include "tables/layernamedlg.h"
 #include "tables/library.h"
 #include "tables/pagefonts.h"
+#include "tables/pagemenus.h"
 #include "tables/referencefill.h"
 #include "tables/soilpropertytbl.h"
 #include "tables/systemclipboard.h"
@@ -135,8 +135,10 @@ void TSoilDataTbl::buildControls() {
 
   // EditMaxLayer resizes the grid also when code sets it.
   connect(m_layerCount, &QLineEdit::textChanged, this, &TSoilDataTbl::onLayerCountChanged);
-  connect(m_title, &QLineEdit::textChanged, this, [](const QString& text) { Library().currentTitle = Cp932(text); });
-  connect(m_boring, &QLineEdit::textChanged, this, [](const QString& text) { Library().currentBoring = Cp932(text); });
+  connect(m_title, &QLineEdit::textChanged, this,
+          [](const QString& text) { Library().currentTitle = Cp932(text); });
+  connect(m_boring, &QLineEdit::textChanged, this,
+          [](const QString& text) { Library().currentBoring = Cp932(text); });
   connect(m_titleHistory, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { m_title->setText(item->text()); });
   connect(m_boringHistory, &QListWidget::itemClicked, this,
@@ -153,45 +155,43 @@ void TSoilDataTbl::buildControls() {
 
 void TSoilDataTbl::nameControls() {
   // The controls keep the names the page's handlers know them by.
-  const std::pair<QObject*, const char*> names[] = {
-      {m_title, "EditTitle"}, {m_titleHistory, "ListBoxTitle"}, {m_boring, "EditBoring"},
-      {m_boringHistory, "ListBoxBoring"}, {m_height, "EditHeight"}, {m_waterLevel, "EditWaterLevel"},
-      {m_grid, "StringGridLayer"}, {m_layerCount, "EditMaxLayer"}, {m_overloadHeight, "OverLoadHeight"},
-      {m_overloadGamma, "OverLoadGamma"}, {m_fillTopSurface, "RadioButton1"}, {m_fillTopGround, "RadioButton2"},
-      {m_useReference, "CheckBoxRef"}, {m_referenceFiles, "ComboBoxRef"}, {m_overwrite, "CheckBoxOver"},
-      {m_label6, "Label6"}, {m_label8, "Label8"}, {m_layerMenu, "PopupMenuLayer"},
-      {m_liquidMenu, "PopupMenuLiquid"}, {m_bankMenu, "PopupMenuBank"}};
+  const std::pair<QObject*, const char*> names[] = {{m_title, "EditTitle"},
+                                                    {m_titleHistory, "ListBoxTitle"},
+                                                    {m_boring, "EditBoring"},
+                                                    {m_boringHistory, "ListBoxBoring"},
+                                                    {m_height, "EditHeight"},
+                                                    {m_waterLevel, "EditWaterLevel"},
+                                                    {m_grid, "StringGridLayer"},
+                                                    {m_layerCount, "EditMaxLayer"},
+                                                    {m_overloadHeight, "OverLoadHeight"},
+                                                    {m_overloadGamma, "OverLoadGamma"},
+                                                    {m_fillTopSurface, "RadioButton1"},
+                                                    {m_fillTopGround, "RadioButton2"},
+                                                    {m_useReference, "CheckBoxRef"},
+                                                    {m_referenceFiles, "ComboBoxRef"},
+                                                    {m_overwrite, "CheckBoxOver"},
+                                                    {m_label6, "Label6"},
+                                                    {m_label8, "Label8"},
+                                                    {m_layerMenu, "PopupMenuLayer"},
+                                                    {m_liquidMenu, "PopupMenuLiquid"},
+                                                    {m_bankMenu, "PopupMenuBank"}};
   for (const auto& [object, name] : names) object->setObjectName(QString::fromLatin1(name));
 }
 
 void TSoilDataTbl::buildMenus() {
   m_layerMenu = new QMenu(this);
-  QMenu* rows = m_layerMenu->addMenu(QStringLiteral("行編集モード(&E)"));
-  // The shortcuts are shown as in the menu's captions; the menu is the only way in.
-  connect(rows->addAction(QStringLiteral("切り取り (&T)\tCtrl+X")), &QAction::triggered, this,
-          [this] { onRowEdit(m_sheet.cutRow()); });
-  connect(rows->addAction(QStringLiteral("コピー (&C)\tCtrl+C")), &QAction::triggered, this,
-          [this] { onRowEdit(m_sheet.copyRow()); });
-  m_pasteAction = rows->addAction(QStringLiteral("貼り付け (&P)\tCtrl+V"));
-  connect(m_pasteAction, &QAction::triggered, this, [this] { onRowEdit(m_sheet.pasteRow()); });
-  connect(rows->addAction(QStringLiteral("行挿入 (&I)\tCtrl+I")), &QAction::triggered, this,
-          [this] { onRowEdit(m_sheet.insertRow()); });
+  m_pasteAction = AddRowEditMenu(m_layerMenu, m_sheet, [this](RowEdit result) { onRowEdit(result); });
   m_referenceTableAction = m_layerMenu->addAction(QStringLiteral("参考値テーブル"));
   m_referenceTableAction->setEnabled(false);
   connect(m_referenceTableAction, &QAction::triggered, this, &TSoilDataTbl::openReferenceTable);
-  connect(m_layerMenu->addAction(QStringLiteral("全コピー (&C)")), &QAction::triggered, this, &TSoilDataTbl::copyAll);
-  connect(m_layerMenu->addAction(QStringLiteral("全貼り付け (&P)")), &QAction::triggered, this, &TSoilDataTbl::pasteAll);
-
-  m_liquidMenu = new QMenu(this);
-  connect(m_liquidMenu->addAction(QStringLiteral("液状化計算実施（０）")), &QAction::triggered, this,
-          [this] { m_sheet.setSelectedRowCell(SoilLayerSheet::kNonLiquefiable, "0"); });
-  connect(m_liquidMenu->addAction(QStringLiteral("非液状化層指定（１）")), &QAction::triggered, this,
-          [this] { m_sheet.setSelectedRowCell(SoilLayerSheet::kNonLiquefiable, "1"); });
-  m_bankMenu = new QMenu(this);
-  connect(m_bankMenu->addAction(QStringLiteral("埋立・盛土地盤（１）")), &QAction::triggered, this,
-          [this] { m_sheet.setSelectedRowCell(SoilLayerSheet::kFill, "1"); });
-  connect(m_bankMenu->addAction(QStringLiteral("その他（０）")), &QAction::triggered, this,
-          [this] { m_sheet.setSelectedRowCell(SoilLayerSheet::kFill, "0"); });
+  connect(m_layerMenu->addAction(QStringLiteral("全コピー (&C)")), &QAction::triggered, this,
+          &TSoilDataTbl::copyAll);
+  connect(m_layerMenu->addAction(QStringLiteral("全貼り付け (&P)")), &QAction::triggered, this,
+          &TSoilDataTbl::pasteAll);
+  m_liquidMenu = MakeCellValueMenu(this, m_sheet, SoilLayerSheet::kNonLiquefiable,
+                                   {{"液状化計算実施（０）", "0"}, {"非液状化層指定（１）", "1"}});
+  m_bankMenu = MakeCellValueMenu(this, m_sheet, SoilLayerSheet::kFill,
+                                 {{"埋立・盛土地盤（１）", "1"}, {"その他（０）", "0"}});
 }
 
 void TSoilDataTbl::resizeEvent(QResizeEvent* event) {
@@ -246,7 +246,8 @@ int TSoilDataTbl::Get(BoringRecord& document) {
   readFields();
   const std::optional<std::string> report = m_sheet.Get(document);
   // The count derived from the rows shows in the count field, also when a later cell stops the Get.
-  if (Cp932(m_layerCount->text()) != m_sheet.fields.layerCount) m_layerCount->setText(Text(m_sheet.fields.layerCount));
+  if (Cp932(m_layerCount->text()) != m_sheet.fields.layerCount)
+    m_layerCount->setText(Text(m_sheet.fields.layerCount));
   if (!report) return 1;
   entryreport::Report(*m_page, ReportCounterpart(kSoilPage), *report);
   return 0;
@@ -263,12 +264,14 @@ void TSoilDataTbl::SetBank(int show) {
 void TSoilDataTbl::UnitModeChanged() {
   const TabwerkLibrary& library = Library();
   m_sheet.setUnitMode(library.unitMode);
-  m_overloadGammaLabel->setText(QStringLiteral("盛土単位体積重量") + QString::fromLatin1(GammaUnit(library.unitMode)));
+  m_overloadGammaLabel->setText(QStringLiteral("盛土単位体積重量") +
+                                QString::fromLatin1(GammaUnit(library.unitMode)));
   m_overloadGammaLabel->adjustSize();
   {
     const QSignalBlocker blocker(m_referenceFiles);
     m_referenceFiles->clear();
-    for (const std::string& name : library.referenceFiles) m_referenceFiles->addItem(QString::fromStdString(name));
+    for (const std::string& name : library.referenceFiles)
+      m_referenceFiles->addItem(QString::fromStdString(name));
     m_referenceFiles->setCurrentIndex(library.selectedReferenceFile);
   }
   m_useReference->setChecked(false);
@@ -300,16 +303,22 @@ void TSoilDataTbl::onRightClick(QPoint globalPosition) {
       m_referenceTableAction->setEnabled(Library().referenceUse);
       m_layerMenu->exec(globalPosition);
       break;
-    case SoilLayerSheet::kName: openLayerNames(); break;
-    case SoilLayerSheet::kNonLiquefiable: m_liquidMenu->exec(globalPosition); break;
-    case SoilLayerSheet::kFill: m_bankMenu->exec(globalPosition); break;
-    default: break;
+    case SoilLayerSheet::kName:
+      openLayerNames();
+      break;
+    case SoilLayerSheet::kNonLiquefiable:
+      m_liquidMenu->exec(globalPosition);
+      break;
+    case SoilLayerSheet::kFill:
+      m_bankMenu->exec(globalPosition);
+      break;
+    default:
+      break;
   }
 }
 
 void TSoilDataTbl::onRowEdit(RowEdit result) {
-  if (result == RowEdit::kBadNumber) ShowSheetError(m_page->host(), m_sheet.message());
-  if (result == RowEdit::kTableFull) ShowSheetError(m_page->host(), m_sheet.message(), kRowEditCaption);
+  ShowRowEditOutcome(m_page->host(), result, m_sheet.message());
 }
 
 void TSoilDataTbl::onReferenceChoice() {
@@ -328,23 +337,25 @@ void TSoilDataTbl::onReferenceChoice() {
               std::min(fileName.size(), library.referenceFileName.size() - 1));
   // The program replaces its list now: the copy handed over before belongs to the old table.
   library.userTable.clear();
-  SendMessage(m_page->host(), UM_LOAD_USER_TABLE, 0, reinterpret_cast<std::intptr_t>(library.referenceFileName.data()));
+  SendMessage(m_page->host(), UM_LOAD_USER_TABLE, 0,
+              reinterpret_cast<std::intptr_t>(library.referenceFileName.data()));
 }
 
 void TSoilDataTbl::openReferenceTable() {
   TabwerkLibrary& library = Library();
   TablePage* testPage = library.pages[kPropPage];
-  TUserTableDlg dialog(window(), testPage ? testPage->host() : m_page->host(), [this](const RefValueNode& entry) {
-    TabwerkLibrary& lib = Library();
-    if (!lib.propForm) return false;
-    const ReferenceFillResult result = ApplyReferenceEntry(entry, m_sheet, lib.propForm->sheet(),
-                                                           lib.documents[kSoilPage], lib.referenceOverwrite);
-    if (result.message) {
-      ShowSheetError(m_page->host(), *result.message);
-      return false;
-    }
-    return result.applied;
-  });
+  TUserTableDlg dialog(
+      window(), testPage ? testPage->host() : m_page->host(), [this](const RefValueNode& entry) {
+        TabwerkLibrary& lib = Library();
+        if (!lib.propForm) return false;
+        const ReferenceFillResult result = ApplyReferenceEntry(
+            entry, m_sheet, lib.propForm->sheet(), lib.documents[kSoilPage], lib.referenceOverwrite);
+        if (result.message) {
+          ShowSheetError(m_page->host(), *result.message);
+          return false;
+        }
+        return result.applied;
+      });
   library.userTableDialog = &dialog;
   dialog.exec();
   library.userTableDialog = nullptr;
@@ -363,11 +374,10 @@ void TSoilDataTbl::openLayerNames() {
 void TSoilDataTbl::copyAll() {
   m_grid->commitEditor();
   const GridCells& cells = m_sheet.cells();
-  systemclipboard::SetText(gridtext::FromGrid(cells, 1, 2, cells.visibleRows() - 1, cells.columnCount() - 1));
+  systemclipboard::CopyCells(cells, 1, 2, cells.visibleRows() - 1, cells.columnCount() - 1);
 }
 
 void TSoilDataTbl::pasteAll() {
   m_grid->commitEditor();
-  const std::string text = systemclipboard::Text();
-  if (!text.empty()) gridtext::ToGrid(text, m_sheet.cells(), 1, 2);
+  systemclipboard::PasteCells(m_sheet.cells(), 1, 2);
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-const char* const kTitles[SoilLayerSheet::kColumns] = {"", "下端深度", "土質名称", "γt", "γsat",
-                                                       "非液状化層指定", "埋立・盛土"};
+const char* const kTitles[SoilLayerSheet::kColumns] = {"",     "下端深度",       "土質名称",  "γt",
+                                                       "γsat", "非液状化層指定", "埋立・盛土"};
 constexpr int kFirstRow = GridCells::kFixedRows;
 constexpr int kLastRow = GridCells::kFixedRows + kMaxLayers - 1;  // 101
 
@@ -20,7 +20,7 @@ std::string IntegerOrEmpty(int value) { return value < 0 ? std::string() : celln
 
 }  // namespace
 
-SoilLayerSheet::SoilLayerSheet() : m_cells(kColumns, kMaxLayers) {
+SoilLayerSheet::SoilLayerSheet() : GridSheet(kColumns, kMaxLayers) {
   m_cells.setMaxBytes(kName, kNameBytes);
   for (int c = 1; c < kColumns; ++c) m_cells.setCell(c, 0, Cp932(kTitles[c]));
   m_cells.setCell(kBottom, 1, "(GL-m)");
@@ -34,15 +34,6 @@ void SoilLayerSheet::setUnitMode(int si) {
   m_cells.setCell(kGammaSat, 1, unit);
 }
 
-void SoilLayerSheet::select(int column, int row) {
-  m_selectedColumn = column;
-  m_selectedRow = row;
-}
-
-int SoilLayerSheet::selectedDataRow() const {
-  return m_selectedRow >= kFirstRow && m_selectedRow <= kLastRow ? m_selectedRow : -1;
-}
-
 const std::string& SoilLayerSheet::referenceCode(int row) const {
   static const std::string kNone;
   return row >= kFirstRow && row <= kLastRow ? m_codes[static_cast<std::size_t>(row)] : kNone;
@@ -53,7 +44,7 @@ void SoilLayerSheet::setReferenceCode(int row, std::string_view code) {
 }
 
 void SoilLayerSheet::Transfer(const BoringRecord& document) {
-  m_clipboard = LayerClip{};
+  emptyClipboard();
   forgetSelection();
   fields.title = document.title.Str();
   fields.boring = document.boringNo.Str();
@@ -140,43 +131,44 @@ std::optional<std::string> SoilLayerSheet::Get(BoringRecord& document) {
 
 void SoilLayerSheet::EnterKey() {
   const int row = selectedDataRow();
-  if (row < 0 || m_selectedColumn != kBottom) return;
+  if (row < 0 || selectedColumn() != kBottom) return;
   if (m_cells.isEmpty(kNonLiquefiable, row)) m_cells.setCell(kNonLiquefiable, row, "0");
 }
 
-void SoilLayerSheet::setSelectedRowCell(int column, std::string_view text) {
-  if (const int row = selectedDataRow(); row >= 0) m_cells.setCell(column, row, text);
-}
-
-std::optional<SoilLayerSheet::LayerClip> SoilLayerSheet::readRow(int row) {
+bool SoilLayerSheet::readRowIntoClipboard(int row) {
   LayerClip clip;
   auto number = [&](int column, double* out) {
     const std::string& text = m_cells.cell(column, row);
     if (text.empty()) return true;
     const std::optional<double> value = cellnum::Parse(text);
-    if (!value) m_message = NotANumberMessage(text);
-    else *out = *value;
+    if (!value)
+      setMessage(NotANumberMessage(text));
+    else
+      *out = *value;
     return value.has_value();
   };
   auto integer = [&](int column, int* out) {
     const std::string& text = m_cells.cell(column, row);
     if (text.empty()) return true;
     const std::optional<int> value = cellnum::ParseInt(text);
-    if (!value) m_message = NotAnIntegerMessage(text);
-    else *out = *value;
+    if (!value)
+      setMessage(NotAnIntegerMessage(text));
+    else
+      *out = *value;
     return value.has_value();
   };
   if (!number(kBottom, &clip.bottom) || !number(kGammaT, &clip.gammaT) ||
       !number(kGammaSat, &clip.gammaSat) || !integer(kNonLiquefiable, &clip.nonLiquefiable) ||
       !integer(kFill, &clip.fill))
-    return std::nullopt;
+    return false;
   clip.name = cp932::Cut(m_cells.cell(kName, row), kNameBytes);
   clip.code = referenceCode(row);
-  clip.full = true;
-  return clip;
+  m_clipboard = clip;
+  return true;
 }
 
-void SoilLayerSheet::writeRow(int row, const LayerClip& clip) {
+void SoilLayerSheet::writeClipboardToRow(int row) {
+  const LayerClip& clip = m_clipboard;
   const GridCells::Batch batch(m_cells);
   m_cells.setCell(kBottom, row, cellnum::FormatOrEmpty(clip.bottom));
   m_cells.setCell(kName, row, clip.name);
@@ -187,59 +179,20 @@ void SoilLayerSheet::writeRow(int row, const LayerClip& clip) {
   m_codes[static_cast<std::size_t>(row)] = clip.code;
 }
 
-bool SoilLayerSheet::lastRowFilled() {
-  // Rows move down by one only while the last row is free to take the row above it.
-  if (m_cells.isRowEmpty(kLastRow)) return false;
-  m_message = TableFullMessage();
-  return true;
+// The reference codes move with their rows.
+void SoilLayerSheet::moveRowsDown(int row) {
+  GridSheet::moveRowsDown(row);
+  for (int r = kLastRow; r > row; --r)
+    m_codes[static_cast<std::size_t>(r)] = m_codes[static_cast<std::size_t>(r - 1)];
 }
 
-void SoilLayerSheet::shiftDown(int row) {
-  m_cells.shiftDown(row, kLastRow);
-  for (int r = kLastRow; r > row; --r) m_codes[static_cast<std::size_t>(r)] = m_codes[static_cast<std::size_t>(r - 1)];
+void SoilLayerSheet::moveRowsUp(int row) {
+  GridSheet::moveRowsUp(row);
+  for (int r = row; r < kLastRow; ++r)
+    m_codes[static_cast<std::size_t>(r)] = m_codes[static_cast<std::size_t>(r + 1)];
 }
 
-RowEdit SoilLayerSheet::copyRow() {
-  const int row = selectedDataRow();
-  if (row < 0) return RowEdit::kIgnored;
-  std::optional<LayerClip> clip = readRow(row);
-  if (!clip) return RowEdit::kBadNumber;
-  m_clipboard = *clip;
-  return RowEdit::kDone;
-}
-
-RowEdit SoilLayerSheet::cutRow() {
-  const int row = selectedDataRow();
-  const RowEdit copied = copyRow();
-  if (copied != RowEdit::kDone) return copied;
-  const GridCells::Batch batch(m_cells);
-  m_cells.shiftUp(row, kLastRow);
-  for (int r = row; r < kLastRow; ++r) m_codes[static_cast<std::size_t>(r)] = m_codes[static_cast<std::size_t>(r + 1)];
-  m_cells.clearRow(kLastRow);
-  m_codes[kLastRow].clear();
-  return RowEdit::kDone;
-}
-
-RowEdit SoilLayerSheet::pasteRow() {
-  const int row = selectedDataRow();
-  if (row < 0 || !m_clipboard.full) return RowEdit::kIgnored;
-  const GridCells::Batch batch(m_cells);
-  // Pasting into the last row overwrites it; anywhere else the rows below make room.
-  if (row < kLastRow) {
-    if (lastRowFilled()) return RowEdit::kTableFull;
-    shiftDown(row);
-  }
-  writeRow(row, m_clipboard);
-  return RowEdit::kDone;
-}
-
-RowEdit SoilLayerSheet::insertRow() {
-  const int row = selectedDataRow();
-  if (row < 0) return RowEdit::kIgnored;
-  if (lastRowFilled()) return RowEdit::kTableFull;
-  const GridCells::Batch batch(m_cells);
-  shiftDown(row);
-  m_cells.clearRow(row);
-  m_codes[static_cast<std::size_t>(row)].clear();
-  return RowEdit::kDone;
+void SoilLayerSheet::clearRow(int row) {
+  GridSheet::clearRow(row);
+  if (row >= kFirstRow && row <= kLastRow) m_codes[static_cast<std::size_t>(row)].clear();
 }

@@ -12,46 +12,35 @@
 #include <optional>
 #include <string>
 
-#include "tables/gridcells.h"
+#include "tables/gridsheet.h"
 #include "tables/sheetcommon.h"
 
 struct BoringRecord;
 
 struct SoilFields {
-  std::string title;           // typed up to 100 bytes, stored cut to 83
-  std::string boring;          // stored cut to 23 bytes
-  std::string height;          // ground elevation, m
-  std::string waterLevel;      // groundwater level, GL-m
+  std::string title;       // typed up to 100 bytes, stored cut to 83
+  std::string boring;      // stored cut to 23 bytes
+  std::string height;      // ground elevation, m
+  std::string waterLevel;  // groundwater level, GL-m
   std::string layerCount;
-  std::string overloadHeight;  // fill thickness, m
-  std::string overloadGamma;   // fill unit weight
+  std::string overloadHeight;    // fill thickness, m
+  std::string overloadGamma;     // fill unit weight
   bool fillTopIsSurface = true;  // (a) the fill top is the ground surface; else (b)
 };
 
-class SoilLayerSheet {
+class SoilLayerSheet : public GridSheet {
  public:
   static constexpr int kColumns = 7;
-  static constexpr int kBottom = 1, kName = 2, kGammaT = 3, kGammaSat = 4, kNonLiquefiable = 5,
-                       kFill = 6;
+  static constexpr int kBottom = 1, kName = 2, kGammaT = 3, kGammaSat = 4, kNonLiquefiable = 5, kFill = 6;
   static constexpr std::size_t kTitleTypedBytes = 100;
   static constexpr std::size_t kNameBytes = 83;
 
   SoilLayerSheet();
 
-  GridCells& cells() { return m_cells; }
-  const GridCells& cells() const { return m_cells; }
   SoilFields fields;
 
   // Unit row of the γt and γsat columns: 1 SI "(kN/m3)", 0 gravitational "(tf/m3)".
   void setUnitMode(int si);
-
-  // The selected cell (grid address); -1, -1 when none.
-  int selectedColumn() const { return m_selectedColumn; }
-  int selectedRow() const { return m_selectedRow; }
-  void select(int column, int row);
-  void forgetSelection() { m_selectedColumn = m_selectedRow = -1; }
-  // The selected grid row when it is a data row, else -1.
-  int selectedDataRow() const;
 
   // Record to page: fields, layer rows (rows after the last layer emptied), reference codes; the
   // layer clipboard is emptied and the selection forgotten.
@@ -61,43 +50,26 @@ class SoilLayerSheet {
   // The layer count becomes that of the last row with a bottom depth (also in fields.layerCount).
   std::optional<std::string> Get(BoringRecord& document);
 
-
   // Enter with the bottom column of a data row selected: an empty non-liquefiable cell gets "0".
   void EnterKey();
-  // The popup items that write a flag into the selected row's flag column.
-  void setSelectedRowCell(int column, std::string_view text);
-
-  // Row edits on the selected data row. A row moved down past the last row is refused
-  // (kTableFull); a cut pulls up the rows below, the last row included.
-  RowEdit copyRow();
-  RowEdit cutRow();
-  RowEdit pasteRow();
-  RowEdit insertRow();
-  bool clipboardFull() const { return m_clipboard.full; }
-  // The user-facing text of the last kBadNumber / kTableFull.
-  const std::string& message() const { return m_message; }
-
   // Reference code of the layer in a grid row (cp932, at most 11 bytes).
   const std::string& referenceCode(int row) const;
   void setReferenceCode(int row, std::string_view code);
 
+ protected:
+  bool readRowIntoClipboard(int row) override;
+  void writeClipboardToRow(int row) override;
+  void moveRowsDown(int row) override;
+  void moveRowsUp(int row) override;
+  void clearRow(int row) override;
+
  private:
   struct LayerClip {
-    bool full = false;
     double bottom = -1, gammaT = -1, gammaSat = -1;
     std::string name;
     int nonLiquefiable = -1, fill = -1;
     std::string code;
   };
-  std::optional<LayerClip> readRow(int row);
-  void writeRow(int row, const LayerClip& clip);
-  bool lastRowFilled();
-  void shiftDown(int row);
-
-  GridCells m_cells;
-  std::array<std::string, 2 + 100> m_codes;
-  int m_selectedColumn = -1;
-  int m_selectedRow = -1;
+  std::array<std::string, 2 + 100> m_codes;  // by grid row
   LayerClip m_clipboard;
-  std::string m_message;
 };

@@ -14,16 +14,17 @@
 #include "tables/cp932validator.h"
 #include "tables/entryreport.h"
 #include "tables/gridtablemodel.h"
-#include "tables/gridtext.h"
 #include "tables/gridview.h"
 #include "tables/library.h"
 #include "tables/pagefonts.h"
+#include "tables/pagemenus.h"
 #include "tables/systemclipboard.h"
 #include "tables/tablepage.h"
 
 namespace {
 
-const int kColumnWidths[TestDataSheet::kColumns] = {33, 62, 54, 45, 62, 55, 54, 55, 54, 52, 62, 62, 47, 62, 46, 62, 62};
+const int kColumnWidths[TestDataSheet::kColumns] = {33, 62, 54, 45, 62, 55, 54, 55, 54,
+                                                    52, 62, 62, 47, 62, 46, 62, 62};
 constexpr int kGridTop = 44;
 constexpr int kNoteLine = 19;
 const char* const kNotes[] = {
@@ -32,8 +33,11 @@ const char* const kNotes[] = {
     "(注３) 式の種別欄には、Ｓ or Ｇ（半角英文字）のどちらかを入力する。（H24以前の道路橋示方書、高圧ガス）",
     "(注４)τmax、粒度分類は港湾施設，埋立地で必要。",
     "(注５)有効波数nefは、港湾施設で必要。",
-    "(注６)τmaxが入力されている場合，道路橋示方書・高圧ガス・建築基礎構造において入力値を用いてLの計算を行う。",
-    "(注７) 繰り返しせん断応力比Lを入力した時、道路橋示方書・高圧ガス・建築基礎構造において入力値を用いてPL値、沈下量の計算を行う。",
+    "(注６)"
+    "τmaxが入力されている場合，道路橋示方書・高圧ガス・建築基礎構造において入力値を用いてLの計算を行う。",
+    "(注７) "
+    "繰り返しせん断応力比Lを入力した時、道路橋示方書・高圧ガス・建築基礎構造において入力値を用いてPL値、沈下"
+    "量の計算を行う。",
 };
 
 std::string Cp932(const QString& text) { return cp932::FromUtf8(text.toStdString()); }
@@ -91,41 +95,29 @@ TSoilPropertyTbl::TSoilPropertyTbl(TablePage* page) : QWidget(page->content()), 
   connect(m_count, &QLineEdit::textChanged, this, &TSoilPropertyTbl::onCountChanged);
   for (QRadioButton* radio : {m_finesContent, m_siltAndClay})
     connect(radio, &QRadioButton::toggled, this, [this](bool) {
-      m_sheet.finesMeasure = m_siltAndClay->isChecked() ? TestDataSheet::kSiltAndClay : TestDataSheet::kFinesContent;
+      m_sheet.finesMeasure =
+          m_siltAndClay->isChecked() ? TestDataSheet::kSiltAndClay : TestDataSheet::kFinesContent;
       m_grid->viewport()->update();
     });
   buildMenus();
   const std::pair<QObject*, const char*> names[] = {
-      {m_grid, "StringGridProp"}, {m_count, "EditMaxNValue"}, {m_finesContent, "RadioButton1"},
-      {m_siltAndClay, "RadioButton2"}, {m_rowMenu, "PopupMenuParam"}, {m_formulaMenu, "PopupMenuSG"},
+      {m_grid, "StringGridProp"},          {m_count, "EditMaxNValue"},    {m_finesContent, "RadioButton1"},
+      {m_siltAndClay, "RadioButton2"},     {m_rowMenu, "PopupMenuParam"}, {m_formulaMenu, "PopupMenuSG"},
       {m_gradingMenu, "PopupMenuCategory"}};
   for (const auto& [object, name] : names) object->setObjectName(QString::fromLatin1(name));
 }
 
 void TSoilPropertyTbl::buildMenus() {
   m_rowMenu = new QMenu(this);
-  QMenu* rows = m_rowMenu->addMenu(QStringLiteral("行編集モード(&E)"));
-  connect(rows->addAction(QStringLiteral("切り取り (&T)\tCtrl+X")), &QAction::triggered, this,
-          [this] { onRowEdit(m_sheet.cutRow()); });
-  connect(rows->addAction(QStringLiteral("コピー (&C)\tCtrl+C")), &QAction::triggered, this,
-          [this] { onRowEdit(m_sheet.copyRow()); });
-  m_pasteAction = rows->addAction(QStringLiteral("貼り付け (&P)\tCtrl+V"));
-  connect(m_pasteAction, &QAction::triggered, this, [this] { onRowEdit(m_sheet.pasteRow()); });
-  connect(rows->addAction(QStringLiteral("行挿入 (&I)\tCtrl+I")), &QAction::triggered, this,
-          [this] { onRowEdit(m_sheet.insertRow()); });
-  connect(m_rowMenu->addAction(QStringLiteral("全コピー (&C)")), &QAction::triggered, this, &TSoilPropertyTbl::copyAll);
-  connect(m_rowMenu->addAction(QStringLiteral("全貼り付け (&P)")), &QAction::triggered, this, &TSoilPropertyTbl::pasteAll);
-
-  m_formulaMenu = new QMenu(this);
-  connect(m_formulaMenu->addAction(QStringLiteral("砂（Ｓ）")), &QAction::triggered, this,
-          [this] { m_sheet.setSelectedRowCell(TestDataSheet::kFormula, "S"); });
-  connect(m_formulaMenu->addAction(QStringLiteral("礫（Ｇ）")), &QAction::triggered, this,
-          [this] { m_sheet.setSelectedRowCell(TestDataSheet::kFormula, "G"); });
-  m_gradingMenu = new QMenu(this);
-  connect(m_gradingMenu->addAction(QStringLiteral("範囲内　: 1")), &QAction::triggered, this,
-          [this] { m_sheet.setSelectedRowCell(TestDataSheet::kGrading, "1"); });
-  connect(m_gradingMenu->addAction(QStringLiteral("範囲外　: 0")), &QAction::triggered, this,
-          [this] { m_sheet.setSelectedRowCell(TestDataSheet::kGrading, "0"); });
+  m_pasteAction = AddRowEditMenu(m_rowMenu, m_sheet, [this](RowEdit result) { onRowEdit(result); });
+  connect(m_rowMenu->addAction(QStringLiteral("全コピー (&C)")), &QAction::triggered, this,
+          &TSoilPropertyTbl::copyAll);
+  connect(m_rowMenu->addAction(QStringLiteral("全貼り付け (&P)")), &QAction::triggered, this,
+          &TSoilPropertyTbl::pasteAll);
+  m_formulaMenu =
+      MakeCellValueMenu(this, m_sheet, TestDataSheet::kFormula, {{"砂（Ｓ）", "S"}, {"礫（Ｇ）", "G"}});
+  m_gradingMenu =
+      MakeCellValueMenu(this, m_sheet, TestDataSheet::kGrading, {{"範囲内　: 1", "1"}, {"範囲外　: 0", "0"}});
 }
 
 void TSoilPropertyTbl::resizeEvent(QResizeEvent* event) {
@@ -179,25 +171,28 @@ void TSoilPropertyTbl::onRightClick(QPoint globalPosition) {
       m_pasteAction->setEnabled(m_sheet.clipboardFull());
       m_rowMenu->exec(globalPosition);
       break;
-    case TestDataSheet::kFormula: m_formulaMenu->exec(globalPosition); break;
-    case TestDataSheet::kGrading: m_gradingMenu->exec(globalPosition); break;
-    default: break;
+    case TestDataSheet::kFormula:
+      m_formulaMenu->exec(globalPosition);
+      break;
+    case TestDataSheet::kGrading:
+      m_gradingMenu->exec(globalPosition);
+      break;
+    default:
+      break;
   }
 }
 
 void TSoilPropertyTbl::onRowEdit(RowEdit result) {
-  if (result == RowEdit::kBadNumber) ShowSheetError(m_page->host(), m_sheet.message());
-  if (result == RowEdit::kTableFull) ShowSheetError(m_page->host(), m_sheet.message(), kRowEditCaption);
+  ShowRowEditOutcome(m_page->host(), result, m_sheet.message());
 }
 
 void TSoilPropertyTbl::copyAll() {
   m_grid->commitEditor();
   const GridCells& cells = m_sheet.cells();
-  systemclipboard::SetText(gridtext::FromGrid(cells, 1, 2, cells.visibleRows(), cells.columnCount()));
+  systemclipboard::CopyCells(cells, 1, 2, cells.visibleRows(), cells.columnCount());
 }
 
 void TSoilPropertyTbl::pasteAll() {
   m_grid->commitEditor();
-  const std::string text = systemclipboard::Text();
-  if (!text.empty()) gridtext::ToGrid(text, m_sheet.cells(), 1, 2);
+  systemclipboard::PasteCells(m_sheet.cells(), 1, 2);
 }

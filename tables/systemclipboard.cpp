@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "platform/cp932text.h"
+#include "tables/gridtext.h"
 
 namespace systemclipboard {
 
@@ -12,8 +13,15 @@ void SetText(std::string_view cp932Text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(cp932::ToUtf8(cp932Text)));
 }
 
-std::string Text() {
-  return cp932::FromUtf8(QGuiApplication::clipboard()->text().toStdString());
+std::string Text() { return cp932::FromUtf8(QGuiApplication::clipboard()->text().toStdString()); }
+
+void CopyCells(const GridCells& grid, int left, int top, int bottom, int right) {
+  SetText(gridtext::FromGrid(grid, left, top, bottom, right));
+}
+
+void PasteCells(GridCells& grid, int c0, int r0) {
+  const std::string text = Text();
+  if (!text.empty()) gridtext::ToGrid(text, grid, c0, r0);
 }
 
 }  // namespace systemclipboard

@@ -5,10 +5,16 @@
 #include <string>
 #include <string_view>
 
+class GridCells;
+
 namespace systemclipboard {
 
 void SetText(std::string_view cp932Text);
 // Empty when the clipboard holds no text.
 std::string Text();
+
+// A block of cells to the clipboard and back (the rules of gridtext.h).
+void CopyCells(const GridCells& grid, int left, int top, int bottom, int right);
+void PasteCells(GridCells& grid, int c0, int r0);
 
 }  // namespace systemclipboard

@@ -13,8 +13,8 @@
 #include "tables/tablepage.h"
 #include "tables/tabwerk.h"
 #include "tables/usertablecopy.h"
-#include "tables/usertablefiles.h"
 #include "tables/usertabledlg.h"
+#include "tables/usertablefiles.h"
 
 #define TABWERK_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -140,8 +140,10 @@ TABWERK_EXPORT void TransferStructTbl1(BoringRecord* document, int fillColumn) {
     Remember(kSoilPage, document);
     Library().referenceUse = false;
     Library().referenceOverwrite = false;
-    if (TSoilDataTbl* form = Library().soilForm; form && document) form->Transfer(*document, fillColumn);
-    else Library().showFillColumn = fillColumn;
+    if (TSoilDataTbl* form = Library().soilForm; form && document)
+      form->Transfer(*document, fillColumn);
+    else
+      Library().showFillColumn = fillColumn;
   });
 }
 TABWERK_EXPORT int GetStructTbl1(BoringRecord* document) {
@@ -169,8 +171,10 @@ TABWERK_EXPORT void SetUnitMode(int mode) {
 }
 TABWERK_EXPORT void SetBank(int show) {
   GuardedVoid("SetBank", [&] {
-    if (TSoilDataTbl* form = Library().soilForm) form->SetBank(show);
-    else Library().showFillColumn = show ? 1 : 0;
+    if (TSoilDataTbl* form = Library().soilForm)
+      form->SetBank(show);
+    else
+      Library().showFillColumn = show ? 1 : 0;
   });
 }
 TABWERK_EXPORT void LoadNameTable() {

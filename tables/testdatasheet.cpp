@@ -15,21 +15,32 @@ struct ColumnText {
   const char* title;
   const char* unit;
 };
-const ColumnText kHeader[TestDataSheet::kColumns] = {
-    {"", ""},           {"開始深度", "(m)"}, {"貫入量", "(cm)"},   {"Ｎ値", "(回)"},
-    {"計算深度", "(GL-m)"}, {"細粒分", "Ｆｃ(%)"}, {"シルト分", "(%)"}, {"粘土分", "Pc(%)"},
-    {"Ｄ５０", "(mm)"},  {"Ｄ１０", "(mm)"},  {"塑性指数", "Ｉｐ"},  {"繰返三軸", "ＲL"},
-    {"式の", "種別"},    {"τmax", "(kgf/cm2)"}, {"粒度", "分類"}, {"有効波数", "nef"},
-    {"繰返応力", "L"}};
+const ColumnText kHeader[TestDataSheet::kColumns] = {{"", ""},
+                                                     {"開始深度", "(m)"},
+                                                     {"貫入量", "(cm)"},
+                                                     {"Ｎ値", "(回)"},
+                                                     {"計算深度", "(GL-m)"},
+                                                     {"細粒分", "Ｆｃ(%)"},
+                                                     {"シルト分", "(%)"},
+                                                     {"粘土分", "Pc(%)"},
+                                                     {"Ｄ５０", "(mm)"},
+                                                     {"Ｄ１０", "(mm)"},
+                                                     {"塑性指数", "Ｉｐ"},
+                                                     {"繰返三軸", "ＲL"},
+                                                     {"式の", "種別"},
+                                                     {"τmax", "(kgf/cm2)"},
+                                                     {"粒度", "分類"},
+                                                     {"有効波数", "nef"},
+                                                     {"繰返応力", "L"}};
 
 constexpr int kFirstRow = GridCells::kFixedRows;
 constexpr int kLastRow = GridCells::kFixedRows + kMaxTests - 1;  // 101
 // The columns held as plain reals (-1 when empty) in the row clipboard.
-constexpr int kRealColumns[] = {TestDataSheet::kStart, TestDataSheet::kPenetration, TestDataSheet::kNValue,
-                                TestDataSheet::kCalcDepth, TestDataSheet::kFc, TestDataSheet::kSilt,
-                                TestDataSheet::kClay, TestDataSheet::kD50, TestDataSheet::kD10,
-                                TestDataSheet::kIp, TestDataSheet::kRl, TestDataSheet::kNef,
-                                TestDataSheet::kLGiven};
+constexpr int kRealColumns[] = {
+    TestDataSheet::kStart, TestDataSheet::kPenetration, TestDataSheet::kNValue, TestDataSheet::kCalcDepth,
+    TestDataSheet::kFc,    TestDataSheet::kSilt,        TestDataSheet::kClay,   TestDataSheet::kD50,
+    TestDataSheet::kD10,   TestDataSheet::kIp,          TestDataSheet::kRl,     TestDataSheet::kNef,
+    TestDataSheet::kLGiven};
 
 bool IsGravitational(int unitSystem) { return unitSystem == 1; }
 double CalcDepth(double start, double penetration) { return start + penetration / 200; }
@@ -43,7 +54,7 @@ int FormulaOf(const std::string& text) {
 
 }  // namespace
 
-TestDataSheet::TestDataSheet() : m_cells(kColumns, kMaxTests) {
+TestDataSheet::TestDataSheet() : GridSheet(kColumns, kMaxTests) {
   for (int c = 1; c < kColumns; ++c) {
     m_cells.setCell(c, 0, cp932::FromUtf8(kHeader[c].title));
     m_cells.setCell(c, 1, cp932::FromUtf8(kHeader[c].unit));
@@ -57,21 +68,12 @@ bool TestDataSheet::isInactive(int column, int row) const {
   return column == kFc;
 }
 
-void TestDataSheet::select(int column, int row) {
-  m_selectedColumn = column;
-  m_selectedRow = row;
-}
-
-int TestDataSheet::selectedDataRow() const {
-  return m_selectedRow >= kFirstRow && m_selectedRow <= kLastRow ? m_selectedRow : -1;
-}
-
 void TestDataSheet::tauUnit(int unitSystem) {
   m_cells.setCell(kTauMax, 1, IsGravitational(unitSystem) ? "(kgf/cm2)" : "(kN/m2)");
 }
 
 void TestDataSheet::Transfer(const BoringRecord& d) {
-  m_clipboard = TestClip{};
+  emptyClipboard();
   forgetSelection();
   countText = cellnum::FormatInt(d.testCount);
   // The file's choice stands: a document saved with silt + clay must not come back as Fc.
@@ -125,8 +127,8 @@ std::optional<std::string> TestDataSheet::Get(BoringRecord& document) {
   for (int t = 1; t <= count; ++t) {
     const int row = t + 1;
     const std::size_t i = static_cast<std::size_t>(t - 1);
-    double start = 0, penetration = 0, n = 0, fc = 0, silt = 0, clay = 0, d50 = 0, d10 = 0, ip = 0,
-           rl = 0, tau = 0, nef = 0, l = 0;
+    double start = 0, penetration = 0, n = 0, fc = 0, silt = 0, clay = 0, d50 = 0, d10 = 0, ip = 0, rl = 0,
+           tau = 0, nef = 0, l = 0;
     int grading = 0;
     if (!read.cellNumber(m_cells, kStart, row, "開始深度", &start) ||
         !read.cellNumber(m_cells, kPenetration, row, "貫入量", &penetration) ||
@@ -176,19 +178,20 @@ void TestDataSheet::EnterKey(const BoringRecord* document, bool useReference,
   const int row = selectedDataRow();
   if (row < 0) return;
   auto number = [&](int column) { return cellnum::Parse(m_cells.cell(column, row)); };
-  if (m_selectedColumn == kD50) {
+  if (selectedColumn() == kD50) {
     const std::optional<double> d50 = number(kD50);
     if (d50 && m_cells.isEmpty(kFormula, row)) m_cells.setCell(kFormula, row, *d50 < 2 ? "S" : "G");
     return;
   }
-  if (m_selectedColumn != kStart && m_selectedColumn != kPenetration) return;
-  if (m_selectedColumn == kStart && m_cells.isEmpty(kPenetration, row)) m_cells.setCell(kPenetration, row, "30");
+  if (selectedColumn() != kStart && selectedColumn() != kPenetration) return;
+  if (selectedColumn() == kStart && m_cells.isEmpty(kPenetration, row))
+    m_cells.setCell(kPenetration, row, "30");
   const std::optional<double> start = number(kStart);
   const std::optional<double> penetration = number(kPenetration);
   if (!start || !penetration) return;
   const double z = CalcDepth(*start, *penetration);
   if (m_cells.isEmpty(kCalcDepth, row)) m_cells.setCell(kCalcDepth, row, cellnum::Format(z));
-  if (m_selectedColumn != kStart || !useReference || referenceValues.empty() || !document) return;
+  if (selectedColumn() != kStart || !useReference || referenceValues.empty() || !document) return;
   const int layers = std::clamp(static_cast<int>(document->layerCount), 0, kMaxLayers);
   for (int k = 1; k <= layers; ++k) {
     const double top = k == 1 ? 0 : document->layerBottom[k - 2];
@@ -216,11 +219,7 @@ void TestDataSheet::fillReference(int row, const RefValueNode& node, bool overwr
   fill(kIp, node.ip);
 }
 
-void TestDataSheet::setSelectedRowCell(int column, std::string_view text) {
-  if (const int row = selectedDataRow(); row >= 0) m_cells.setCell(column, row, text);
-}
-
-std::optional<TestDataSheet::TestClip> TestDataSheet::readRow(int row) {
+bool TestDataSheet::readRowIntoClipboard(int row) {
   TestClip clip;
   for (int column : kRealColumns) {
     const std::string& text = m_cells.cell(column, row);
@@ -228,8 +227,8 @@ std::optional<TestDataSheet::TestClip> TestDataSheet::readRow(int row) {
     if (text.empty()) continue;
     const std::optional<double> value = cellnum::Parse(text);
     if (!value) {
-      m_message = NotANumberMessage(text);
-      return std::nullopt;
+      setMessage(NotANumberMessage(text));
+      return false;
     }
     clip.reals[column] = *value;
   }
@@ -238,8 +237,8 @@ std::optional<TestDataSheet::TestClip> TestDataSheet::readRow(int row) {
   if (!tau.empty()) {
     const std::optional<double> value = cellnum::Parse(tau);
     if (!value) {
-      m_message = NotANumberMessage(tau);
-      return std::nullopt;
+      setMessage(NotANumberMessage(tau));
+      return false;
     }
     clip.tauMax = *value;
   }
@@ -247,66 +246,20 @@ std::optional<TestDataSheet::TestClip> TestDataSheet::readRow(int row) {
   if (!grading.empty()) {
     const std::optional<int> value = cellnum::ParseInt(grading);
     if (!value) {
-      m_message = NotAnIntegerMessage(grading);
-      return std::nullopt;
+      setMessage(NotAnIntegerMessage(grading));
+      return false;
     }
     clip.grading = *value;
   }
-  clip.full = true;
-  return clip;
+  m_clipboard = clip;
+  return true;
 }
 
-void TestDataSheet::writeRow(int row, const TestClip& clip) {
+void TestDataSheet::writeClipboardToRow(int row) {
+  const TestClip& clip = m_clipboard;
   const GridCells::Batch batch(m_cells);
   for (int column : kRealColumns) m_cells.setCell(column, row, cellnum::FormatOrEmpty(clip.reals[column]));
   m_cells.setCell(kFormula, row, clip.formula == 0 ? "S" : clip.formula == 1 ? "G" : "");
   m_cells.setCell(kTauMax, row, clip.tauMax == 0 ? std::string() : cellnum::Format(clip.tauMax));
   m_cells.setCell(kGrading, row, clip.grading < 0 ? std::string() : cellnum::FormatInt(clip.grading));
-}
-
-bool TestDataSheet::lastRowFilled() {
-  if (m_cells.isRowEmpty(kLastRow)) return false;
-  m_message = TableFullMessage();
-  return true;
-}
-
-RowEdit TestDataSheet::copyRow() {
-  const int row = selectedDataRow();
-  if (row < 0) return RowEdit::kIgnored;
-  std::optional<TestClip> clip = readRow(row);
-  if (!clip) return RowEdit::kBadNumber;
-  m_clipboard = *clip;
-  return RowEdit::kDone;
-}
-
-RowEdit TestDataSheet::cutRow() {
-  const int row = selectedDataRow();
-  const RowEdit copied = copyRow();
-  if (copied != RowEdit::kDone) return copied;
-  const GridCells::Batch batch(m_cells);
-  m_cells.shiftUp(row, kLastRow);
-  m_cells.clearRow(kLastRow);
-  return RowEdit::kDone;
-}
-
-RowEdit TestDataSheet::pasteRow() {
-  const int row = selectedDataRow();
-  if (row < 0 || !m_clipboard.full) return RowEdit::kIgnored;
-  const GridCells::Batch batch(m_cells);
-  if (row < kLastRow) {
-    if (lastRowFilled()) return RowEdit::kTableFull;
-    m_cells.shiftDown(row, kLastRow);
-  }
-  writeRow(row, m_clipboard);
-  return RowEdit::kDone;
-}
-
-RowEdit TestDataSheet::insertRow() {
-  const int row = selectedDataRow();
-  if (row < 0) return RowEdit::kIgnored;
-  if (lastRowFilled()) return RowEdit::kTableFull;
-  const GridCells::Batch batch(m_cells);
-  m_cells.shiftDown(row, kLastRow);
-  m_cells.clearRow(row);
-  return RowEdit::kDone;
 }

@@ -8,36 +8,42 @@
 #include <string>
 #include <vector>
 
-#include "tables/gridcells.h"
+#include "tables/gridsheet.h"
 #include "tables/sheetcommon.h"
 
 struct BoringRecord;
 struct RefValueNode;
 
-class TestDataSheet {
+class TestDataSheet : public GridSheet {
  public:
   static constexpr int kColumns = 17;
   enum Column {
-    kStart = 1, kPenetration, kNValue, kCalcDepth, kFc, kSilt, kClay, kD50, kD10, kIp, kRl,
-    kFormula, kTauMax, kGrading, kNef, kLGiven
+    kStart = 1,
+    kPenetration,
+    kNValue,
+    kCalcDepth,
+    kFc,
+    kSilt,
+    kClay,
+    kD50,
+    kD10,
+    kIp,
+    kRl,
+    kFormula,
+    kTauMax,
+    kGrading,
+    kNef,
+    kLGiven
   };
   // The fines measure the calculation takes: Fc ("細粒分") or silt + clay ("粘土分+シルト分").
   enum FinesMeasure { kFinesContent = 1, kSiltAndClay = 2 };
 
   TestDataSheet();
 
-  GridCells& cells() { return m_cells; }
-  const GridCells& cells() const { return m_cells; }
   std::string countText;
   FinesMeasure finesMeasure = kFinesContent;
   // Whether a data cell is drawn as inactive (grey) under the present fines measure.
   bool isInactive(int column, int row) const;
-
-  int selectedColumn() const { return m_selectedColumn; }
-  int selectedRow() const { return m_selectedRow; }
-  void select(int column, int row);
-  void forgetSelection() { m_selectedColumn = m_selectedRow = -1; }
-  int selectedDataRow() const;
 
   // Record to page. The fines measure follows the record's Fc setting (2: silt + clay, anything
   // else: Fc); the τmax unit row follows its unit system.
@@ -46,41 +52,28 @@ class TestDataSheet {
   // calculation depth of every test is recomputed and written into its cell.
   std::optional<std::string> Get(BoringRecord& document);
 
-
   // Enter on the selected cell. `document` supplies the layers (their bottoms and reference codes
   // as stored, not as the soil grid shows them) and `referenceValues` the reference table; the
   // reference fill runs only when `useReference` is set and the table is not empty.
   void EnterKey(const BoringRecord* document, bool useReference,
                 const std::vector<RefValueNode>& referenceValues);
-  void setSelectedRowCell(int column, std::string_view text);
-
-  RowEdit copyRow();
-  RowEdit cutRow();
-  RowEdit pasteRow();
-  RowEdit insertRow();
-  bool clipboardFull() const { return m_clipboard.full; }
-  const std::string& message() const { return m_message; }
 
   // Writes the reference values Fc, Pc, D50, D10 and Ip into a row: into every cell when
   // `overwrite`, else into empty ones. Silt is never filled.
   void fillReference(int row, const RefValueNode& node, bool overwrite);
 
+ protected:
+  bool readRowIntoClipboard(int row) override;
+  void writeClipboardToRow(int row) override;
+
  private:
   struct TestClip {
-    bool full = false;
     double reals[kColumns] = {};  // by column; -1 for an empty cell
     int formula = -1;
     double tauMax = 0;
     int grading = 0;
   };
-  std::optional<TestClip> readRow(int row);
-  void writeRow(int row, const TestClip& clip);
-  bool lastRowFilled();
   void tauUnit(int unitSystem);
 
-  GridCells m_cells;
-  int m_selectedColumn = -1;
-  int m_selectedRow = -1;
   TestClip m_clipboard;
-  std::string m_message;
 };

@@ -16,7 +16,8 @@
 #include "tables/pagefonts.h"
 
 namespace {
-const char* const kTitles[] = {"土質分類名称", "γt", "γsat", "Ｆｃ", "Ｐｃ", "Ｉｐ", "Ｄ５０", "Ｄ１０", "非液状化"};
+const char* const kTitles[] = {"土質分類名称", "γt",     "γsat",   "Ｆｃ",    "Ｐｃ",
+                               "Ｉｐ",         "Ｄ５０", "Ｄ１０", "非液状化"};
 const int kWidths[] = {120, 68, 65, 63, 63, 69, 68, 60, 57};
 constexpr int kEmptyRows = 20;  // shown until the table arrives (the title row included)
 }  // namespace

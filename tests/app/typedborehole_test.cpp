@@ -44,13 +44,15 @@ struct Layer {
   const char* gammaT;
   const char* gammaSat;
 };
-const Layer kLayers[] = {{"3", "埋土", "18", "19"}, {"7.5", "細砂", "17.5", "19.5"}, {"12", "粘土", "16", "17"}};
+const Layer kLayers[] = {
+    {"3", "埋土", "18", "19"}, {"7.5", "細砂", "17.5", "19.5"}, {"12", "粘土", "16", "17"}};
 struct Test {
   const char* start;
   const char* n;
   const char* fc;
 };
-const Test kTests[] = {{"1", "4", "12"}, {"3", "6", "8"}, {"5", "10", "15"}, {"7", "3", "25"}, {"9", "18", "5"}};
+const Test kTests[] = {
+    {"1", "4", "12"}, {"3", "6", "8"}, {"5", "10", "15"}, {"7", "3", "25"}, {"9", "18", "5"}};
 
 struct Results {
   std::vector<double> roadFL, buildFL;
@@ -186,7 +188,8 @@ TEST_F(TypedBorehole, TypeCalculateSaveReopenAndCalculateWithoutWindows) {
   tests = Control<QTableView>(kPropPage, "StringGridProp");
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(layers->model()->data(IndexOf(layers, 1, k + 2)).toString(), kLayers[k].bottom);
-    EXPECT_EQ(layers->model()->data(IndexOf(layers, 2, k + 2)).toString(), QString::fromUtf8(kLayers[k].name));
+    EXPECT_EQ(layers->model()->data(IndexOf(layers, 2, k + 2)).toString(),
+              QString::fromUtf8(kLayers[k].name));
     EXPECT_EQ(layers->model()->data(IndexOf(layers, 4, k + 2)).toString(), kLayers[k].gammaSat);
     EXPECT_EQ(g_Document->nonLiquefiable[k], 0);
   }

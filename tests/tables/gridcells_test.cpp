@@ -93,9 +93,9 @@ TEST(CellNumber, FormatAndParseInTheCLocaleWhateverTheUserLocale) {
   struct Case {
     const char* text;
     std::optional<double> value;
-  } cases[] = {{"1.5", 1.5}, {" -2 ", -2.0}, {"1e3", 1000.0}, {"1,5", std::nullopt},
-               {"nan", std::nullopt}, {"inf", std::nullopt}, {"0x10", std::nullopt},
-               {"1e999", std::nullopt}, {"", std::nullopt}, {"２", std::nullopt}};
+  } cases[] = {{"1.5", 1.5},          {" -2 ", -2.0},        {"1e3", 1000.0},        {"1,5", std::nullopt},
+               {"nan", std::nullopt}, {"inf", std::nullopt}, {"0x10", std::nullopt}, {"1e999", std::nullopt},
+               {"", std::nullopt},    {"２", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(cellnum::Parse(c.text), c.value) << c.text;
   EXPECT_EQ(cellnum::ParseInt("12"), 12);
   EXPECT_EQ(cellnum::ParseInt("1.0"), std::nullopt);
@@ -132,7 +132,8 @@ TEST(GridText, PastesCellsWithAnyLineEnd) {
       {"cr only", "1\r2\r", {{"1", "", ""}, {"2", "", ""}, {"", "", ""}}},
       {"single value", "7.5", {{"7.5", "", ""}, {"", "", ""}, {"", "", ""}}},
       {"empty cells keep their place", "\t\t9\r\n", {{"", "", "9"}, {"", "", ""}, {"", "", ""}}},
-      {"more rows and columns than shown", "1\t2\t3\t4\r\n5\r\n6\r\n7\r\n8\r\n",
+      {"more rows and columns than shown",
+       "1\t2\t3\t4\r\n5\r\n6\r\n7\r\n8\r\n",
        {{"1", "2", "3"}, {"5", "", ""}, {"6", "", ""}}},
   };
   for (const Case& c : cases) {
@@ -142,7 +143,8 @@ TEST(GridText, PastesCellsWithAnyLineEnd) {
     gridtext::ToGrid(c.text, cells, 1, 2);
     for (int row = 0; row < 3; ++row)
       for (int column = 0; column < 3; ++column)
-        EXPECT_EQ(cells.cell(column + 1, row + 2), c.rows[row][column]) << c.name << " at " << column + 1 << "," << row + 2;
+        EXPECT_EQ(cells.cell(column + 1, row + 2), c.rows[row][column])
+            << c.name << " at " << column + 1 << "," << row + 2;
     EXPECT_EQ(cells.cell(1, 5), "") << c.name;  // hidden rows are never written
     EXPECT_EQ(cells.cell(1, 101), "kept") << c.name;
   }

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDialog>
 #include <QInputMethodEvent>
-#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
@@ -80,8 +80,10 @@ inline void TypeCell(QTableView* view, int column, int row, const QString& text,
 inline void TypeField(QLineEdit* edit, const QString& text) {
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Delete);
-  if (IsAscii(text)) QTest::keyClicks(edit, text);
-  else CommitText(edit, text);
+  if (IsAscii(text))
+    QTest::keyClicks(edit, text);
+  else
+    CommitText(edit, text);
 }
 
 // Right-clicks the cell and, while the popup menu is open, triggers the item whose text starts

@@ -75,7 +75,9 @@ int main() {
     showProp(&host, &placement);
     hideSoil();
     WidgetOf(prop)->render(&image);
-    if (i > 0) switches.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());  // 0: warm-up
+    if (i > 0)
+      switches.push_back(
+          std::chrono::duration<double, std::milli>(Clock::now() - start).count());  // 0: warm-up
   }
   std::sort(switches.begin(), switches.end());
   const double switchAndPaint = std::accumulate(switches.begin(), switches.end(), 0.0) / kSwitches;

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <filesystem>
@@ -72,13 +73,17 @@ class GridPages : public ::testing::Test {
     ASSERT_TRUE(Tabwerk().IsLoaded()) << Tabwerk().error();
     m_folder = fs::temp_directory_path() / ("gridpages_" + std::to_string(::getpid()));
     fs::create_directories(m_folder / "si");
+    fs::create_directories(m_folder / "cgs");
     std::ofstream(m_folder / "si" / "sand.utl") << "";
+    std::ofstream(m_folder / "cgs" / "b.utl") << "";
+    std::ofstream(m_folder / "cgs" / "A.UTL") << "";
     std::ofstream(m_folder / "names.txt", std::ios::binary) << Sj("砂質土\r\n粘性土\r\n");
     m_hostWindow = std::make_unique<Host>();
     m_hostWindow->resize(1024, 720);
     m_hostWindow->show();
-    m_soil = Export<CreateSoilTableFn>("CreateSoilTable")(m_hostWindow.get(), (m_folder / "names.txt").c_str(), "",
-                                                           (m_folder / "si").c_str());
+    m_soil =
+        Export<CreateSoilTableFn>("CreateSoilTable")(m_hostWindow.get(), (m_folder / "names.txt").c_str(),
+                                                     (m_folder / "cgs").c_str(), (m_folder / "si").c_str());
     m_prop = Export<CreateTableFn>("CreatePropTable")(m_hostWindow.get());
     ShowSoil();
   }
@@ -107,9 +112,13 @@ class GridPages : public ::testing::Test {
     return Export<GetBoringFn>("GetStructTbl2")(document);
   }
   template <typename W>
-  W* Soil(const char* name) { return WidgetOf(m_soil)->findChild<W*>(QString::fromLatin1(name)); }
+  W* Soil(const char* name) {
+    return WidgetOf(m_soil)->findChild<W*>(QString::fromLatin1(name));
+  }
   template <typename W>
-  W* Prop(const char* name) { return WidgetOf(m_prop)->findChild<W*>(QString::fromLatin1(name)); }
+  W* Prop(const char* name) {
+    return WidgetOf(m_prop)->findChild<W*>(QString::fromLatin1(name));
+  }
   QTableView* SoilGrid() { return Soil<QTableView>("StringGridLayer"); }
   QTableView* PropGrid() { return Prop<QTableView>("StringGridProp"); }
   QString SoilCell(int c, int r) { return SoilGrid()->model()->data(IndexOf(SoilGrid(), c, r)).toString(); }
@@ -179,8 +188,9 @@ TEST_F(GridPages, ABadCellIsReportedOnItsPageAndTheRecordStaysAsItWas) {
   EXPECT_EQ(boxes.boxes()[0].owner, static_cast<WindowHandle>(m_hostWindow.get()));
   EXPECT_TRUE(WidgetOf(m_prop)->isVisible());
   EXPECT_FALSE(WidgetOf(m_soil)->isVisible());
-  EXPECT_EQ(std::memcmp(document.get(), before.get(), sizeof(BoringRecord)), 0);
-  EXPECT_TRUE(std::find(m_hostWindow->messages.begin(), m_hostWindow->messages.end(), UM_SHOW_PROP_TABLE) == m_hostWindow->messages.end());
+  EXPECT_TRUE(sheettest::SameBytes(*document, *before));
+  EXPECT_TRUE(std::find(m_hostWindow->messages.begin(), m_hostWindow->messages.end(), UM_SHOW_PROP_TABLE) ==
+              m_hostWindow->messages.end());
 }
 
 TEST_F(GridPages, RowsCopiedToTheClipboardArriveInAnotherDocumentCellForCell) {
@@ -213,8 +223,7 @@ TEST_F(GridPages, ASpreadsheetBlockPastesIntoTheTestPage) {
   ShowProp();
   TypeField(Prop<QLineEdit>("EditMaxNValue"), "2");
   // As a spreadsheet puts it on the clipboard: tab-separated, LF line ends.
-  QGuiApplication::clipboard()->setText(
-      QStringLiteral("1\t30\t5\t\t12\n2.5\t30\t8\t\t20\n"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("1\t30\t5\t\t12\n2.5\t30\t8\t\t20\n"));
   ClickCell(PropGrid(), 1, 2);
   ASSERT_TRUE(RightClickAndChoose(PropGrid(), 1, 2, QStringLiteral("全貼り付け")));
   EXPECT_EQ(PropCell(1, 3), "2.5");
@@ -270,7 +279,7 @@ TEST_F(GridPages, TheReferenceTableFillsTheLayerAndItsTests) {
   ASSERT_EQ(Get(document.get()), 1);
   EXPECT_EQ(document->userClassCode[0].Str(), "SC");
   EXPECT_EQ(document->userClassCode[1].Str(), "");
-  EXPECT_EQ(document->fc[0], 33);   // empty: filled
+  EXPECT_EQ(document->fc[0], 33);  // empty: filled
   EXPECT_EQ(document->d10[0], 0.05);
   EXPECT_EQ(document->clay[0], 4);  // filled: kept
   EXPECT_EQ(document->silt[0], 12.5);
@@ -297,10 +306,60 @@ TEST_F(GridPages, TheLayerNameDialogWritesTheNameCell) {
   EXPECT_EQ(SoilCell(2, 2), QStringLiteral("粘性土"));
 }
 
+TEST_F(GridPages, TheUnitModeRelabelsTheLayerGridAndRelistsTheReferenceTables) {
+  auto* files = Soil<QComboBox>("ComboBoxRef");
+  ASSERT_EQ(files->count(), 1);
+  Soil<QCheckBox>("CheckBoxRef")->click();
+  Soil<QCheckBox>("CheckBoxOver")->click();
+  auto setUnitMode = Export<SetIntFn>("SetUnitMode");
+  setUnitMode(0);
+  EXPECT_EQ(SoilGrid()->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("γt\n(tf/m3)"));
+  ASSERT_EQ(files->count(), 2);
+  EXPECT_EQ(files->itemText(0), "A.UTL");
+  EXPECT_EQ(files->currentIndex(), 0);
+  EXPECT_FALSE(Soil<QCheckBox>("CheckBoxRef")->isChecked());
+  EXPECT_FALSE(Soil<QCheckBox>("CheckBoxOver")->isChecked());
+  bool labelled = false;
+  for (QLabel* label : WidgetOf(m_soil)->findChildren<QLabel*>())
+    labelled = labelled || label->text() == QStringLiteral("盛土単位体積重量(tf/m3)");
+  EXPECT_TRUE(labelled);
+  Soil<QCheckBox>("CheckBoxRef")->click();
+  setUnitMode(0);  // the same mode: nothing changes
+  EXPECT_TRUE(Soil<QCheckBox>("CheckBoxRef")->isChecked());
+  setUnitMode(1);
+  EXPECT_EQ(SoilGrid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("γsat\n(kN/m3)"));
+}
+
+TEST_F(GridPages, HistoryListsFillTheTitleAndBoringFields) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(m_folder);
+  std::ofstream(m_folder / "Title.ini", std::ios::binary) << Sj("湾岸地区\r\n河川堤防\r\n");
+  std::ofstream(m_folder / "Boring.ini", std::ios::binary) << "B-1\r\nB-2\r\n";
+  Export<NameTableFn>("LoadNameTable")();
+  auto* titles = Soil<QListWidget>("ListBoxTitle");
+  auto* borings = Soil<QListWidget>("ListBoxBoring");
+  ASSERT_EQ(titles->count(), 2);
+  QListWidgetItem* title = titles->item(1);
+  QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, titles->visualItemRect(title).center());
+  EXPECT_EQ(Soil<QLineEdit>("EditTitle")->text(), QString());  // a single click does not copy a title
+  QTest::mouseDClick(titles->viewport(), Qt::LeftButton, {}, titles->visualItemRect(title).center());
+  EXPECT_EQ(Soil<QLineEdit>("EditTitle")->text(), QStringLiteral("河川堤防"));
+  QTest::mouseClick(borings->viewport(), Qt::LeftButton, {},
+                    borings->visualItemRect(borings->item(0)).center());
+  EXPECT_EQ(Soil<QLineEdit>("EditBoring")->text(), "B-1");
+  TypeField(Soil<QLineEdit>("EditTitle"), QStringLiteral("新しい件名"));
+  Export<NameTableFn>("SaveNameTable")();
+  std::ifstream in(m_folder / "Title.ini", std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(written.find(Sj("新しい件名")), std::string::npos);
+  fs::current_path(previous);
+}
+
 TEST_F(GridPages, MouseMovementOverTheLayerGridReachesTheHost) {
   m_hostWindow->messages.clear();
   QTest::mouseMove(SoilGrid()->viewport(), CellCenter(SoilGrid(), 1, 2));
-  EXPECT_NE(std::find(m_hostWindow->messages.begin(), m_hostWindow->messages.end(), UM_TABLE_MOUSEMOVE), m_hostWindow->messages.end());
+  EXPECT_NE(std::find(m_hostWindow->messages.begin(), m_hostWindow->messages.end(), UM_TABLE_MOUSEMOVE),
+            m_hostWindow->messages.end());
 }
 
 }  // namespace

@@ -63,4 +63,8 @@ inline std::unique_ptr<BoringRecord> MakeDocument(int layers, int tests, int uni
   return d;
 }
 
+inline bool SameBytes(const BoringRecord& a, const BoringRecord& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 }  // namespace sheettest

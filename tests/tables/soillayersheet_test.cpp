@@ -8,9 +8,8 @@
 namespace {
 
 using sheettest::MakeDocument;
+using sheettest::SameBytes;
 using sheettest::Sj;
-
-bool SameBytes(const BoringRecord& a, const BoringRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(SoilLayerSheet, TransferThenGetLeavesAHundredLayerRecordByteIdentical) {
   for (int unitSystem : {0, 1}) {
@@ -63,8 +62,8 @@ TEST(SoilLayerSheet, FlagCellsAndTheRulesOfTheCount) {
   }
 
   struct Count {
-    int layers;          // transferred
-    const char* typed;   // then typed into the count field
+    int layers;         // transferred
+    const char* typed;  // then typed into the count field
     int storedCount;
     const char* shown;
   } counts[] = {{3, "5", 3, "3"}, {10, "5", 10, "10"}, {0, "-4", 0, "-4"}, {0, "3", -1, "3"}};
@@ -103,13 +102,19 @@ TEST(SoilLayerSheet, ABadEntryIsReportedAndLeavesTheRecordAsItWas) {
     const char* report;
   } cases[] = {
       {"elevation", [](SoilLayerSheet& s) { s.fields.height = "abc"; }, "［地盤標高］が数値ではありません！"},
-      {"groundwater", [](SoilLayerSheet& s) { s.fields.waterLevel = ""; }, "［地下水位］が数値ではありません！"},
+      {"groundwater", [](SoilLayerSheet& s) { s.fields.waterLevel = ""; },
+       "［地下水位］が数値ではありません！"},
       {"count", [](SoilLayerSheet& s) { s.fields.layerCount = "3.5"; }, "［土層数］が数値ではありません！"},
-      {"fill thickness", [](SoilLayerSheet& s) { s.fields.overloadHeight = "x"; }, "［上載盛土厚］が数値ではありません！"},
-      {"fill weight", [](SoilLayerSheet& s) { s.fields.overloadGamma = "nan"; }, "［盛土単位体積重量］が数値ではありません！"},
-      {"bottom", [](SoilLayerSheet& s) { s.cells().setCell(1, 3, "1..2"); }, "2行目で［下端深度］が数値ではありません！"},
-      {"gamma t", [](SoilLayerSheet& s) { s.cells().setCell(3, 4, ""); }, "3行目で［γt］が数値ではありません！"},
-      {"gamma sat", [](SoilLayerSheet& s) { s.cells().setCell(4, 4, "inf"); }, "3行目で［γsat］が数値ではありません！"},
+      {"fill thickness", [](SoilLayerSheet& s) { s.fields.overloadHeight = "x"; },
+       "［上載盛土厚］が数値ではありません！"},
+      {"fill weight", [](SoilLayerSheet& s) { s.fields.overloadGamma = "nan"; },
+       "［盛土単位体積重量］が数値ではありません！"},
+      {"bottom", [](SoilLayerSheet& s) { s.cells().setCell(1, 3, "1..2"); },
+       "2行目で［下端深度］が数値ではありません！"},
+      {"gamma t", [](SoilLayerSheet& s) { s.cells().setCell(3, 4, ""); },
+       "3行目で［γt］が数値ではありません！"},
+      {"gamma sat", [](SoilLayerSheet& s) { s.cells().setCell(4, 4, "inf"); },
+       "3行目で［γsat］が数値ではありません！"},
   };
   for (const Case& c : cases) {
     auto document = MakeDocument(4, 2);
@@ -185,16 +190,23 @@ TEST(SoilLayerSheet, RowEditsNeverPushTheLastLayerOut) {
     sheet.select(2, c.row);
     RowEdit result = RowEdit::kIgnored;
     switch (c.op) {
-      case Op::kCut: result = sheet.cutRow(); break;
-      case Op::kPaste: result = sheet.pasteRow(); break;
-      case Op::kInsert: result = sheet.insertRow(); break;
+      case Op::kCut:
+        result = sheet.cutRow();
+        break;
+      case Op::kPaste:
+        result = sheet.pasteRow();
+        break;
+      case Op::kInsert:
+        result = sheet.insertRow();
+        break;
     }
     const std::string what = std::to_string(c.layers) + " layers, row " + std::to_string(c.row) + ", op " +
                              std::to_string(static_cast<int>(c.op));
     EXPECT_EQ(result, c.result) << what;
     EXPECT_EQ(LastBottomRow(sheet) - 1, c.layersAfter) << what;
     for (int row = 98; row <= 101; ++row)
-      EXPECT_EQ(sheet.cells().cell(1, row), c.rows98to101[static_cast<std::size_t>(row - 98)]) << what << " row " << row;
+      EXPECT_EQ(sheet.cells().cell(1, row), c.rows98to101[static_cast<std::size_t>(row - 98)])
+          << what << " row " << row;
     EXPECT_EQ(sheet.cells().cell(1, 5), c.row5) << what;
     if (result == RowEdit::kTableFull) {
       EXPECT_EQ(sheet.message(), TableFullMessage());

@@ -10,10 +10,9 @@
 namespace {
 
 using sheettest::MakeDocument;
+using sheettest::SameBytes;
 using sheettest::Sj;
 using T = TestDataSheet;
-
-bool SameBytes(const BoringRecord& a, const BoringRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(TestDataSheet, TransferThenGetLeavesAHundredTestRecordByteIdentical) {
   for (int unitSystem : {0, 1}) {
@@ -45,7 +44,8 @@ TEST(TestDataSheet, CellsShowAndReadByTheirColumnRules) {
     const char* text;
     const char* d50;
     int kind;
-  } formulas[] = {{"s", "0.3", 0}, {"g", "0.3", 1}, {"x", "5", 0}, {"", "2.0", 1}, {"", "", 0}, {"", "1.99", 0}};
+  } formulas[] = {{"s", "0.3", 0}, {"g", "0.3", 1}, {"x", "5", 0},
+                  {"", "2.0", 1},  {"", "", 0},     {"", "1.99", 0}};
   for (const Formula& f : formulas) {
     sheet.cells().setCell(T::kFormula, 2, f.text);
     sheet.cells().setCell(T::kD50, 2, f.d50);
@@ -113,8 +113,10 @@ TEST(TestDataSheet, ABadEntryIsReportedAndLeavesTheRecordAsItWas) {
     sheet.Transfer(*document);
     sheet.finesMeasure = T::kFinesContent;
     sheet.cells().setCell(T::kNValue, 2, "50");  // an earlier test that would have been written
-    if (c.column == 0) sheet.countText = c.text;
-    else sheet.cells().setCell(c.column, 4, c.text);
+    if (c.column == 0)
+      sheet.countText = c.text;
+    else
+      sheet.cells().setCell(c.column, 4, c.text);
     EXPECT_EQ(sheet.Get(*document), std::optional<std::string>(c.report)) << c.report;
     EXPECT_TRUE(SameBytes(*document, *before)) << c.report;
   }
@@ -147,17 +149,17 @@ TEST(TestDataSheet, EnterCompletesTheRowFromTheLayerOfItsDepth) {
     const char* penetration;
     bool useReference;
     bool emptyTable;
-    const char* fc;     // afterwards
+    const char* fc;  // afterwards
     const char* clay;
     const char* depth;
   } cases[] = {
-      {"4.85", "30", true, false, "40", "8", "5"},    // z exactly 5: the layer below (B)
-      {"1", "", true, false, "30", "5", "1.15"},      // penetration defaults to 30; layer A
-      {"3", "30", true, false, "", "", "3.15"},       // layer without a code
-      {"1", "30", false, false, "", "", "1.15"},      // reference use off
-      {"1", "30", true, true, "", "", "1.15"},        // no table handed over
-      {"9.5", "30", true, false, "", "", "9.65"},     // below the last layer
-      {"x", "30", true, false, "", "", ""},           // silent stop
+      {"4.85", "30", true, false, "40", "8", "5"},  // z exactly 5: the layer below (B)
+      {"1", "", true, false, "30", "5", "1.15"},    // penetration defaults to 30; layer A
+      {"3", "30", true, false, "", "", "3.15"},     // layer without a code
+      {"1", "30", false, false, "", "", "1.15"},    // reference use off
+      {"1", "30", true, true, "", "", "1.15"},      // no table handed over
+      {"9.5", "30", true, false, "", "", "9.65"},   // below the last layer
+      {"x", "30", true, false, "", "", ""},         // silent stop
   };
   for (const Case& c : cases) {
     TestDataSheet sheet;
