@@ -14,9 +14,9 @@
 #include "platform/cp932text.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
-#include "tests/app/dialogs/commandtestenv.h"
+#include "tests/app/commandtestenv.h"
+#include "tests/app/linkingwindow.h"
 #include "tests/document/import/importtestutil.h"
-#include "tests/document/import/linkingwindow.h"
 
 namespace {
 

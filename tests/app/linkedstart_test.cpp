@@ -23,7 +23,7 @@
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
-#include "tests/document/import/linkingwindow.h"
+#include "tests/app/linkingwindow.h"
 #include "tests/platform/gui/guitestapp.h"
 
 namespace {
