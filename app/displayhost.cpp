@@ -8,6 +8,7 @@
 #include <QStatusBar>
 
 #include "app/dialogs/paramdlg.h"
+#include "app/displaycommands.h"
 #include "app/mainframe.h"
 #include "app/menu.h"
 #include "app/placeholderwindow.h"
@@ -18,7 +19,6 @@
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "views/canvas/graphview.h"
-#include "views/figures/displaycommands.h"
 
 namespace {
 

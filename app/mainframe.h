@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/framelayout.h"
 #include "platform/messagebox.h"  // WindowHandle
 #include "tables/tabwerk.h"
 #include "app/tabwerkbinding.h"
@@ -26,7 +27,7 @@ class CSqlDB;
 class CMainFrameWindow : public QMainWindow {
   Q_OBJECT
  public:
-  static constexpr int kToolbarHeight = 28;
+  static constexpr int kToolbarHeight = ::kToolbarHeight;
 
   // Creates the window (capWidth x capHeight) with its menu and status bar and reads the frame's
   // settings from g_IniPath.

@@ -11,6 +11,7 @@
 
 #include "app/commandline.h"
 #include "app/displayhost.h"
+#include "app/figureregistry.h"
 #include "app/inisettings.h"
 #include "app/mainframe.h"
 #include "app/placeholderwindow.h"
@@ -22,7 +23,6 @@
 #include "platform/gui/windowmessage.h"
 #include "views/canvas/graphview.h"
 #include "views/canvas/mainwindowsize.h"
-#include "views/figures/figureregistry.h"
 
 namespace {
 

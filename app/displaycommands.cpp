@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "views/figures/displaycommands.h"
+#include "app/displaycommands.h"
 
-#include "app/shellstate.h"
+#include "app/framelayout.h"
 #include "document/boringrecord.h"
+#include "document/displayswitches.h"
 #include "document/seismiccoef.h"
 #include "platform/cnumber.h"
 #include "platform/inifile.h"
@@ -12,8 +13,6 @@ const char* const kDownloadPageUrl = "https://varnet24.example.jp/download/";
 namespace {
 
 using View = DisplayHost::View;
-
-constexpr int kToolbarHeight = 28;
 
 struct CommandKind {
   int command;
