@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QStatusBar>
 
+#include "app/commandtable.h"
 #include "app/dialogs/paramdlg.h"
 #include "app/displaycommands.h"
 #include "app/mainframe.h"
@@ -22,13 +23,9 @@
 
 namespace {
 
-constexpr int kFirstCommand = 40001;
-constexpr int kLastCommand = 40091;
-
 class FrameDisplayHost : public QObject, public DisplayHost {
  public:
   explicit FrameDisplayHost(CMainFrameWindow& frame) : QObject(&frame), m_frame(frame), m_commands(*this) {
-    connect(&frame, &CMainFrameWindow::commandReceived, this, [this](int id) { m_commands.OnCommand(id); });
     // Status hints: the highlighted item's hint, cleared when a menu closes.
     for (QMenu* menu : frame.menuBar()->findChildren<QMenu*>()) {
       connect(menu, &QMenu::hovered, this,
@@ -105,11 +102,12 @@ class FrameDisplayHost : public QObject, public DisplayHost {
   std::string ProgramFolder() override { return g_ProgramFolder; }
   std::string IniPath() override { return g_IniPath; }
 
+  CDisplayCommands& commands() { return m_commands; }
+
  private:
   int CommandOf(const QAction* action) const {
-    for (int id = kFirstCommand; id <= kLastCommand; ++id) {
-      if (m_frame.menu().action(id) == action) return id;
-    }
+    for (const CommandEntry& row : kCommandTable)
+      if (m_frame.menu().action(row.command) == action) return row.command;
     return 0;
   }
   QWidget* Window(View view) const {
@@ -122,4 +120,4 @@ class FrameDisplayHost : public QObject, public DisplayHost {
 
 }  // namespace
 
-void InstallDisplayCommands(CMainFrameWindow& frame) { new FrameDisplayHost(frame); }
+CDisplayCommands& InstallDisplayCommands(CMainFrameWindow& frame) { return (new FrameDisplayHost(frame))->commands(); }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstring>
 
+#include "app/commandids.h"
 #include "app/commandtable.h"
 #include "app/inisettings.h"
 #include "app/menu.h"
@@ -117,7 +118,7 @@ void CMainFrameWindow::ReadSettings() {
   g_DcyDecimals = settings.dcyDecimals;
   g_FillColumnFlag = 1;
   LoadImportSettings(g_ProgramFolder, g_IniPath);
-  if (settings.zentrixMode != 1) m_menu->remove(40074);
+  if (settings.zentrixMode != 1) m_menu->remove(cmd::kFigureBuildCompact);
   g_DisplayUnit = 0;
 }
 
@@ -246,7 +247,7 @@ std::intptr_t CMainFrameWindow::OnMessage(unsigned message, std::uintptr_t wPara
 }
 
 void CMainFrameWindow::OnCommand(int id) {
-  if (id == 40006) {
+  if (id == cmd::kAppExit) {
     OnAppExit();
     return;
   }

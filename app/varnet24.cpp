@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "app/commandline.h"
-#include "app/displayhost.h"
 #include "app/figureregistry.h"
 #include "app/inisettings.h"
 #include "app/mainframe.h"
@@ -103,7 +102,6 @@ bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOption
   list->hide();
   m_frame->SetChildWindows(toolbar, hint, figure, list);
   if (options.installCommands) options.installCommands(*m_frame);
-  InstallDisplayCommands(*m_frame);
 
   m_frame->SetTableLibrary(&m_tableLibrary);
   SendMessage(HandleOf(m_frame), UM_BIND_TABLES);
