@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "app/commandids.h"
+
 class CommandHost;
 struct BoringRecord;
 
@@ -25,7 +27,7 @@ class CCalcCommand {
   int CheckCalcDepth();
 
   // Command shown after a run when no figure command is enabled: the blank A3 sheet.
-  static constexpr int kBlankSheetCommand = 40016;
+  static constexpr int kBlankSheetCommand = cmd::kFigureBlankA3;
 
  private:
   CommandHost& m_host;

@@ -1,55 +1,145 @@
 // SPDX-License-Identifier: MIT
 #include "app/commandtable.h"
 
-#include <iterator>
-
+#include "app/commandids.h"
 #include "app/menu.h"
+#include "document/figurekind.h"
 
-// The 40074 row stands before the building rows although its item ends the building group.
-const CommandKindEntry kFigureCommandTable[32] = {
-    {40018, 0, -1},  {40015, 1, -1},  {40060, 14, -1}, {40062, 15, -1}, {40063, 16, -1},
-    {40078, 21, -1}, {40079, 22, -1}, {40074, 20, -1}, {40024, 2, -1},  {40058, 13, -1},
-    {40083, 23, -1}, {40025, 3, -1},  {40032, 4, -1},  {40035, 6, -1},  {40026, 5, -1},
-    {40033, 7, -1},  {40027, 8, -1},  {40034, 9, -1},  {40039, 10, 0},  {40040, 10, 1},
-    {40041, 10, 2},  {40042, 10, 3},  {40051, 11, 0},  {40052, 11, 1},  {40053, 11, 2},
-    {40054, 11, 3},  {40071, 17, -1}, {40064, 18, -1}, {40065, 19, -1}, {40086, 24, -1},
-    {40087, 25, -1}, {40088, 26, -1},
+namespace {
+
+using namespace cmd;
+using U = CommandUnit;
+using namespace figure;
+using namespace variant;
+
+constexpr int kFigureRows = 32;
+constexpr int kListRows = 22;
+
+// The compact building row stands before the building rows although its item ends the building
+// group.
+constexpr CommandEntry kCommands[] = {
+    // Figures, in browsing order
+    {kFigureRoadOld, U::Figure, kRoadOld},
+    {kFigureRoadH8, U::Figure, kRoadH8},
+    {kFigureRoadH14Level2, U::Figure, kRoadH14Level2},
+    {kFigureRoadH24Level1, U::Figure, kRoadH24Level1},
+    {kFigureRoadH24Level2, U::Figure, kRoadH24Level2},
+    {kFigureRoadH29Level1, U::Figure, kRoadH29Level1},
+    {kFigureRoadH29Level2, U::Figure, kRoadH29Level2},
+    {kFigureBuildCompact, U::Figure, kBuildCompact},
+    {kFigureBuild1988, U::Figure, kBuild1988},
+    {kFigureBuild2001, U::Figure, kBuild2001},
+    {kFigureBuild2019, U::Figure, kBuild2019},
+    {kFigurePort, U::Figure, kPort},
+    {kFigurePortChart, U::Figure, kPortChart},
+    {kFigureFireStage1Figure, U::Figure, kFireStage1Figure},
+    {kFigureFireStage1Chart, U::Figure, kFireStage1Chart},
+    {kFigureFireStage1Sheet, U::Figure, kFireStage1Sheet},
+    {kFigureFireNew, U::Figure, kFireNew},
+    {kFigureFireNewSheet, U::Figure, kFireNewSheet},
+    {kFigureReclaimTauMax, U::Figure, kReclaim, kTauMax},
+    {kFigureReclaimLower, U::Figure, kReclaim, kLowerLimit},
+    {kFigureReclaimUpper, U::Figure, kReclaim, kUpperLimit},
+    {kFigureReclaimArbitrary, U::Figure, kReclaim, kArbitraryFactor},
+    {kReclaimChartTauMax, U::Figure, kReclaimChart, kTauMax},
+    {kReclaimChartLower, U::Figure, kReclaimChart, kLowerLimit},
+    {kReclaimChartUpper, U::Figure, kReclaimChart, kUpperLimit},
+    {kReclaimChartArbitrary, U::Figure, kReclaimChart, kArbitraryFactor},
+    {kFigureGasBoth, U::Figure, kGasBoth},
+    {kFigureGasLevel1, U::Figure, kGasLevel1},
+    {kFigureGasLevel2, U::Figure, kGasLevel2},
+    {kFigurePlantBoth, U::Figure, kPlantBoth},
+    {kFigurePlantLevel1, U::Figure, kPlantLevel1},
+    {kFigurePlantLevel2, U::Figure, kPlantLevel2},
+    // Lists, in browsing order
+    {kListRoadOld, U::List, kRoadOld},
+    {kListRoadH8, U::List, kRoadH8},
+    {kListRoadH14Level2, U::List, kRoadH14Level2},
+    {kListRoadH24Level1, U::List, kRoadH24Level1},
+    {kListRoadH24Level2, U::List, kRoadH24Level2},
+    {kListRoadH29Level1, U::List, kRoadH29Level1},
+    {kListRoadH29Level2, U::List, kRoadH29Level2},
+    {kListBuild1988, U::List, kBuild1988},
+    {kListBuild2001, U::List, kBuild2001},
+    {kListBuild2019, U::List, kBuild2019},
+    {kListPort, U::List, kPort},
+    {kListFireNew, U::List, kFireNew},
+    {kListReclaimTauMax, U::List, kReclaim, kTauMax},
+    {kListReclaimLower, U::List, kReclaim, kLowerLimit},
+    {kListReclaimUpper, U::List, kReclaim, kUpperLimit},
+    {kListReclaimArbitrary, U::List, kReclaim, kArbitraryFactor},
+    {kListGasBoth, U::List, kGasBoth},
+    {kListGasLevel1, U::List, kGasLevel1},
+    {kListGasLevel2, U::List, kGasLevel2},
+    {kListPlantBoth, U::List, kPlantBoth},
+    {kListPlantLevel1, U::List, kPlantLevel1},
+    {kListPlantLevel2, U::List, kPlantLevel2},
+    // The blank sheet: shown by the calculation, never browsed
+    {kFigureBlankA3, U::Figure, kBlankA3},
+    // File
+    {kFileNew, U::File},
+    {kFileOpen, U::File},
+    {kFileClose, U::File},
+    {kFileSave, U::File},
+    {kFileSaveAs, U::File},
+    {kConvertBoringData, U::Conversion},
+    {kConvertGroundMapData, U::Conversion},
+    {kBatchCalculation, U::None},
+    {kAppExit, U::Frame},
+    // Run
+    {kCalculate, U::Calculation},
+    {kReductionFactor, U::Display},
+    // Tools
+    {kUnitSi, U::Display, -1, -1, true},
+    {kUnitCgs, U::Display, -1, -1, true},
+    {kConversionFactor, U::Display},
+    {kToggleRoadSettlement, U::Display, -1, -1, true},
+    {kToggleBuildingPL, U::Display, -1, -1, true},
+    // Help
+    {kHelpManual, U::Display},
+    {kAbout, U::Display},
+    {kDownload, U::Display},
 };
 
-const CommandKindEntry kListCommandTable[22] = {
-    {40019, 0, -1},  {40017, 1, -1},  {40061, 14, -1}, {40066, 15, -1}, {40067, 16, -1},
-    {40080, 21, -1}, {40081, 22, -1}, {40028, 2, -1},  {40059, 13, -1}, {40084, 23, -1},
-    {40029, 3, -1},  {40031, 8, -1},  {40047, 10, 0},  {40048, 10, 1},  {40049, 10, 2},
-    {40050, 10, 3},  {40070, 17, -1}, {40068, 18, -1}, {40069, 19, -1}, {40091, 24, -1},
-    {40089, 25, -1}, {40090, 26, -1},
-};
+}  // namespace
+
+const std::span<const CommandEntry> kCommandTable{kCommands};
+const std::span<const CommandEntry> kFigureCommandTable{kCommands, kFigureRows};
+const std::span<const CommandEntry> kListCommandTable{kCommands + kFigureRows, kListRows};
+
+const CommandEntry* FindCommandEntry(int command) {
+  for (const CommandEntry& row : kCommands)
+    if (row.command == command) return &row;
+  return nullptr;
+}
 
 int CommandFinder::FindFigureCommand(int direction, int kind, int subKind) const {
-  return Find(kFigureCommandTable, static_cast<int>(std::size(kFigureCommandTable)), direction, kind, subKind);
+  return Find(kFigureCommandTable, direction, kind, subKind);
 }
 
 int CommandFinder::FindListCommand(int direction, int kind, int subKind) const {
-  return Find(kListCommandTable, static_cast<int>(std::size(kListCommandTable)), direction, kind, subKind);
+  return Find(kListCommandTable, direction, kind, subKind);
 }
 
-int CommandFinder::Find(const CommandKindEntry* table, int count, int direction, int kind,
-                        int subKind) const {
-  int i = IndexOf(table, count, kind, subKind);
+int CommandFinder::Find(Table table, int direction, int kind, int subKind) const {
+  const int count = static_cast<int>(table.size());
+  int i = IndexOf(table, kind, subKind);
   if (i < 0) {
     if (direction == 0) return -1;
     i = direction > 0 ? -1 : count;
   }
   if (direction == 0) return table[i].command;
-  return direction > 0 ? NextEnabled(table, count, i) : PrevEnabled(table, count, i);
+  return direction > 0 ? NextEnabled(table, i) : PrevEnabled(table, i);
 }
 
-int CommandFinder::IndexOf(const CommandKindEntry* table, int count, int kind, int subKind) {
-  for (int i = 0; i < count; ++i)
+int CommandFinder::IndexOf(Table table, int kind, int subKind) {
+  for (int i = 0; i < static_cast<int>(table.size()); ++i)
     if (table[i].kind == kind && (table[i].subKind == -1 || table[i].subKind == subKind)) return i;
   return -1;
 }
 
-int CommandFinder::NextEnabled(const CommandKindEntry* table, int count, int index) const {
+int CommandFinder::NextEnabled(Table table, int index) const {
+  const int count = static_cast<int>(table.size());
   for (int i = index + 1; i < count; ++i)
     if (!m_menu.isGreyed(table[i].command)) return table[i].command;
   for (int i = 0; i < index; ++i)
@@ -57,7 +147,8 @@ int CommandFinder::NextEnabled(const CommandKindEntry* table, int count, int ind
   return -1;
 }
 
-int CommandFinder::PrevEnabled(const CommandKindEntry* table, int count, int index) const {
+int CommandFinder::PrevEnabled(Table table, int index) const {
+  const int count = static_cast<int>(table.size());
   for (int i = index - 1; i >= 0; --i)
     if (!m_menu.isGreyed(table[i].command)) return table[i].command;
   for (int i = count - 1; i > index; --i)

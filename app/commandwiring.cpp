@@ -3,7 +3,10 @@
 
 #include <QObject>
 
+#include "app/commandids.h"
+#include "app/commandtable.h"
 #include "app/conversioncommands.h"
+#include "app/displaycommands.h"
 #include "app/displayhost.h"
 #include "app/framecommandhost.h"
 #include "app/mainframe.h"
@@ -12,18 +15,17 @@
 
 namespace {
 
-// The conversion commands with the frame's signals; a child of the frame.
-class ConversionRouting : public QObject {
+// The one receiver of the frame's commands and messages: hands each command to the unit that the
+// command registry names for it. A child of the frame.
+class CommandRouter : public QObject {
  public:
-  ConversionRouting(CMainFrameWindow& frame, FrameCommands& commands)
-      : QObject(&frame), m_conversions(commands.host(), commands.files()) {
-    connect(&frame, &CMainFrameWindow::commandReceived, this, [this](int id) {
-      if (id == 40003) m_conversions.OnConvertBoringData();
-      if (id == 40073) m_conversions.OnConvertGroundMapData();
-    });
-    connect(&frame, &CMainFrameWindow::messageReceived, this, [this](unsigned message) {
-      if (message == UM_IMPORT_LINKED) m_conversions.OnImportLinked();
-    });
+  explicit CommandRouter(CMainFrameWindow& frame)
+      : QObject(&frame),
+        m_commands(*new FrameCommands(frame)),
+        m_conversions(m_commands.host(), m_commands.files()),
+        m_display(InstallDisplayCommands(frame)) {
+    connect(&frame, &CMainFrameWindow::commandReceived, this, &CommandRouter::OnCommand);
+    connect(&frame, &CMainFrameWindow::messageReceived, this, &CommandRouter::OnMessage);
     connect(&frame, &CMainFrameWindow::exitConfirmed, this, [] {
       if (g_LinkedStart) WriteLinkedResultCsv();
     });
@@ -33,13 +35,40 @@ class ConversionRouting : public QObject {
   }
 
  private:
+  void OnCommand(int id) {
+    const CommandEntry* row = FindCommandEntry(id);
+    if (row == nullptr) return;
+    switch (row->unit) {
+      case CommandUnit::File:
+      case CommandUnit::Calculation:
+        m_commands.OnCommand(id);
+        break;
+      case CommandUnit::Conversion:
+        if (id == cmd::kConvertBoringData) m_conversions.OnConvertBoringData();
+        if (id == cmd::kConvertGroundMapData) m_conversions.OnConvertGroundMapData();
+        break;
+      case CommandUnit::Display:
+      case CommandUnit::Figure:
+      case CommandUnit::List:
+        m_display.OnCommand(id);
+        break;
+      case CommandUnit::Frame:  // handled by the frame before it reaches here
+      case CommandUnit::None:
+        break;
+    }
+  }
+  void OnMessage(unsigned message) {
+    if (message == UM_IMPORT_LINKED)
+      m_conversions.OnImportLinked();
+    else
+      m_commands.OnMessage(message);
+  }
+
+  FrameCommands& m_commands;
   CConversionCommands m_conversions;
+  CDisplayCommands& m_display;
 };
 
 }  // namespace
 
-void InstallFrameCommands(CMainFrameWindow& frame) {
-  auto* commands = new FrameCommands(frame);
-  new ConversionRouting(frame, *commands);
-  InstallDisplayCommands(frame);
-}
+void InstallFrameCommands(CMainFrameWindow& frame) { new CommandRouter(frame); }

@@ -9,7 +9,9 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "app/commandtable.h"
 #include "app/dialogs/paramdlg.h"
+#include "app/displaycommands.h"
 #include "app/mainframe.h"
 #include "app/menu.h"
 #include "app/placeholderwindow.h"
@@ -20,18 +22,13 @@
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "views/canvas/graphview.h"
-#include "views/figures/displaycommands.h"
 #include "views/lists/listview.h"
 
 namespace {
 
-constexpr int kFirstCommand = 40001;
-constexpr int kLastCommand = 40091;
-
 class FrameDisplayHost : public QObject, public DisplayHost {
  public:
   explicit FrameDisplayHost(CMainFrameWindow& frame) : QObject(&frame), m_frame(frame), m_commands(*this) {
-    connect(&frame, &CMainFrameWindow::commandReceived, this, [this](int id) { m_commands.OnCommand(id); });
     // Status hints: the highlighted item's hint; "レディ" again once the last open menu has closed
     // (a submenu closing inside its parent leaves the hint to the parent's next highlight).
     for (QMenu* menu : frame.menuBar()->findChildren<QMenu*>()) {
@@ -116,11 +113,12 @@ class FrameDisplayHost : public QObject, public DisplayHost {
   std::string ProgramFolder() override { return g_ProgramFolder; }
   std::string IniPath() override { return g_IniPath; }
 
+  CDisplayCommands& commands() { return m_commands; }
+
  private:
   int CommandOf(const QAction* action) const {
-    for (int id = kFirstCommand; id <= kLastCommand; ++id) {
-      if (m_frame.menu().action(id) == action) return id;
-    }
+    for (const CommandEntry& row : kCommandTable)
+      if (m_frame.menu().action(row.command) == action) return row.command;
     return 0;
   }
   QWidget* Window(View view) const {
@@ -133,4 +131,4 @@ class FrameDisplayHost : public QObject, public DisplayHost {
 
 }  // namespace
 
-void InstallDisplayCommands(CMainFrameWindow& frame) { new FrameDisplayHost(frame); }
+CDisplayCommands& InstallDisplayCommands(CMainFrameWindow& frame) { return (new FrameDisplayHost(frame))->commands(); }

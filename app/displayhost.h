@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Hands the main frame's figure, list, unit, display-switch and help commands to CDisplayCommands,
-// with the frame, its figure window (CGraphViewWindow), its list window and its pages as the host.
+// The display commands (CDisplayCommands) with the frame, its figure window (CGraphViewWindow), its
+// list window and its pages as the host, and the status-bar hint of a highlighted menu item.
 #pragma once
 
+class CDisplayCommands;
 class CMainFrameWindow;
 
-// Called once by start-up after the frame's child windows exist; the connection lives as long as
-// the frame.
-void InstallDisplayCommands(CMainFrameWindow& frame);
+// Called once by the command wiring after the frame's child windows exist. The commands live as
+// long as the frame (which owns them); the router hands them their command ids.
+CDisplayCommands& InstallDisplayCommands(CMainFrameWindow& frame);

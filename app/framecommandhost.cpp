@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/framecommandhost.h"
 
+#include "app/commandids.h"
 #include "app/commandtable.h"
 #include "app/mainframe.h"
 #include "app/shellstate.h"
@@ -86,29 +87,26 @@ void FrameCommandHost::SendCommand(int command) {
 }
 
 FrameCommands::FrameCommands(CMainFrameWindow& frame)
-    : QObject(&frame), m_host(frame), m_files(m_host), m_calc(m_host) {
-  connect(&frame, &CMainFrameWindow::commandReceived, this, &FrameCommands::OnCommand);
-  connect(&frame, &CMainFrameWindow::messageReceived, this, &FrameCommands::OnMessage);
-}
+    : QObject(&frame), m_host(frame), m_files(m_host), m_calc(m_host) {}
 
 bool FrameCommands::OnCommand(int id) {
   switch (id) {
-    case 40001:
+    case cmd::kFileNew:
       m_files.OnFileNew();
       return true;
-    case 40002:
+    case cmd::kFileOpen:
       m_files.OnFileOpen();
       return true;
-    case 40020:
+    case cmd::kFileClose:
       m_files.OnFileClose();
       return true;
-    case 40004:
+    case cmd::kFileSave:
       m_files.OnFileSave();
       return true;
-    case 40005:
+    case cmd::kFileSaveAs:
       m_files.OnFileSaveAs();
       return true;
-    case 40011:
+    case cmd::kCalculate:
       m_calc.OnCalculate();
       return true;
     default:

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The main frame as the host of the file and calculation commands, and the object that routes the
-// frame's commands 40001, 40002, 40020, 40004, 40005, 40011 and its messages UM_OPEN_DATAFILE and
-// UM_RUN_CALC to them. Created by start-up once the frame exists; lives as long as the frame.
+// The main frame as the host of the file and calculation commands, and the object that hands them
+// the frame's file and calculation commands and its messages UM_OPEN_DATAFILE and UM_RUN_CALC (the
+// command router calls it). Created by the command wiring once the frame exists; lives as long as
+// the frame.
 #pragma once
 
 #include <QObject>
@@ -49,7 +50,7 @@ class FrameCommandHost : public CommandHost {
 class FrameCommands : public QObject {
   Q_OBJECT
  public:
-  // Connects itself to the frame's command and message signals; a child of the frame.
+  // A child of the frame.
   explicit FrameCommands(CMainFrameWindow& frame);
 
   CommandHost& host() { return m_host; }

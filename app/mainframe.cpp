@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstring>
 
+#include "app/commandids.h"
 #include "app/commandtable.h"
 #include "app/inisettings.h"
 #include "app/menu.h"
@@ -122,8 +123,8 @@ void CMainFrameWindow::ReadSettings() {
   g_DcyDecimals = settings.dcyDecimals;
   g_FillColumnFlag = 1;
   LoadImportSettings(g_ProgramFolder, g_IniPath);
-  if (settings.zentrixMode != 1) m_menu->remove(40074);
-  m_menu->grey(40021);  // the version dialog is not part of the program yet
+  if (settings.zentrixMode != 1) m_menu->remove(cmd::kFigureBuildCompact);
+  m_menu->grey(cmd::kAbout);  // the version dialog is not part of the program yet
   g_DisplayUnit = 0;
 }
 
@@ -257,7 +258,7 @@ std::intptr_t CMainFrameWindow::OnMessage(unsigned message, std::uintptr_t wPara
 }
 
 void CMainFrameWindow::OnCommand(int id) {
-  if (id == 40006) {
+  if (id == cmd::kAppExit) {
     OnAppExit();
     return;
   }

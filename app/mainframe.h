@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/framelayout.h"
 #include "platform/messagebox.h"  // WindowHandle
 #include "tables/tabwerk.h"
 #include "app/tabwerkbinding.h"
@@ -26,7 +27,7 @@ class CSqlDB;
 class CMainFrameWindow : public QMainWindow {
   Q_OBJECT
  public:
-  static constexpr int kToolbarHeight = 28;
+  static constexpr int kToolbarHeight = ::kToolbarHeight;
   // The status bar's text while no menu item is highlighted.
   static constexpr const char* kIdleStatusText = "レディ";
 

@@ -7,6 +7,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "app/commandids.h"
+#include "app/commandtable.h"
+
 namespace {
 
 // One menu entry: an item (id, text), a separator (id 0, no text) or a popup (id -1 with
@@ -24,66 +27,68 @@ Entry Popup(const char* text, std::vector<Entry> children) { return {-1, text, s
 const std::vector<Entry>& MenuResource() {
   static const std::vector<Entry> menu = {
       Popup("ファイル(&F)",
-            {Item(40001, "新規作成(&N)"), Separator(), Item(40002, "開く(&O)"), Item(40020, "閉じる(&C)"),
-             Separator(), Item(40003, "データ変換(柱状図データ)"),
-             Item(40073, "データ変換（電子地盤図データ）"), Separator(),
-             Item(40076, "一斉計算(リストファイル)"), Separator(), Item(40004, "上書き保存(&S)"),
-             Item(40005, "別名で保存(&A)"), Separator(), Item(40006, "終了(&X)")}),
+            {Item(cmd::kFileNew, "新規作成(&N)"), Separator(), Item(cmd::kFileOpen, "開く(&O)"), Item(cmd::kFileClose, "閉じる(&C)"),
+             Separator(), Item(cmd::kConvertBoringData, "データ変換(柱状図データ)"),
+             Item(cmd::kConvertGroundMapData, "データ変換（電子地盤図データ）"), Separator(),
+             Item(cmd::kBatchCalculation, "一斉計算(リストファイル)"), Separator(), Item(cmd::kFileSave, "上書き保存(&S)"),
+             Item(cmd::kFileSaveAs, "別名で保存(&A)"), Separator(), Item(cmd::kAppExit, "終了(&X)")}),
       Popup("実行(&A)",
-            {Item(40011, "計算実行"), Separator(), Popup("係数設定", {Item(40023, "低減係数")}), Separator(),
+            {Item(cmd::kCalculate, "計算実行"), Separator(), Popup("係数設定", {Item(cmd::kReductionFactor, "低減係数")}), Separator(),
              Popup("作図表示(印刷)",
-                   {Item(40018, "道路橋指示方書（平成2年）"), Item(40015, "道路橋指示方書（平成8年）"),
-                    Item(40060, "道路橋指示方書（平成14年）"), Item(40062, "道路橋指示方書（平成24年）LEVEL1"),
-                    Item(40063, "道路橋指示方書（平成24年）LEVEL2"), Item(40078, "道路橋指示方書（平成29年）LEVEL1"),
-                    Item(40079, "道路橋指示方書（平成29年）LEVEL2"), Separator(),
-                    Item(40024, "建築基礎構造設計指針（1988年）"), Item(40058, "建築基礎構造設計指針（2001年）"),
-                    Item(40083, "建築基礎構造設計指針（2019年）"), Item(40074, "建築基礎構造設計指針（Zentrix用）"),
-                    Separator(), Item(40025, "港湾の施設の技術上の基準（平成30年）"),
-                    Item(40032, "運輸省の算定結果図"), Separator(), Item(40035, "消防法第１段階基準の算定結果図"),
-                    Item(40026, "消防法第１段階基準(算定結果図)"), Item(40033, "消防法第１段階基準（適合確認書）"),
-                    Separator(), Item(40027, "消防法新基準"), Item(40034, "消防法新基準(適合確認書)"), Separator(),
+                   {Item(cmd::kFigureRoadOld, "道路橋指示方書（平成2年）"), Item(cmd::kFigureRoadH8, "道路橋指示方書（平成8年）"),
+                    Item(cmd::kFigureRoadH14Level2, "道路橋指示方書（平成14年）"), Item(cmd::kFigureRoadH24Level1, "道路橋指示方書（平成24年）LEVEL1"),
+                    Item(cmd::kFigureRoadH24Level2, "道路橋指示方書（平成24年）LEVEL2"), Item(cmd::kFigureRoadH29Level1, "道路橋指示方書（平成29年）LEVEL1"),
+                    Item(cmd::kFigureRoadH29Level2, "道路橋指示方書（平成29年）LEVEL2"), Separator(),
+                    Item(cmd::kFigureBuild1988, "建築基礎構造設計指針（1988年）"), Item(cmd::kFigureBuild2001, "建築基礎構造設計指針（2001年）"),
+                    Item(cmd::kFigureBuild2019, "建築基礎構造設計指針（2019年）"), Item(cmd::kFigureBuildCompact, "建築基礎構造設計指針（Zentrix用）"),
+                    Separator(), Item(cmd::kFigurePort, "港湾の施設の技術上の基準（平成30年）"),
+                    Item(cmd::kFigurePortChart, "運輸省の算定結果図"), Separator(), Item(cmd::kFigureFireStage1Figure, "消防法第１段階基準の算定結果図"),
+                    Item(cmd::kFigureFireStage1Chart, "消防法第１段階基準(算定結果図)"), Item(cmd::kFigureFireStage1Sheet, "消防法第１段階基準（適合確認書）"),
+                    Separator(), Item(cmd::kFigureFireNew, "消防法新基準"), Item(cmd::kFigureFireNewSheet, "消防法新基準(適合確認書)"), Separator(),
                     Popup("埋立地の液状化対策ハンドブック",
-                          {Item(40039, "τｍａｘ"), Item(40040, "下限値"), Item(40041, "上限値"),
-                           Item(40042, "任意倍率")}),
+                          {Item(cmd::kFigureReclaimTauMax, "τｍａｘ"), Item(cmd::kFigureReclaimLower, "下限値"), Item(cmd::kFigureReclaimUpper, "上限値"),
+                           Item(cmd::kFigureReclaimArbitrary, "任意倍率")}),
                     Popup("埋立地の液状化対策の算定結果図",
-                          {Item(40051, "τｍａｘ"), Item(40052, "下限値"), Item(40053, "上限値"),
-                           Item(40054, "任意倍率")}),
-                    Separator(), Item(40071, "高圧ガス設備等耐震設計指針 レベル1・レベル2（平成24年）"),
-                    Item(40064, "高圧ガス設備等耐震設計指針 レベル1（平成24年）"),
-                    Item(40065, "高圧ガス設備等耐震設計指針 レベル2（平成24年）"), Separator(),
-                    Item(40086, "製造設備等耐震設計指針 レベル１・レベル２（2014）"),
-                    Item(40087, "製造設備等耐震設計指針 レベル1（2014）"),
-                    Item(40088, "製造設備等耐震設計指針 レベル2（2014）")}),
+                          {Item(cmd::kReclaimChartTauMax, "τｍａｘ"), Item(cmd::kReclaimChartLower, "下限値"), Item(cmd::kReclaimChartUpper, "上限値"),
+                           Item(cmd::kReclaimChartArbitrary, "任意倍率")}),
+                    Separator(), Item(cmd::kFigureGasBoth, "高圧ガス設備等耐震設計指針 レベル1・レベル2（平成24年）"),
+                    Item(cmd::kFigureGasLevel1, "高圧ガス設備等耐震設計指針 レベル1（平成24年）"),
+                    Item(cmd::kFigureGasLevel2, "高圧ガス設備等耐震設計指針 レベル2（平成24年）"), Separator(),
+                    Item(cmd::kFigurePlantBoth, "製造設備等耐震設計指針 レベル１・レベル２（2014）"),
+                    Item(cmd::kFigurePlantLevel1, "製造設備等耐震設計指針 レベル1（2014）"),
+                    Item(cmd::kFigurePlantLevel2, "製造設備等耐震設計指針 レベル2（2014）")}),
              Popup("リスト表示(印刷)",
-                   {Item(40019, "道路橋指示方書（平成2年）"), Item(40017, "道路橋指示方書（平成8年）"),
-                    Item(40061, "道路橋指示方書（平成14年）"), Item(40066, "道路橋指示方書（平成24年）LEVEL1"),
-                    Item(40067, "道路橋指示方書（平成24年）LEVEL2"), Item(40080, "道路橋指示方書（平成29年）LEVEL1"),
-                    Item(40081, "道路橋指示方書（平成29年）LEVEL2"), Separator(),
-                    Item(40028, "建築基礎構造設計指針（1988年）"), Item(40059, "建築基礎構造設計指針（2001年）"),
-                    Item(40084, "建築基礎構造設計指針（2019年）"), Separator(),
-                    Item(40029, "港湾の施設の技術上の基準（平成30年）"), Separator(), Item(40031, "消防法新基準"),
+                   {Item(cmd::kListRoadOld, "道路橋指示方書（平成2年）"), Item(cmd::kListRoadH8, "道路橋指示方書（平成8年）"),
+                    Item(cmd::kListRoadH14Level2, "道路橋指示方書（平成14年）"), Item(cmd::kListRoadH24Level1, "道路橋指示方書（平成24年）LEVEL1"),
+                    Item(cmd::kListRoadH24Level2, "道路橋指示方書（平成24年）LEVEL2"), Item(cmd::kListRoadH29Level1, "道路橋指示方書（平成29年）LEVEL1"),
+                    Item(cmd::kListRoadH29Level2, "道路橋指示方書（平成29年）LEVEL2"), Separator(),
+                    Item(cmd::kListBuild1988, "建築基礎構造設計指針（1988年）"), Item(cmd::kListBuild2001, "建築基礎構造設計指針（2001年）"),
+                    Item(cmd::kListBuild2019, "建築基礎構造設計指針（2019年）"), Separator(),
+                    Item(cmd::kListPort, "港湾の施設の技術上の基準（平成30年）"), Separator(), Item(cmd::kListFireNew, "消防法新基準"),
                     Separator(),
                     Popup("埋立地の液状化対策ハンドブック",
-                          {Item(40047, "τｍａｘ"), Item(40048, "下限値"), Item(40049, "上限値"),
-                           Item(40050, "任意倍率")}),
-                    Separator(), Item(40070, "高圧ガス設備等耐震設計指針 レベル1・レベル2（平成24年）"),
-                    Item(40068, "高圧ガス設備等耐震設計指針 レベル1（平成24年）"),
-                    Item(40069, "高圧ガス設備等耐震設計指針 レベル2（平成24年）"), Separator(),
-                    Item(40091, "製造設備等耐震設計指針 レベル1・レベル2（2014）"),
-                    Item(40089, "製造設備等耐震設計指針 レベル1（2014）"),
-                    Item(40090, "製造設備等耐震設計指針 レベル2（2014）")})}),
+                          {Item(cmd::kListReclaimTauMax, "τｍａｘ"), Item(cmd::kListReclaimLower, "下限値"), Item(cmd::kListReclaimUpper, "上限値"),
+                           Item(cmd::kListReclaimArbitrary, "任意倍率")}),
+                    Separator(), Item(cmd::kListGasBoth, "高圧ガス設備等耐震設計指針 レベル1・レベル2（平成24年）"),
+                    Item(cmd::kListGasLevel1, "高圧ガス設備等耐震設計指針 レベル1（平成24年）"),
+                    Item(cmd::kListGasLevel2, "高圧ガス設備等耐震設計指針 レベル2（平成24年）"), Separator(),
+                    Item(cmd::kListPlantBoth, "製造設備等耐震設計指針 レベル1・レベル2（2014）"),
+                    Item(cmd::kListPlantLevel1, "製造設備等耐震設計指針 レベル1（2014）"),
+                    Item(cmd::kListPlantLevel2, "製造設備等耐震設計指針 レベル2（2014）")})}),
       Popup("ﾂｰﾙ(&T)",
-            {Item(40057, "SI系で表示"), Item(40056, "CGS系で表示"), Separator(),
-             Item(40055, "( CGS->SI )\u3000変換係数設定"), Separator(), Item(40072, "道路橋示方書 沈下量表示"),
-             Item(40085, "建築基礎構造設計指針 PL値表示")}),
+            {Item(cmd::kUnitSi, "SI系で表示"), Item(cmd::kUnitCgs, "CGS系で表示"), Separator(),
+             Item(cmd::kConversionFactor, "( CGS->SI )\u3000変換係数設定"), Separator(), Item(cmd::kToggleRoadSettlement, "道路橋示方書 沈下量表示"),
+             Item(cmd::kToggleBuildingPL, "建築基礎構造設計指針 PL値表示")}),
       Popup("ヘルプ(&H)",
-            {Item(40082, "操作マニュアル表示"), Item(40021, "バージョン情報..."), Item(40075, "ダウンロード")}),
+            {Item(cmd::kHelpManual, "操作マニュアル表示"), Item(cmd::kAbout, "バージョン情報..."), Item(cmd::kDownload, "ダウンロード")}),
   };
   return menu;
 }
 
-// The items with a check mark.
-bool IsCheckable(int id) { return id == 40057 || id == 40056 || id == 40072 || id == 40085; }
+bool IsCheckable(int id) {
+  const CommandEntry* row = FindCommandEntry(id);
+  return row && row->checkable;
+}
 
 }  // namespace
 

@@ -22,6 +22,4 @@ std::string g_CurrentDataPath;
 std::string g_CurrentDataName;
 
 std::string g_LayerNamePath;
-int g_ShowBuildingPL = 0;
-int g_DcyDecimals = 2;
 int g_FillColumnFlag = 1;

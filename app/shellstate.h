@@ -2,11 +2,13 @@
 // Process-wide state of the program shell: what start-up takes from the current folder, the
 // command line and VRN24.INI, and the settings the main frame reads when it is created. Written
 // by start-up and the frame, read everywhere else. Paths are UTF-8 file-system names with "/".
-// (The window size cap is g_MainWindowWidth/Height, the road settlement switch
-// g_ShowRoadSettlement, the display unit and conversion factor g_DisplayUnit and g_ConvertRate.)
+// (The window size cap is g_MainWindowWidth/Height, the display switches are in
+// document/displayswitches.h, the display unit and conversion factor g_DisplayUnit and g_ConvertRate.)
 #pragma once
 
 #include <string>
+
+#include "document/displayswitches.h"
 
 // The current folder when the program started; commands return to it after a file dialog.
 extern std::string g_ProgramFolder;
@@ -36,6 +38,4 @@ extern std::string g_CurrentDataName;
 // Settings the frame reads when it is created (the reference-table paths live with the import
 // settings, the user-table folders in g_RefTableDir / g_RefTableSiDir).
 extern std::string g_LayerNamePath;       // [SOIL_TYPE] PATH, given to the soil page
-extern int g_ShowBuildingPL;              // [BUILD] PL: building figures and lists show PL
-extern int g_DcyDecimals;                 // [BUILD] WIDTH: decimals of Dcy in the building figure
 extern int g_FillColumnFlag;              // always 1: second argument of TransferStructTbl1

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/commandline.h"
-#include "app/displayhost.h"
+#include "app/figureregistry.h"
 #include "app/inisettings.h"
 #include "app/mainframe.h"
 #include "app/placeholderwindow.h"
@@ -24,7 +24,6 @@
 #include "platform/gui/windowmessage.h"
 #include "views/canvas/graphview.h"
 #include "views/canvas/mainwindowsize.h"
-#include "views/figures/figureregistry.h"
 #include "views/lists/listview.h"
 
 namespace {
@@ -111,7 +110,6 @@ bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOption
   list->hide();
   m_frame->SetChildWindows(toolbar, hint, figure, list);
   if (options.installCommands) options.installCommands(*m_frame);
-  InstallDisplayCommands(*m_frame);
 
   m_frame->SetTableLibrary(&m_tableLibrary);
   SendMessage(HandleOf(m_frame), UM_BIND_TABLES);

@@ -97,8 +97,6 @@ void PlantSeismicParams::InitDefaults(int level) {
 
 // --- per-kind accessors ---
 
-int g_ShowRoadSettlement = 1;
-
 namespace {
 bool IsRoadLevel1(FigureKind kind) { return kind == figure::kRoadH24Level1 || kind == figure::kRoadH29Level1; }
 bool IsRoadLevel2(FigureKind kind) { return kind == figure::kRoadH24Level2 || kind == figure::kRoadH29Level2; }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "document/boringrecord.h"
+#include "document/displayswitches.h"  // g_ShowRoadSettlement
 #include "document/figurekind.h"
 
 double GetZoneFactor(const BoringRecord* document, FigureKind kind, int curve);
@@ -19,6 +20,3 @@ std::string GetGroundClassName(const BoringRecord* document, FigureKind kind);
 // Whether a kind's sheet shows the settlement rows: 1 for the gas kinds 17-19, 0 for the
 // manufacturing kinds 24-26, g_ShowRoadSettlement for every other kind.
 int HasSettlementColumn(FigureKind kind);
-
-// The road settlement switch ([ROAD] SINK, toggled by the shell); 1 = show settlement.
-extern int g_ShowRoadSettlement;

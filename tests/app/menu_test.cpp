@@ -60,15 +60,17 @@ class MenuTest : public ::testing::Test {
   static T* Present() {
     return reinterpret_cast<T*>(alignof(T) * 16);
   }
-  std::set<int> Enabled(const CommandKindEntry* table, int count) const {
+  std::set<int> Enabled(std::span<const CommandKindEntry> table) const {
     std::set<int> ids;
-    for (int i = 0; i < count; ++i)
-      if (!m_menu->isGreyed(table[i].command)) ids.insert(table[i].command);
+    for (const CommandKindEntry& row : table)
+      if (!m_menu->isGreyed(row.command)) ids.insert(row.command);
     return ids;
   }
   std::set<int> EnabledFiguresAndLists() const {
-    std::set<int> ids = Enabled(kFigureCommandTable, 32);
-    for (int id : Enabled(kListCommandTable, 22)) ids.insert(id);
+    EXPECT_EQ(kFigureCommandTable.size(), 32u);
+    EXPECT_EQ(kListCommandTable.size(), 22u);
+    std::set<int> ids = Enabled(kFigureCommandTable);
+    for (int id : Enabled(kListCommandTable)) ids.insert(id);
     return ids;
   }
   QMenuBar* m_bar;

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/commandids.h"
 #include "app/commandwiring.h"
 #include "app/commandtable.h"
 #include "app/mainframe.h"
@@ -303,6 +307,36 @@ TEST_F(Startup, ExitQuestionWithADocumentAndWriteBackOfChangedSwitches) {
             "DestroySoilTable;DestroyPropTable;DestroyRoadTable;DestroyBuildTable;DestroyPortTable;"
             "DestroyFireTable;DestroyReclaimTable;DestroyGasTable;");
   EXPECT_EQ(ReadFile(m_folder / "VRN24.INI"), "[DB_TABLE]\r\nMODE=FILE\r\n[ROAD]\r\nSINK=0\r\n");
+}
+
+// A click on a display-menu item runs its command once: a switch changes and its check mark
+// follows, a dialog opens once.
+TEST_F(Startup, DisplayMenuCommandsRunOnce) {
+  MessageBoxHook boxes;
+  ASSERT_TRUE(Start("EXEC=" + (m_folder / "sand_si.dat").string()));
+  MainMenu& menu = Frame()->menu();
+  ASSERT_EQ(g_ShowRoadSettlement, 1);
+  menu.action(cmd::kToggleRoadSettlement)->trigger();
+  EXPECT_EQ(g_ShowRoadSettlement, 0);
+  EXPECT_FALSE(menu.isChecked(cmd::kToggleRoadSettlement));
+  const int buildingPL = g_ShowBuildingPL;
+  menu.action(cmd::kToggleBuildingPL)->trigger();
+  EXPECT_EQ(g_ShowBuildingPL, buildingPL ^ 1);
+  EXPECT_EQ(menu.isChecked(cmd::kToggleBuildingPL), g_ShowBuildingPL != 0);
+
+  std::vector<QString> dialogs;
+  QTimer cancel;
+  cancel.setInterval(20);
+  QObject::connect(&cancel, &QTimer::timeout, [&dialogs] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      dialogs.push_back(dialog->windowTitle());
+      dialog->reject();
+    }
+  });
+  cancel.start();
+  menu.action(cmd::kReductionFactor)->trigger();
+  cancel.stop();
+  EXPECT_EQ(dialogs.size(), 1u);
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ std::map<FigureKind, CGraphViewWindow::FigureRoutine>& Routines() {
   return routines;
 }
 
+// Portrait sheets fitted to the window with their proportions kept (the chart of kind 5 has its own).
 bool IsPortraitKind(FigureKind kind) {
   return kind == figure::kPortChart || kind == figure::kFireStage1Figure ||
          kind == figure::kFireStage1Sheet || kind == figure::kFireNewSheet || kind == figure::kReclaimChart ||
@@ -147,10 +148,13 @@ CGraphViewWindow::CGraphViewWindow(QWidget* parent, const std::string& iniPath) 
   SetFrame(m_baseFrame);
   m_printing = 0;
   g_instance = this;
+  g_PrinterAdjust = PrinterAdjust{m_xDpiRatio, m_yDpiRatio};
 }
 
 CGraphViewWindow::~CGraphViewWindow() {
-  if (g_instance == this) g_instance = nullptr;
+  if (g_instance != this) return;
+  g_instance = nullptr;
+  g_PrinterAdjust = PrinterAdjust{};
 }
 
 CGraphViewWindow* CGraphViewWindow::Instance() { return g_instance; }
@@ -233,6 +237,21 @@ void CGraphViewWindow::OnCommand(int id) {
     default:
       break;
   }
+}
+
+PrinterDevMode CGraphViewWindow::PrintPreset() const {
+  PrinterDevMode mode;
+  const bool portrait = IsPortraitKind(m_kind) || m_kind == figure::kFireStage1Chart;
+  mode.orientation = portrait ? kOrientationPortrait : kOrientationLandscape;
+  mode.paperSize = (m_kind == figure::kBlankA3 && m_a3Flag) ? kPaperA3 : kPaperA4;
+  return mode;
+}
+
+bool CGraphViewWindow::DrawPrintPage(draw::Dc& dc, const draw::Rect& page, int) {
+  SendMessage(HandleOf(this), UM_PRINT_MAPPING, 1, 0);
+  DrawFigure(1, dc, page);
+  SendMessage(HandleOf(this), UM_PRINT_MAPPING, 0, 0);
+  return false;
 }
 
 void CGraphViewWindow::OnPrintFigure() { PrintView(this); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window that shows the result figures. It holds the FigureKind (and VariantKind) shown, the
-// sheet frame fitted to its client area and the paper mapping through which every figure draws.
+// sheet frame fitted to its client area and the paper mapping through which every figure draws, and
+// it is the print job's source when the user prints the figure.
 // Painting clears the client area to white and calls the draw routine registered for the kind; a
 // kind without a routine shows the white sheet. Escape, Page Up/Down and the arrows reset, zoom and
 // pan; the right button offers printing. While a print job draws a figure the mapping is switched to
@@ -23,6 +24,7 @@
 #include "platform/drawing/dc.h"
 #include "platform/messagebox.h"  // WindowHandle
 #include "views/canvas/convertcoord.h"
+#include "views/canvas/printout.h"
 
 // Windows key codes of the keys the figure and list windows handle.
 namespace vk {
@@ -37,7 +39,7 @@ constexpr int kDown = 40;
 int FromQtKey(int qtKey);
 }  // namespace vk
 
-class CGraphViewWindow : public QWidget {
+class CGraphViewWindow : public QWidget, public PrintSource {
   Q_OBJECT
 
  public:
@@ -93,6 +95,15 @@ class CGraphViewWindow : public QWidget {
   void DrawFigure(int printing, draw::Dc& dc, const draw::Rect& rect);
   // Kind 12, the blank A3 sheet: draws nothing.
   void DrawGraphAll(int printing, draw::Dc& dc, const draw::Rect& rect);
+
+  // PrintSource: the kind's sheet on one page. Portrait for kinds 4, 5, 6, 7, 9, 11 and 20, else
+  // landscape; A3 for kind 12 with the A3 flag, else A4. While the job runs the window's painting
+  // only clears it and the mapping is the printer's (UM_PRINT_MAPPING).
+  QWidget* PrintWidget() override { return this; }
+  PrinterDevMode PrintPreset() const override;
+  void BeginPrint() override { m_printing = 1; }
+  void EndPrint() override { m_printing = 0; }
+  bool DrawPrintPage(draw::Dc& dc, const draw::Rect& page, int index) override;
 
   // Mouse moves hide the toolbar hint (UM_HINT, lParam 0 to the toolbar) while hintShown says one
   // is shown.

@@ -2,6 +2,7 @@
 #include "views/canvas/printermetrics.h"
 
 PrinterMetrics g_PrinterMetrics;
+PrinterAdjust g_PrinterAdjust;
 
 PrinterMetrics MeasurePrinter(const draw::DeviceCaps& caps, double xRatio, double yRatio) {
   PrinterMetrics m;

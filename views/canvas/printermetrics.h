@@ -15,5 +15,13 @@ struct PrinterMetrics {
 
 extern PrinterMetrics g_PrinterMetrics;
 
+// The [PRINTER_ADJUST] X_DPI_RATIO and Y_DPI_RATIO of the program, by which every print job scales
+// its printer's resolution: set when the figure window is created, 1.0 while there is none.
+struct PrinterAdjust {
+  double xRatio = 1.0;
+  double yRatio = 1.0;
+};
+extern PrinterAdjust g_PrinterAdjust;
+
 // The metrics of a printer device with the resolution factors of the figure window.
 PrinterMetrics MeasurePrinter(const draw::DeviceCaps& caps, double xRatio, double yRatio);

@@ -15,7 +15,6 @@
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
-#include "views/canvas/graphview.h"
 #include "views/canvas/mainwindowsize.h"
 #include "views/canvas/printermetrics.h"
 
@@ -32,14 +31,6 @@ PrintDialogHook& DialogHook() {
 
 // 1 from just before the progress box appears until Cancel is pressed.
 int g_printInProgress = 0;
-// The page of a list job that is not a judgement sheet, 0 for the first.
-int g_listPage = 0;
-
-bool IsPortraitFigure(FigureKind kind) {
-  using namespace figure;
-  return kind == kPortChart || kind == kFireStage1Chart || kind == kFireStage1Figure ||
-         kind == kFireStage1Sheet || kind == kFireNewSheet || kind == kReclaimChart || kind == kBuildCompact;
-}
 
 void ApplyDevMode(QPrinter& printer, const PrinterDevMode& mode) {
   if (mode.paperSize)
@@ -81,7 +72,7 @@ std::unique_ptr<TemplateDialog> MakeProgressBox(QWidget* owner) {
 }
 
 // Draws the pages on the printer; false when a page could not be started.
-bool RunPages(QWidget* view, QPrinter& printer) {
+bool RunPages(PrintSource& source, QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   bool pageFailed = false;
@@ -90,13 +81,15 @@ bool RunPages(QWidget* view, QPrinter& printer) {
     if (g_printInProgress == 0) {
       printer.abort();
     } else {
-      bool more = RenderFirstPrintPage(view, dc);
+      const draw::Rect page{0, 0, g_PrinterMetrics.printableWidth, g_PrinterMetrics.printableHeight};
+      int index = 0;
+      bool more = source.DrawPrintPage(dc, page, index);
       while (more) {
         if (!printer.newPage()) {
           pageFailed = true;
           break;
         }
-        more = RenderNextPrintPage(view, dc);
+        more = source.DrawPrintPage(dc, page, ++index);
         if (g_printInProgress == 0) {
           printer.abort();
           break;
@@ -147,55 +140,36 @@ draw::DeviceCaps PrinterCaps(QPrinter& printer) {
   return caps;
 }
 
-PrinterDevMode MakePrinterDevMode(QWidget* view, FigureKind kind) {
+PrinterDevMode MakePrinterDevMode(const PrintSource* source) {
   const QPrinter defaults;
   if (!defaults.isValid()) throw std::runtime_error("FAIL TO GET DEFAULT PRINTER INFO");
+  return source ? source->PrintPreset() : PrinterDevMode{};
+}
+
+QWidget* ListPrintSource::PrintWidget() { return dynamic_cast<QWidget*>(this); }
+
+PrinterDevMode ListPrintSource::PrintPreset() const {
   PrinterDevMode mode;
-  if (view && dynamic_cast<CGraphViewWindow*>(view)) {
-    mode.orientation = IsPortraitFigure(kind) ? kOrientationPortrait : kOrientationLandscape;
-    const CGraphViewWindow* figure = static_cast<CGraphViewWindow*>(view);
-    mode.paperSize = (kind == figure::kBlankA3 && figure->A3Flag()) ? kPaperA3 : kPaperA4;
-  } else if (view && dynamic_cast<ListPrintSource*>(view)) {
-    mode.paperSize = kPaperA4;
-    mode.orientation = kOrientationPortrait;
-  }
+  mode.paperSize = kPaperA4;
+  mode.orientation = kOrientationPortrait;
   return mode;
 }
 
-bool RenderFirstPrintPage(QWidget* view, draw::Dc& dc) {
-  const draw::Rect page{0, 0, g_PrinterMetrics.printableWidth, g_PrinterMetrics.printableHeight};
-  if (auto* figure = dynamic_cast<CGraphViewWindow*>(view)) {
-    SendMessage(HandleOf(figure), UM_PRINT_MAPPING, 1, 0);
-    figure->DrawFigure(1, dc, page);
-    SendMessage(HandleOf(figure), UM_PRINT_MAPPING, 0, 0);
-    return false;
+bool ListPrintSource::DrawPrintPage(draw::Dc& dc, const draw::Rect& page, int index) {
+  if (IsTwoPageList(ListKind())) {
+    DrawListPage(dc, page, index == 0 ? 1 : 2);
+    return index == 0;
   }
-  if (auto* list = dynamic_cast<ListPrintSource*>(view)) {
-    const bool twoPages = IsTwoPageList(list->ListKind());
-    g_listPage = 0;
-    list->DrawListPage(dc, page, twoPages ? 1 : 0);
-    return twoPages || list->ListPageCount() > 1;
-  }
-  return false;
+  DrawListPage(dc, page, index);
+  return index + 1 < ListPageCount();
 }
 
-bool RenderNextPrintPage(QWidget* view, draw::Dc& dc) {
-  const draw::Rect page{0, 0, g_PrinterMetrics.printableWidth, g_PrinterMetrics.printableHeight};
-  auto* list = dynamic_cast<ListPrintSource*>(view);
-  if (!list) return false;
-  if (IsTwoPageList(list->ListKind())) {
-    list->DrawListPage(dc, page, 2);
-    return false;
-  }
-  list->DrawListPage(dc, page, ++g_listPage);
-  return g_listPage + 1 < list->ListPageCount();
-}
-
-void PrintView(QWidget* view) {
-  CGraphViewWindow* figure = CGraphViewWindow::Instance();
+void PrintView(PrintSource* source) {
+  if (source == nullptr) return;
+  QWidget* view = source->PrintWidget();
   PrinterDevMode mode;
   try {
-    mode = MakePrinterDevMode(view, figure ? figure->Kind() : 1);
+    mode = MakePrinterDevMode(source);
   } catch (const std::exception& e) {
     ShowMessageBox(nullptr, e.what(), kWarningCaption, mb::kOk);
     return;
@@ -208,20 +182,19 @@ void PrintView(QWidget* view) {
   printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
   if (!RunPrintDialog(printer, view)) return;
 
-  g_PrinterMetrics = MeasurePrinter(PrinterCaps(printer), figure ? figure->XDpiRatio() : 1.0,
-                                    figure ? figure->YDpiRatio() : 1.0);
-  if (figure) figure->SetPrintingFlag(1);
+  g_PrinterMetrics = MeasurePrinter(PrinterCaps(printer), g_PrinterAdjust.xRatio, g_PrinterAdjust.yRatio);
+  source->BeginPrint();
   g_printInProgress = 1;
   std::unique_ptr<TemplateDialog> progress = MakeProgressBox(view);
   progress->show();
   if (view) view->setEnabled(false);
 
-  const bool printed = RunPages(view, printer);
+  const bool printed = RunPages(*source, printer);
 
   if (view) view->setEnabled(true);
   progress.reset();
   g_printInProgress = 0;
-  if (figure) figure->SetPrintingFlag(0);
+  source->EndPrint();
   // A page that cannot be started ends the job; the user is told instead of left guessing.
   if (!printed)
     ShowMessageBox(HandleOf(view), kPageFailedText, kWarningCaption, mb::kOk | mb::kIconExclamation);

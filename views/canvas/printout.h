@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The print job of the figure window and the result list window. It presets orientation and paper by
-// what is shown, lets the user confirm or change the printer in the print dialog (a PDF file is a
-// printer like any other), measures it (g_PrinterMetrics), and draws the page or pages with the same
-// routines as the screen. Figures print at true scale: paper millimetre 0, 0 is the top-left corner
-// of the sheet and one paper millimetre is one millimetre on the page (times the [PRINTER_ADJUST]
-// ratios). List sheets map their 210 x 297 mm page onto the whole page themselves.
+// The print job of the figure window and the result list window: anything that implements
+// PrintSource. It presets orientation and paper by what the source shows, lets the user confirm or
+// change the printer in the print dialog (a PDF file is a printer like any other), measures it
+// (g_PrinterMetrics, with the [PRINTER_ADJUST] ratios of g_PrinterAdjust), and has the source draw
+// its pages with the same routines as the screen. Figures print at true scale: paper millimetre 0, 0
+// is the top-left corner of the sheet and one paper millimetre is one millimetre on the page (times
+// the ratios). List sheets map their 210 x 297 mm page onto the whole page themselves.
 //
-// The job renders all its pages in one go with the printed window disabled; nothing else runs
+// The job renders all its pages in one go with the source's window disabled; nothing else runs
 // meanwhile. Failures are shown in a message box captioned "WARNING!" and nothing is left half done.
 #pragma once
 
@@ -19,20 +20,6 @@
 class QPrinter;
 class QWidget;
 
-// What the print job needs of the result list window, which implements it.
-class ListPrintSource {
- public:
-  virtual ~ListPrintSource() = default;
-  // The FigureKind of the list shown.
-  virtual FigureKind ListKind() const = 0;
-  // Draws the list painter of the kind on the printer (printing 1) into the device rectangle:
-  // judgePage 1 (layer data) or 2 (results) for the judgement sheets; for every other list the
-  // printed page, 0 for the first.
-  virtual void DrawListPage(draw::Dc& dc, const draw::Rect& printable, int judgePage) = 0;
-  // Printed pages of a list that is not a judgement sheet (a long table continues on further pages).
-  virtual int ListPageCount() const { return 1; }
-};
-
 // Preset of the print dialog: orientation 1 portrait / 2 landscape, paper 8 A3 / 9 A4. An empty
 // field is left as the printer has it.
 struct PrinterDevMode {
@@ -44,21 +31,48 @@ constexpr int kOrientationLandscape = 2;
 constexpr int kPaperA3 = 8;
 constexpr int kPaperA4 = 9;
 
-// The preset for view (kind is always the figure window's): the figure window portrait for kinds 4,
-// 5, 6, 7, 9, 11 and 20, else landscape, A3 for kind 12 with the A3 flag, else A4; the list window
-// A4 portrait; any other window nothing. Throws std::runtime_error("FAIL TO GET DEFAULT PRINTER
-// INFO") when the printer settings cannot be read.
-PrinterDevMode MakePrinterDevMode(QWidget* view, FigureKind kind);
+// What the print job prints: the figure window, the list window.
+class PrintSource {
+ public:
+  virtual ~PrintSource() = default;
+  // The window the job disables while it prints and over which its boxes open; may be null.
+  virtual QWidget* PrintWidget() = 0;
+  // Orientation and paper the print dialog starts with.
+  virtual PrinterDevMode PrintPreset() const = 0;
+  // Called after the dialog was confirmed, before the first page, and once the job has ended
+  // (printed, cancelled or failed).
+  virtual void BeginPrint() {}
+  virtual void EndPrint() {}
+  // Draws page `index` (0 = the first) on the printer into `page`, the printable area in printer
+  // dots (0, 0, printable width, printable height); true when another page follows.
+  virtual bool DrawPrintPage(draw::Dc& dc, const draw::Rect& page, int index) = 0;
+};
 
-// Prints what view (the figure window or a ListPrintSource widget) shows. Returns when the job is
-// done, cancelled or has failed.
-void PrintView(QWidget* view);
+// What the print job needs of the result list window, which implements it: A4 portrait, and two
+// pages for the judgement sheets (IsTwoPageList), ListPageCount() pages for every other list.
+class ListPrintSource : public PrintSource {
+ public:
+  // The FigureKind of the list shown.
+  virtual FigureKind ListKind() const = 0;
+  // Draws the list painter of the kind on the printer (printing 1) into the device rectangle:
+  // judgePage 1 (layer data) or 2 (results) for the judgement sheets; for every other list the
+  // printed page, 0 for the first.
+  virtual void DrawListPage(draw::Dc& dc, const draw::Rect& printable, int judgePage) = 0;
+  // Printed pages of a list that is not a judgement sheet (a long table continues on further pages).
+  virtual int ListPageCount() const { return 1; }
 
-// The pages of a job; the device rectangle is 0, 0, printable width, printable height. Each returns
-// true when a further page follows: the second page of a judgement-sheet list, or the next page of a
-// list whose ListPageCount is greater than 1.
-bool RenderFirstPrintPage(QWidget* view, draw::Dc& dc);
-bool RenderNextPrintPage(QWidget* view, draw::Dc& dc);
+  // The list window itself when it is a QWidget.
+  QWidget* PrintWidget() override;
+  PrinterDevMode PrintPreset() const override;
+  bool DrawPrintPage(draw::Dc& dc, const draw::Rect& page, int index) override;
+};
+
+// The preset of source (nothing for a null source). Throws std::runtime_error("FAIL TO GET DEFAULT
+// PRINTER INFO") when the printer settings cannot be read.
+PrinterDevMode MakePrinterDevMode(const PrintSource* source);
+
+// Prints what source shows. Returns when the job is done, cancelled or has failed.
+void PrintView(PrintSource* source);
 
 // True for the list kinds that print as two pages (every list but 1, 3, 14-19, 21, 22, 24-26).
 bool IsTwoPageList(FigureKind kind);

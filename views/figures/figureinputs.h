@@ -25,18 +25,20 @@ struct FigureInputs {
   int colourPlanes = 3;                         // printer colour planes; 2 or fewer = monochrome
 
   // The document, the stress table and the settings of the running program; the colour planes of
-  // the printer of the running job when printing (figureregistry.cpp).
+  // the printer of the running job when printing.
   static FigureInputs FromGlobals(int printing);
 };
 
 // One call of a draw routine: the device context, the figure window's mapping (whose device
-// rectangle the routine sets to deviceRect), the printing flag (0 screen, 1 printer) and the kind.
+// rectangle the routine sets to deviceRect), the printing flag (0 screen, 1 printer), the kind and
+// the figure window's variant (used by the reclaimed-land kinds 10 and 11 only).
 struct FigureCall {
   draw::Dc& dc;
   CConvertCoord& coord;
   draw::Rect deviceRect;
   int printing = 0;
   FigureKind kind = 0;
+  VariantKind variant = 0;
 };
 
 }  // namespace figures

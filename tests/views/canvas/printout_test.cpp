@@ -171,16 +171,17 @@ TEST_F(PrintoutTest, PaperPresetByWhatIsShown) {
                         {14, 1, kOrientationLandscape, kPaperA4}};
   for (const Case& c : cases) {
     view->SetA3Flag(c.a3Flag);
-    const PrinterDevMode mode = MakePrinterDevMode(view.get(), c.kind);
+    view->SetKind(c.kind);
+    const PrinterDevMode mode = MakePrinterDevMode(view.get());
     EXPECT_EQ(mode.orientation, c.orientation) << c.kind;
     EXPECT_EQ(mode.paperSize, c.paper) << c.kind;
   }
   ListWindow list(3);
-  const PrinterDevMode listMode = MakePrinterDevMode(&list, 4);  // whatever the figure window shows
+  view->SetKind(4);  // whatever the figure window shows
+  const PrinterDevMode listMode = MakePrinterDevMode(&list);
   EXPECT_EQ(listMode.orientation, kOrientationPortrait);
   EXPECT_EQ(listMode.paperSize, kPaperA4);
-  QWidget other;
-  const PrinterDevMode otherMode = MakePrinterDevMode(&other, 14);
+  const PrinterDevMode otherMode = MakePrinterDevMode(nullptr);
   EXPECT_FALSE(otherMode.orientation.has_value());
   EXPECT_FALSE(otherMode.paperSize.has_value());
 }

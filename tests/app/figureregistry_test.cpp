@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The figure window draws this library's sheets once they are registered: each kind reaches its
 // routine with the record of its standard from the result store and the shell's display settings.
-#include "views/figures/figureregistry.h"
+#include "app/figureregistry.h"
 
 #include <gtest/gtest.h>
 
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "app/shellstate.h"
 #include "calc/calcglobals.h"
 #include "document/calcmode.h"
+#include "document/displayswitches.h"
 #include "platform/cp932text.h"
 #include "tests/platform/gui/guitestapp.h"
 #include "tests/views/figures/figurefixture.h"

@@ -12,7 +12,7 @@
 #include "document/import/importsettings.h"
 #include "document/results.h"
 #include "platform/cp932text.h"
-#include "tests/app/dialogs/commandtestenv.h"
+#include "tests/app/commandtestenv.h"
 #include "tests/document/import/importtestutil.h"
 
 namespace {

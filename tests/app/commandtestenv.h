@@ -19,7 +19,7 @@
 #include "document/results.h"
 #include "platform/gui/filedialog.h"
 #include "platform/messagebox.h"
-#include "tests/app/dialogs/fakecommandhost.h"
+#include "tests/app/fakecommandhost.h"
 #include "tests/platform/gui/guitestapp.h"
 
 class CommandTest : public ::testing::Test {

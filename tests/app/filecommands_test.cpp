@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "document/calcmode.h"
-#include "tests/app/dialogs/commandtestenv.h"
-#include "tests/app/dialogs/sampleproject.h"
+#include "tests/app/commandtestenv.h"
+#include "tests/app/sampleproject.h"
 
 namespace {
 

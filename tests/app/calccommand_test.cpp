@@ -14,8 +14,8 @@
 #include "document/asciidb.h"
 #include "document/calcmode.h"
 #include "tests/app/dialogs/calcmodedriver.h"
-#include "tests/app/dialogs/commandtestenv.h"
-#include "tests/app/dialogs/sampleproject.h"
+#include "tests/app/commandtestenv.h"
+#include "tests/app/sampleproject.h"
 
 namespace {
 

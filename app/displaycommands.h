@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/commandids.h"
 #include "document/figurekind.h"
 #include "platform/messagebox.h"
 
@@ -59,21 +60,14 @@ class DisplayHost {
   virtual std::string IniPath() = 0;
 };
 
-// Commands handled here.
+// The ids of commandids.h under the names the display commands have always used.
 namespace displaycmd {
-constexpr int kUnitCgs = 40056;
-constexpr int kUnitSi = 40057;
-constexpr int kConversionFactor = 40055;
-constexpr int kReductionFactor = 40023;
-constexpr int kToggleRoadSettlement = 40072;
-constexpr int kToggleBuildingPL = 40085;
-constexpr int kHelpManual = 40082;
-constexpr int kAbout = 40021;
-constexpr int kDownload = 40075;
-constexpr int kBlankA3 = 40016;
+using namespace cmd;
+constexpr int kBlankA3 = cmd::kFigureBlankA3;
 }  // namespace displaycmd
 
-// Kind (and variant, -1 = keep) shown by a figure or list command; kind -1 when the id is none.
+// Kind (and variant, -1 = keep) shown by a figure or list command (from the command registry); kind
+// -1 when the id is none.
 struct DisplayTarget {
   FigureKind kind = -1;
   VariantKind variant = -1;

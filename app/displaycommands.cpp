@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "views/figures/displaycommands.h"
+#include "app/displaycommands.h"
 
-#include "app/shellstate.h"
+#include "app/commandtable.h"
+#include "app/framelayout.h"
 #include "document/boringrecord.h"
+#include "document/displayswitches.h"
 #include "document/seismiccoef.h"
 #include "platform/cnumber.h"
 #include "platform/inifile.h"
@@ -13,66 +15,32 @@ namespace {
 
 using View = DisplayHost::View;
 
-constexpr int kToolbarHeight = 28;
 // The menu state of an open document without results to show.
 constexpr int kMenuStateOpened = 2;
 
-struct CommandKind {
-  int command;
-  FigureKind kind;
-};
-
-// One handler per figure and list command; the reclaimed-land ranges are handled separately.
-constexpr CommandKind kFigureCommands[] = {{40018, 0},  {40015, 1},  {40024, 2},  {40025, 3},  {40032, 4},
-                                           {40026, 5},  {40035, 6},  {40033, 7},  {40027, 8},  {40034, 9},
-                                           {40016, 12}, {40058, 13}, {40060, 14}, {40062, 15}, {40063, 16},
-                                           {40071, 17}, {40064, 18}, {40065, 19}, {40074, 20}, {40078, 21},
-                                           {40079, 22}, {40083, 23}, {40086, 24}, {40087, 25}, {40088, 26}};
-constexpr CommandKind kListCommands[] = {{40019, 0},  {40017, 1},  {40028, 2},  {40029, 3},  {40031, 8},
-                                         {40059, 13}, {40061, 14}, {40066, 15}, {40067, 16}, {40070, 17},
-                                         {40068, 18}, {40069, 19}, {40080, 21}, {40081, 22}, {40084, 23},
-                                         {40091, 24}, {40089, 25}, {40090, 26}};
-
-// A reclaimed-land range: its first three ids give variants 0, 1, 2, any other id of it 3.
-DisplayTarget RangeTarget(int command, int first, FigureKind kind) {
-  if (command < first || command > first + 3) return {};
-  const int offset = command - first;
-  return DisplayTarget{kind, offset < 3 ? offset : 3};
-}
-
-DisplayTarget Lookup(const CommandKind* table, std::size_t count, int command) {
-  for (std::size_t i = 0; i < count; ++i) {
-    if (table[i].command == command) return DisplayTarget{table[i].kind, -1};
-  }
-  return {};
+DisplayTarget TargetOf(int command, CommandUnit unit) {
+  const CommandEntry* row = FindCommandEntry(command);
+  if (row == nullptr || row->unit != unit) return {};
+  return DisplayTarget{row->kind, row->subKind};
 }
 
 }  // namespace
 
-DisplayTarget FigureCommandTarget(int command) {
-  DisplayTarget target = Lookup(kFigureCommands, std::size(kFigureCommands), command);
-  if (target.kind < 0) target = RangeTarget(command, 40039, figure::kReclaim);
-  if (target.kind < 0) target = RangeTarget(command, 40051, figure::kReclaimChart);
-  return target;
-}
+DisplayTarget FigureCommandTarget(int command) { return TargetOf(command, CommandUnit::Figure); }
 
-DisplayTarget ListCommandTarget(int command) {
-  DisplayTarget target = Lookup(kListCommands, std::size(kListCommands), command);
-  if (target.kind < 0) target = RangeTarget(command, 40047, figure::kReclaim);
-  return target;
-}
+DisplayTarget ListCommandTarget(int command) { return TargetOf(command, CommandUnit::List); }
 
 std::string StatusHint(int command) {
   switch (command) {
-    case 40001:
+    case cmd::kFileNew:
       return "新規プロジェクトの開始";
-    case 40002:
+    case cmd::kFileOpen:
       return "既存データファイルのオープン";
-    case 40004:
+    case cmd::kFileSave:
       return "データファイルの上書き保存";
-    case 40006:
+    case cmd::kAppExit:
       return "液状化判定プログラムの終了";
-    case 40015:
+    case cmd::kFigureRoadH8:
       return "道路橋指示方書結果グラフの描画";
     default:
       return "";

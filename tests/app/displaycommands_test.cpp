@@ -2,7 +2,7 @@
 // The display commands against a host that records every call: the order of showing a figure or a
 // list, the reclaimed-land variants, the unit switch (nothing when unchanged; pages taken first),
 // the display switches and the status hints.
-#include "views/figures/displaycommands.h"
+#include "app/displaycommands.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shellstate.h"
 #include "document/boringrecord.h"
+#include "document/displayswitches.h"
 #include "document/seismiccoef.h"
 
 namespace {
