@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds, and runs every test: the full build with GUI tests on the
-# offscreen platform, then the windowless layers again under AddressSanitizer and UBSan.
+# Installs what is missing, builds, and runs every test: the full build with warnings as errors and
+# the GUI tests on the offscreen platform, then the whole tree again under AddressSanitizer and UBSan
+# (GUI suites included; the leaks that Qt and fontconfig leave at exit are suppressed in
+# scripts/lsan.supp).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -12,13 +14,14 @@ export QT_QPA_PLATFORM=offscreen
 status=0
 
 echo "== full build"
-BUILD_DIR="$root/build" "$root/scripts/build.sh"
+BUILD_DIR="$root/build" "$root/scripts/build.sh" -DVRN_WERROR=ON
 (cd "$root/build" && ctest --output-on-failure --parallel "$jobs" --timeout 300) || status=1
 
-echo "== windowless layers with AddressSanitizer and UBSan"
-BUILD_DIR="$root/build-asan" "$root/scripts/build.sh" -DVRN_CORE_ONLY=ON -DVRN_SANITIZE=ON \
+echo "== every layer with AddressSanitizer and UBSan"
+BUILD_DIR="$root/build-asan" "$root/scripts/build.sh" -DVRN_CORE_ONLY=OFF -DVRN_SANITIZE=ON -DVRN_WERROR=ON \
   -DCMAKE_BUILD_TYPE=Debug
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure --parallel "$jobs" --timeout 300) || status=1
+  LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \
+  ctest --output-on-failure --parallel "$jobs" --timeout 600) || status=1
 
 exit $status

@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +47,21 @@ class FrameMessageRecorder : public QObject {
   }
 };
 
+// Counts the dialogs that are shown and cancels each one.
+class DialogCanceller : public QObject {
+ public:
+  int shown = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && event->type() == QEvent::Show) {
+      ++shown;
+      QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
@@ -76,7 +90,9 @@ class Startup : public ::testing::Test {
     qApp->removeEventFilter(&m_recorder);
     m_program.reset();
     QCoreApplication::processEvents();
+    // The exit command frees these; a frame deleted without it leaves them to the fixture.
     FreeDocument();
+    FreeRefValueList();
     fs::current_path(m_previous);
     fs::remove_all(m_folder);
   }
@@ -324,19 +340,11 @@ TEST_F(Startup, DisplayMenuCommandsRunOnce) {
   EXPECT_EQ(g_ShowBuildingPL, buildingPL ^ 1);
   EXPECT_EQ(menu.isChecked(cmd::kToggleBuildingPL), g_ShowBuildingPL != 0);
 
-  std::vector<QString> dialogs;
-  QTimer cancel;
-  cancel.setInterval(20);
-  QObject::connect(&cancel, &QTimer::timeout, [&dialogs] {
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      dialogs.push_back(dialog->windowTitle());
-      dialog->reject();
-    }
-  });
-  cancel.start();
+  DialogCanceller dialogs;
+  qApp->installEventFilter(&dialogs);
   menu.action(cmd::kReductionFactor)->trigger();
-  cancel.stop();
-  EXPECT_EQ(dialogs.size(), 1u);
+  qApp->removeEventFilter(&dialogs);
+  EXPECT_EQ(dialogs.shown, 1);
 }
 
 }  // namespace
