@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds, lays out a program folder under build/program (the program, its
-# libraries, VRN24.INI, SoilClass.Tbl and the sample project files under samples/) and starts
+# libraries, VRN24.INI, SoilClass.Tbl, the title picture and the sample project files under samples/) and starts
 # varnet24 there with the given arguments, e.g.  ./scripts/run.sh EXEC=samples/sand_si.dat
 # ($BUILD_DIR names another build folder.)
 set -euo pipefail
@@ -18,6 +18,8 @@ cp -f "$build/app/varnet24" "$program/"
 find "$build" -name 'lib*.so' -not -path "$build/program/*" -not -path "$build/tests/*" \
   -exec cp -f {} "$program/" \;
 cp -f "$root"/samples/* "$program/samples/"
+# The title picture is the program's own, replaced with each build.
+cp -f "$root/samples/VRN24.BMP" "$program/"
 # Settings stay the user's once the folder exists: the program writes some of them back.
 for file in VRN24.INI SoilClass.Tbl; do
   [ -e "$program/$file" ] || cp "$root/samples/$file" "$program/$file"

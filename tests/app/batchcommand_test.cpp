@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
-#include "app/commandwiring.h"
 #include "app/mainframe.h"
 #include "app/shellstate.h"
 #include "app/varnet24.h"
@@ -16,6 +15,7 @@
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
+#include "tests/app/runningprogram.h"
 #include "tests/platform/gui/guitestapp.h"
 #include "tests/shellcore/batch/batchtestfiles.h"
 
@@ -31,15 +31,10 @@ class BatchCommandTest : public ::testing::Test {
     m_folder = CopyFixtures("batchcommand");
     m_program_folder = m_folder / "program";
     fs::create_directories(m_program_folder);
-    std::ofstream(m_program_folder / "VRN24.INI", std::ios::binary) << "[DB_TABLE]\r\nMODE=FILE\r\n";
-    fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples/SoilClass.Tbl", m_program_folder / "SoilClass.Tbl");
+    runningprogram::PrepareFolder(m_program_folder);
     fs::current_path(m_program_folder);
-    m_program = std::make_unique<CVarnet24>();
-    StartupOptions options;
-    options.tableLibraryPath = TABWERK_PATH;
-    options.screenSize = std::make_pair(1920, 1080);
-    options.installCommands = InstallFrameCommands;
-    ASSERT_TRUE(m_program->InitInstance("", options));
+    m_program = runningprogram::Start("");
+    ASSERT_TRUE(m_program);
   }
   void TearDown() override {
     m_program.reset();
