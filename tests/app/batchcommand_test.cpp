@@ -37,10 +37,7 @@ class BatchCommandTest : public ::testing::Test {
     ASSERT_TRUE(m_program);
   }
   void TearDown() override {
-    m_program.reset();
-    QCoreApplication::processEvents();
-    FreeDocument();
-    FreeResultStore();
+    runningprogram::Stop(m_program);
     fs::current_path(m_previous);
     fs::remove_all(m_folder);
   }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -14,6 +16,8 @@
 
 #include "app/commandwiring.h"
 #include "app/varnet24.h"
+#include "document/newdocument.h"
+#include "document/results.h"
 
 namespace runningprogram {
 
@@ -40,6 +44,14 @@ inline std::unique_ptr<CVarnet24> Start(const std::string& commandLine) {
     return nullptr;
   }
   return program;
+}
+
+// Ends the program: the frame and what it owns go, then the document and results it leaves behind.
+inline void Stop(std::unique_ptr<CVarnet24>& program) {
+  program.reset();
+  QCoreApplication::processEvents();
+  FreeDocument();
+  FreeResultStore();
 }
 
 }  // namespace runningprogram

@@ -183,7 +183,7 @@ TEST_F(ShellWindows, AboutCommandShowsTheVersionDialog) {
   fs::current_path(m_folder);
   {
     MessageBoxHook boxes;
-    const std::unique_ptr<CVarnet24> program = runningprogram::Start("");
+    std::unique_ptr<CVarnet24> program = runningprogram::Start("");
     ASSERT_TRUE(program);
     std::string maker, version, build;
     bool seen = false;
@@ -205,9 +205,8 @@ TEST_F(ShellWindows, AboutCommandShowsTheVersionDialog) {
     const ProgramVersion v = InstalledVersion();
     EXPECT_EQ(version, std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.build));
     EXPECT_EQ(build, BuildMonthText(__DATE__));
+    runningprogram::Stop(program);
   }
-  QCoreApplication::processEvents();
-  FreeDocument();
   fs::current_path(previous);
 }
 

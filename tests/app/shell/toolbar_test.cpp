@@ -123,10 +123,7 @@ class ToolbarInProgram : public ::testing::Test {
     fs::current_path(m_folder);
   }
   void TearDown() override {
-    m_program.reset();
-    QCoreApplication::processEvents();
-    FreeDocument();
-    FreeResultStore();
+    runningprogram::Stop(m_program);
     fs::current_path(m_previous);
     fs::remove_all(m_folder);
   }
