@@ -3,6 +3,7 @@
 
 #include <QObject>
 
+#include "app/batchcommand.h"
 #include "app/conversioncommands.h"
 #include "app/displayhost.h"
 #include "app/framecommandhost.h"
@@ -41,5 +42,6 @@ class ConversionRouting : public QObject {
 void InstallFrameCommands(CMainFrameWindow& frame) {
   auto* commands = new FrameCommands(frame);
   new ConversionRouting(frame, *commands);
+  InstallBatchCommand(frame, *commands);
   InstallDisplayCommands(frame);
 }

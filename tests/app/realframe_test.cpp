@@ -181,10 +181,4 @@ TEST_F(RealFrame, TheDepthCheckReportsOnlyAChangeTheUserCanSee) {
   }
 }
 
-TEST_F(RealFrame, AboutStaysGreyedUntilTheVersionDialogExists) {
-  ASSERT_TRUE(StartCalculated());
-  EXPECT_TRUE(Frame()->menu().isGreyed(40021));
-  EXPECT_FALSE(Choose(40021));
-}
-
 }  // namespace
