@@ -76,6 +76,7 @@ void CCalcCommand::OnCalculate() {
 }
 
 int CCalcCommand::OnRunCalculation() {
+  m_lastRunCompleted = false;
   if (!g_Document) return 0;
   WaitCursor wait;
   if (!m_host.PullPages()) return 0;
@@ -90,6 +91,7 @@ int CCalcCommand::OnRunCalculation() {
       g_ResultStore.stress && calculator.CheckCalcParameters() && calculator.RunCalculation();
   m_host.SetTauMaxGiven(calculator.TauMaxGiven());
   if (completed) {
+    m_lastRunCompleted = true;
     m_host.UpdateMenuState(menustate::kCalculated);
     int command = m_host.FindFirstFigureCommand();
     if (command < 1) command = kBlankSheetCommand;

@@ -25,12 +25,16 @@ class CCalcCommand {
   int OnRunCalculation();
   // Lengthens the last layer to the deepest test that will be assessed (with a message); 1.
   int CheckCalcDepth();
+  // Whether the last OnRunCalculation went through to its results (false after a rejected cell, a
+  // stopped check or run, or without a document).
+  bool LastRunCompleted() const { return m_lastRunCompleted; }
 
   // Command shown after a run when no figure command is enabled: the blank A3 sheet.
   static constexpr int kBlankSheetCommand = cmd::kFigureBlankA3;
 
  private:
   CommandHost& m_host;
+  bool m_lastRunCompleted = false;
 };
 
 // The depth the last layer must reach for the selection `mask`, or a negative value when it is deep

@@ -84,7 +84,7 @@ constexpr CommandEntry kCommands[] = {
     {kFileSaveAs, U::File},
     {kConvertBoringData, U::Conversion},
     {kConvertGroundMapData, U::Conversion},
-    {kBatchCalculation, U::None},
+    {kBatchCalculation, U::Batch},
     {kAppExit, U::Frame},
     // Run
     {kCalculate, U::Calculation},

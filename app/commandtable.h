@@ -11,10 +11,11 @@ class MainMenu;
 
 // The part of the program that handles a command.
 enum class CommandUnit {
-  None,         // on the menu, not built yet (batch calculation)
+  None,         // nothing handles it
   Frame,        // the frame itself (exit)
   File,         // CFileCommands
   Calculation,  // CCalcCommand
+  Batch,        // CBatchCommand
   Conversion,   // CConversionCommands
   Display,      // CDisplayCommands: units, switches, factors, help
   Figure,       // CDisplayCommands: shows `kind` in the figure window

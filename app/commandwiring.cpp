@@ -3,6 +3,7 @@
 
 #include <QObject>
 
+#include "app/batchcommand.h"
 #include "app/commandids.h"
 #include "app/commandtable.h"
 #include "app/conversioncommands.h"
@@ -23,6 +24,7 @@ class CommandRouter : public QObject {
       : QObject(&frame),
         m_commands(*new FrameCommands(frame)),
         m_conversions(m_commands.host(), m_commands.files()),
+        m_batch(m_commands.host(), m_commands.files(), m_commands.calculation()),
         m_display(InstallDisplayCommands(frame)) {
     connect(&frame, &CMainFrameWindow::commandReceived, this, &CommandRouter::OnCommand);
     connect(&frame, &CMainFrameWindow::messageReceived, this, &CommandRouter::OnMessage);
@@ -47,6 +49,9 @@ class CommandRouter : public QObject {
         if (id == cmd::kConvertBoringData) m_conversions.OnConvertBoringData();
         if (id == cmd::kConvertGroundMapData) m_conversions.OnConvertGroundMapData();
         break;
+      case CommandUnit::Batch:
+        m_batch.OnBatchCalculate();
+        break;
       case CommandUnit::Display:
       case CommandUnit::Figure:
       case CommandUnit::List:
@@ -66,6 +71,7 @@ class CommandRouter : public QObject {
 
   FrameCommands& m_commands;
   CConversionCommands m_conversions;
+  CBatchCommand m_batch;
   CDisplayCommands& m_display;
 };
 

@@ -16,6 +16,7 @@
 #include "app/menu.h"
 #include "app/placeholderwindow.h"
 #include "app/shellstate.h"
+#include "app/update/versioninfodialog.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
 #include "platform/gui/filedialog.h"
@@ -108,11 +109,13 @@ class FrameDisplayHost : public QObject, public DisplayHost {
     CParamRDDialog dialog(&m_frame, m_frame.GetMessageOwner());
     dialog.DoModal();
   }
-  void RunAboutDialog() override {}  // the version dialog is not part of the program yet
+  void RunAboutDialog() override {
+    CVersionInfoDialog dialog(&m_frame);
+    dialog.DoModal();
+  }
   void OpenWithShell(const std::string& target) override { ::OpenWithShell(target); }
   std::string ProgramFolder() override { return g_ProgramFolder; }
   std::string IniPath() override { return g_IniPath; }
-
   CDisplayCommands& commands() { return m_commands; }
 
  private:
@@ -131,4 +134,20 @@ class FrameDisplayHost : public QObject, public DisplayHost {
 
 }  // namespace
 
+namespace {
+FrameDisplayHost* DisplayHostOf(CMainFrameWindow& frame) {
+  for (QObject* child : frame.children())
+    if (auto* host = dynamic_cast<FrameDisplayHost*>(child)) return host;
+  return nullptr;
+}
+}  // namespace
+
 CDisplayCommands& InstallDisplayCommands(CMainFrameWindow& frame) { return (new FrameDisplayHost(frame))->commands(); }
+
+void ShowFigureOf(CMainFrameWindow& frame, FigureKind kind) {
+  if (FrameDisplayHost* host = DisplayHostOf(frame)) host->commands().ShowGraph(kind);
+}
+
+void ShowListOf(CMainFrameWindow& frame, FigureKind kind) {
+  if (FrameDisplayHost* host = DisplayHostOf(frame)) host->commands().ShowList(kind);
+}

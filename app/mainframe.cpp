@@ -57,8 +57,9 @@ int PageOfMessage(unsigned message) {
 bool IsShown(WindowHandle handle) { return handle && WidgetOf(handle)->isVisible(); }
 bool IsShown(const QWidget* widget) { return widget && widget->isVisible(); }
 
-// The figure kind and variant a presentation window shows.
-void KindOf(const QWidget* window, int* kind, int* variant) {
+}  // namespace
+
+void ViewKindOf(const QWidget* window, int* kind, int* variant) {
   *kind = -1;
   *variant = -1;
   if (auto* figure = dynamic_cast<const CGraphViewWindow*>(window)) {
@@ -72,8 +73,6 @@ void KindOf(const QWidget* window, int* kind, int* variant) {
     *variant = placeholder->variantKind;
   }
 }
-
-}  // namespace
 
 TablePlacement MakeTablePlacement(int clientX, int clientY, int clientWidth, int clientHeight,
                                   int statusBarHeight) {
@@ -124,7 +123,6 @@ void CMainFrameWindow::ReadSettings() {
   g_FillColumnFlag = 1;
   LoadImportSettings(g_ProgramFolder, g_IniPath);
   if (settings.zentrixMode != 1) m_menu->remove(cmd::kFigureBuildCompact);
-  m_menu->grey(cmd::kAbout);  // the version dialog is not part of the program yet
   g_DisplayUnit = 0;
 }
 
@@ -156,10 +154,10 @@ void CMainFrameWindow::UpdateTitle(int withCommand) {
   int kind = -1;
   int variant = -1;
   if (withCommand && IsShown(m_figure)) {
-    KindOf(m_figure, &kind, &variant);
+    ViewKindOf(m_figure, &kind, &variant);
     command = finder.FindFigureCommand(0, kind, variant);
   } else if (withCommand && IsShown(m_list)) {
-    KindOf(m_list, &kind, &variant);
+    ViewKindOf(m_list, &kind, &variant);
     command = finder.FindListCommand(0, kind, variant);
   }
   const std::string commandText = command > 0 ? m_menu->text(command) : std::string();

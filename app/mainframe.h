@@ -148,5 +148,7 @@ class CMainFrameWindow : public QMainWindow {
 // area at (x, y) of size width x height that includes the status bar.
 TablePlacement MakeTablePlacement(int clientX, int clientY, int clientWidth, int clientHeight,
                                   int statusBarHeight);
+// The figure kind and variant a presentation window shows (-1 and -1 for any other window or null).
+void ViewKindOf(const QWidget* window, int* kind, int* variant);
 // "液状化判定プログラム（ＺＥＶ-Ｖｒｎ）[name] command", at most 259 cp932 bytes (UTF-8 in and out).
 std::string FormatWindowTitle(const std::string& dataFileName, const std::string& commandText);

@@ -2,8 +2,10 @@
 #include "app/varnet24.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -17,11 +19,16 @@
 #include "app/qttranslations.h"
 #include "app/shellstate.h"
 #include "app/terminationsignals.h"
+#include "app/title/titlewindow.h"
+#include "app/toolbar/mainguide.h"
+#include "app/toolbar/mainview.h"
+#include "app/update/updatecheckrun.h"
 #include "document/asciidb.h"
 #include "document/filedb.h"
 #include "document/import/sqldb.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
+#include "shellcore/rasterdata.h"
 #include "views/canvas/graphview.h"
 #include "views/canvas/mainwindowsize.h"
 #include "views/lists/listview.h"
@@ -30,6 +37,8 @@ namespace {
 
 constexpr int kCapWidth = 1024;
 constexpr int kCapHeight = 768;
+// How long the start-up waits at most for the title window to reach the screen.
+constexpr int kTitleWaitMs = 500;
 
 std::string DefaultTableLibraryPath() {
   const std::string beside = QCoreApplication::applicationDirPath().toStdString() + "/libtabwerk.so";
@@ -94,14 +103,16 @@ bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOption
   m_frame = new CMainFrameWindow(placement.width, placement.height);
   m_frame->move(placement.x, placement.y);
   m_frame->SetOnClosed([] { QCoreApplication::exit(0); });
+  if (!g_LinkedStart) ShowTitle(placement.width, placement.height);
 
   m_tableLibrary.Load(options.tableLibraryPath.empty() ? DefaultTableLibraryPath()
                                                        : options.tableLibraryPath);
 
   m_frame->SetStatusText(CMainFrameWindow::kIdleStatusText);
   QWidget* client = m_frame->clientArea();
-  auto* toolbar = new PlaceholderWindow("CMainViewWindow", QColor(240, 240, 240), client);
-  auto* hint = new PlaceholderWindow("CMainGuideWindow", Qt::white, client);
+  auto* toolbar = new CMainViewWindow(*m_frame, ToolbarOverCursor(), ToolbarPressedCursor());
+  auto* hint = new CMainGuideWindow(client);
+  toolbar->SetGuideWindow(hint);
   auto* figure = new CGraphViewWindow(client, g_IniPath);
   figures::RegisterMainFigures();
   auto* list = new CListViewWindow(client);
@@ -116,6 +127,7 @@ bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOption
   if (m_frame->bindingFailed()) {
     QApplication::restoreOverrideCursor();
     ShowMessageBox(nullptr, "CAN NOT LOAD DLL", "Varnet24", mb::kOk | mb::kIconStop);
+    delete m_title.data();
     delete m_frame.data();
     m_exitCode = 1;
     return false;
@@ -124,6 +136,10 @@ bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOption
   m_frame->show();
   m_frame->raise();
   m_frame->repaint();  // painted at once, before the document services are made
+  // Every window is drawn before the check, which may keep the start-up waiting for its server.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  CheckForUpdate(m_frame, g_IniPath);
+  delete m_title.data();
   CreateDocumentServices();
   QApplication::restoreOverrideCursor();
 
@@ -134,6 +150,21 @@ bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOption
     SendMessage(HandleOf(m_frame), UM_RUN_CALC);
   }
   return true;
+}
+
+void CVarnet24::ShowTitle(int width, int height) {
+  m_rasterData = std::make_unique<CRasterData>(g_IniPath);
+  m_rasterData->LoadBitmapFile(m_rasterData->BitmapFileName());
+  m_title = new CTitleWindow(*m_rasterData, width, height);
+  m_title->show();
+  // Painted once the window is on the screen (a display may drop a paint that comes earlier), and
+  // before the libraries load: the start-up does not return to the event loop until it is done.
+  QElapsedTimer waited;
+  waited.start();
+  while (m_title->windowHandle() && !m_title->windowHandle()->isExposed() && waited.elapsed() < kTitleWaitMs)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  m_title->repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void CVarnet24::CreateDocumentServices() {
@@ -159,8 +190,9 @@ void CVarnet24::CreateDocumentServices() {
       ShowMessageBox(m_frame->GetMessageOwner(),
                      "ＱＤＲＳテーブルに接続出来ないので、\nＱＤＲＳボーリングデータ変換機能は使えません。",
                      "ボーリングデータ変換", mb::kOk | mb::kIconInformation);
-      if (QWidget* toolbar = m_frame->toolbar()) SendMessage(HandleOf(toolbar), UM_TOOLBAR_STATE, 0);
+      // The menu first: the toolbar's conversion button follows the greyed command.
       m_frame->UpdateMenuState(4);
+      if (QWidget* toolbar = m_frame->toolbar()) SendMessage(HandleOf(toolbar), UM_TOOLBAR_STATE, 0);
     } else {
       sqlDb->LoadSoilClassTable(*asciiDb);
       sqlDb->OnTableLoaded();

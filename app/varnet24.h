@@ -6,11 +6,14 @@
 
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/mainframe.h"
+#include "app/title/titlewindow.h"
 #include "platform/sharedlib.h"
+#include "shellcore/rasterdata.h"
 
 class CMainFrameWindow;
 
@@ -54,9 +57,13 @@ class CVarnet24 {
  private:
   void CreateDocumentServices();
   void OnTerminationSignal(int signal);
+  // The title window with the picture of [TITLE] BITMAP, until the frame is shown.
+  void ShowTitle(int width, int height);
 
   QPointer<CMainFrameWindow> m_frame;
   SharedLibrary m_tableLibrary;
+  std::unique_ptr<CRasterData> m_rasterData;  // kept to the end, as the title picture's owner
+  QPointer<CTitleWindow> m_title;
   int m_exitCode = 0;
   int m_endingSignal = 0;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Lays out the data files of a program folder from samples/: the DTDs of the borehole exchange XML
-# format in dtd/ and the sample project files in samples/ (both refreshed every time), and the
+# format in dtd/, the sample project files in samples/ and the title picture (refreshed every time), and the
 # settings and reference tables (VRN24.INI, SoilClass.Tbl, VrnPrm2.Tbl, VrnPrm2SI.Tbl, VrnPrm1.Mtl)
 # only where they are missing: once the folder exists they are the user's, and the program writes
 # some settings back.   Usage: scripts/lay-out-data.sh <program-folder>
@@ -13,6 +13,8 @@ mkdir -p "$program/samples" "$program/dtd"
 cp -f "$root"/samples/*.dat "$program/samples/"
 cp -f "$root"/samples/dtd/* "$program/dtd/"
 cp -f "$root/samples/REFERENCE-VALUES.md" "$program/"
+# The title picture is the program's own, replaced every time.
+cp -f "$root/samples/VRN24.BMP" "$program/"
 for file in VRN24.INI SoilClass.Tbl VrnPrm2.Tbl VrnPrm2SI.Tbl VrnPrm1.Mtl; do
   [ -e "$program/$file" ] || cp "$root/samples/$file" "$program/$file"
 done

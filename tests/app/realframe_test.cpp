@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTableView>
 #include <QTimer>
 #include <algorithm>
 #include <regex>
@@ -105,9 +106,13 @@ TEST_F(RealFrame, MouseMovementOverATablePageHidesTheToolbarHint) {
   ASSERT_TRUE(Choose(40001));  // a new project shows the soil page
   QWidget* soil = WidgetOf(Frame()->tablePage(kSoilPage));
   ASSERT_TRUE(soil && soil->isVisible());
+  // Over the layer grid, which covers most of the page.
+  auto* grid = soil->findChild<QTableView*>();
+  ASSERT_NE(grid, nullptr);
   MessageRecorder toolbar(Frame()->toolbar());
-  QTest::mouseMove(soil, QPoint(200, 150));
-  QTest::mouseMove(soil, QPoint(210, 160));
+  const QPoint middle = grid->viewport()->rect().center();
+  QTest::mouseMove(grid->viewport(), middle);
+  QTest::mouseMove(grid->viewport(), middle + QPoint(10, 10));
   QCoreApplication::processEvents();
   ASSERT_FALSE(toolbar.messages.empty());
   EXPECT_EQ(toolbar.messages.back(), std::make_pair(UM_HINT, std::intptr_t{0}));
@@ -174,12 +179,6 @@ TEST_F(RealFrame, TheDepthCheckReportsOnlyAChangeTheUserCanSee) {
     m_program.reset();
     FreeDocument();
   }
-}
-
-TEST_F(RealFrame, AboutStaysGreyedUntilTheVersionDialogExists) {
-  ASSERT_TRUE(StartCalculated());
-  EXPECT_TRUE(Frame()->menu().isGreyed(40021));
-  EXPECT_FALSE(Choose(40021));
 }
 
 }  // namespace

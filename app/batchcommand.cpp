@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include "app/batchcommand.h"
+
+#include <filesystem>
+
+#include "app/calccommand.h"
+#include "app/commandhost.h"
+#include "app/filecommands.h"
+#include "platform/cnumber.h"
+#include "platform/cp932text.h"
+#include "platform/gui/filedialog.h"
+#include "shellcore/batchrun.h"
+
+namespace {
+
+// At most this many failed labels are named in the closing message.
+constexpr std::size_t kNamedFailures = 20;
+
+class FrameBatchSteps : public BatchSteps {
+ public:
+  FrameBatchSteps(CommandHost& host, CFileCommands& files, CCalcCommand& calc)
+      : m_host(host), m_files(files), m_calc(calc) {}
+
+  bool OpenBorehole(const BatchListEntry& entry) override {
+    m_host.SetDataFile(entry.path, cp932::ToUtf8(entry.label));
+    if (m_files.OpenDataFile()) return true;
+    m_host.SetDataFile("", "");
+    return false;
+  }
+  bool CalculateBorehole() override {
+    m_calc.OnRunCalculation();
+    return m_calc.LastRunCompleted();
+  }
+
+ private:
+  CommandHost& m_host;
+  CFileCommands& m_files;
+  CCalcCommand& m_calc;
+};
+
+std::string FailureMessage(const BatchOutcome& outcome) {
+  std::string text = cnum::Format("計算できなかったボーリングが %zu 件あります。\n",
+                                  outcome.failedLabels.size());
+  for (std::size_t i = 0; i < outcome.failedLabels.size() && i < kNamedFailures; ++i)
+    text += "\n" + cp932::ToUtf8(outcome.failedLabels[i]);
+  if (outcome.failedLabels.size() > kNamedFailures) text += "\n…";
+  return text;
+}
+
+}  // namespace
+
+void CBatchCommand::OnBatchCalculate() {
+  FileDialogRequest request;
+  request.owner = m_host.FrameWidget();
+  request.filter = kListFilter;
+  request.defaultExtension = "lst";
+  const std::optional<std::string> chosen = RunFileDialog(request);
+  if (chosen) {
+    FrameBatchSteps steps(m_host, m_files, m_calc);
+    const BatchOutcome outcome = RunBatchCalculation(*chosen, steps);
+    if (outcome.fileError)
+      ShowMessageBox(m_host.FrameWidget(), "ファイル作成エラー", "警告", mb::kOk);
+    else if (!outcome.failedLabels.empty())
+      ShowMessageBox(m_host.FrameWidget(), FailureMessage(outcome), "一斉計算(リストファイル)",
+                     mb::kOk | mb::kIconExclamation);
+  }
+  std::error_code ignored;
+  std::filesystem::current_path(m_host.ProgramFolder(), ignored);
+}

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+// The batch calculation command in the running program: the list file chosen in the file dialog,
+// every borehole opened, calculated and shown through the frame, and the same five CSV files as
+// the windowless loop gives.
+#include <gtest/gtest.h>
+#include <QApplication>
+
+#include "app/mainframe.h"
+#include "app/shellstate.h"
+#include "app/varnet24.h"
+#include "document/boringrecord.h"
+#include "document/newdocument.h"
+#include "document/results.h"
+#include "platform/gui/filedialog.h"
+#include "platform/gui/usermessages.h"
+#include "platform/gui/windowmessage.h"
+#include "platform/messagebox.h"
+#include "tests/app/runningprogram.h"
+#include "tests/platform/gui/guitestapp.h"
+#include "tests/shellcore/batch/batchtestfiles.h"
+
+namespace {
+
+using namespace batchtest;
+
+class BatchCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GuiTestApp();
+    m_previous = fs::current_path();
+    m_folder = CopyFixtures("batchcommand");
+    m_program_folder = m_folder / "program";
+    fs::create_directories(m_program_folder);
+    runningprogram::PrepareFolder(m_program_folder);
+    fs::current_path(m_program_folder);
+    m_program = runningprogram::Start("");
+    ASSERT_TRUE(m_program);
+  }
+  void TearDown() override {
+    runningprogram::Stop(m_program);
+    fs::current_path(m_previous);
+    fs::remove_all(m_folder);
+  }
+  void RunBatch(const fs::path& list) {
+    FileDialogHook files([this, list](const FileDialogRequest& request) {
+      m_request = request;
+      return std::optional<std::string>(list.string());
+    });
+    SendMessage(HandleOf(m_program->frame()), WM_COMMAND, 40076);
+  }
+
+  fs::path m_previous, m_folder, m_program_folder;
+  std::unique_ptr<CVarnet24> m_program;
+  MessageBoxHook m_boxes;
+  FileDialogRequest m_request;
+};
+
+TEST_F(BatchCommandTest, ListOfThreeGivesTheGoldenFilesAndCountsTheMissingOne) {
+  RunBatch(m_folder / "batch.lst");
+  EXPECT_EQ(m_request.filter, "リストファイル(*.lst)|*.lst|全ﾌｧｲﾙ(*.*)|*.*||");
+  EXPECT_EQ(m_request.defaultExtension, "lst");
+  EXPECT_FALSE(m_request.save);
+  for (const char* name : kOutputNames)
+    EXPECT_EQ(ReadBytes(m_folder / name), ReadBytes(GoldenFolder() / name)) << name;
+  // The missing file is told as an open of it would, then the count at the end.
+  ASSERT_EQ(m_boxes.boxes().size(), 2u);
+  EXPECT_NE(m_boxes.boxes()[0].text.find("B-3.dat"), std::string::npos);
+  EXPECT_NE(m_boxes.boxes()[1].text.find("1 件"), std::string::npos);
+  EXPECT_NE(m_boxes.boxes()[1].text.find("B-3"), std::string::npos);
+  // The last borehole that was calculated stays open and shown; the folder is the program's again.
+  EXPECT_TRUE(m_program->frame()->figureWindow()->isVisible());
+  EXPECT_EQ(fs::current_path(), m_program_folder);
+}
+
+TEST_F(BatchCommandTest, OutputThatCannotBeCreatedIsToldBeforeAnyBoreholeIsOpened) {
+  // A folder in the way of the last output file: it cannot be created, whoever runs the test.
+  fs::create_directory(m_folder / kOutputNames[4]);
+  RunBatch(m_folder / "batch.lst");
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_EQ(m_boxes.boxes()[0].text, "ファイル作成エラー");
+  EXPECT_EQ(m_boxes.boxes()[0].caption, "警告");
+  EXPECT_EQ(g_Document, nullptr);
+  EXPECT_TRUE(g_CurrentDataName.empty());
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// The whole program for tests that reach a command, a button or a window as a user does: a program
+// folder with VRN24.INI (soil classes from the file) and SoilClass.Tbl, and the start-up with the
+// real table library and every command installed, as the program's main does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "app/commandwiring.h"
+#include "app/varnet24.h"
+#include "document/newdocument.h"
+#include "document/results.h"
+
+namespace runningprogram {
+
+// Fills `folder` (which exists) with the settings, the soil class table and the named samples.
+inline void PrepareFolder(const std::filesystem::path& folder, std::initializer_list<const char*> samples = {}) {
+  namespace fs = std::filesystem;
+  std::ofstream(folder / "VRN24.INI", std::ios::binary) << "[DB_TABLE]\r\nMODE=FILE\r\n";
+  fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples/SoilClass.Tbl", folder / "SoilClass.Tbl",
+                fs::copy_options::overwrite_existing);
+  for (const char* name : samples)
+    fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples" / name, folder / name, fs::copy_options::overwrite_existing);
+}
+
+// Starts the program in the current folder on a 1024 x 768 screen; null (after a test failure)
+// when the start-up ends at once.
+inline std::unique_ptr<CVarnet24> Start(const std::string& commandLine) {
+  auto program = std::make_unique<CVarnet24>();
+  StartupOptions options;
+  options.tableLibraryPath = TABWERK_PATH;
+  options.screenSize = std::make_pair(1024, 768);
+  options.installCommands = InstallFrameCommands;
+  if (!program->InitInstance(commandLine, options)) {
+    ADD_FAILURE() << "the program did not start";
+    return nullptr;
+  }
+  return program;
+}
+
+// Ends the program: the frame and what it owns go, then the document and results it leaves behind.
+inline void Stop(std::unique_ptr<CVarnet24>& program) {
+  program.reset();
+  QCoreApplication::processEvents();
+  FreeDocument();
+  FreeResultStore();
+}
+
+}  // namespace runningprogram

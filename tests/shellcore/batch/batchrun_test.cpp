@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+// The batch loop without windows: list entries and labels, the five CSV files byte for byte, the
+// file errors, and that a failed borehole never carries another one's numbers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/cp932text.h"
+#include "platform/messagebox.h"
+#include "shellcore/batchcsv.h"
+#include "tests/shellcore/batch/batchtestfiles.h"
+#include "tests/shellcore/batch/windowlesssteps.h"
+
+namespace {
+
+using namespace batchtest;
+
+TEST(BatchList, EntriesAndLabels) {
+  struct Case {
+    const char* line;  // UTF-8, converted to cp932 for the call
+    const char* path;
+    const char* label;  // UTF-8
+  } cases[] = {
+      {"B-1.dat", "/work/B-1.dat", "B-1"},
+      {"sub\\B-2.dat", "/work/sub/B-2.dat", "B-2"},
+      {"sub/B-2.x.dat", "/work/sub/B-2.x.dat", "B-2.x"},
+      {"sub.d\\B-2", "/work/sub.d/B-2", ""},  // no point after the last separator
+      {"表\\地点.dat", "/work/表/地点.dat", "地点"},  // 表 ends in byte 0x5C in cp932
+      {"", "/work/", ""},
+  };
+  for (const Case& c : cases) {
+    const BatchListEntry entry = MakeBatchListEntry("/work", cp932::FromUtf8(c.line));
+    EXPECT_EQ(entry.path, c.path) << c.line;
+    EXPECT_EQ(cp932::ToUtf8(entry.label), c.label) << c.line;
+  }
+  EXPECT_EQ(FolderOfListFile("/work/list.lst"), "/work");
+  EXPECT_EQ(FolderOfListFile("list.lst"), ".");
+}
+
+TEST(BatchCsv, FieldsRoundHalfUpBeforePrinting) {
+  EXPECT_EQ(FixedField(0.125, 2), "0.13");
+  EXPECT_EQ(FixedField(0.0625, 3), "0.063");
+  EXPECT_EQ(FixedField(-1.0, 2), "-1.00");
+  EXPECT_EQ(FixedField(2.0, 3), "2.000");
+  EXPECT_EQ(QuotedField("***"), "\"***\"");
+}
+
+class BatchRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_DisplayUnit = 0;
+    g_ConvertRate = 9.81;
+    m_folder = CopyFixtures("batchrun");
+  }
+  void TearDown() override {
+    FreeResultStore();
+    FreeDocument();
+    fs::remove_all(m_folder);
+  }
+  fs::path m_folder;
+  MessageBoxHook m_boxes;
+  WindowlessBatchSteps m_steps;
+};
+
+TEST_F(BatchRun, ThreeBoreholesGiveTheGoldenFiles) {
+  const BatchOutcome outcome = RunBatchCalculation((m_folder / "batch.lst").string(), m_steps);
+  EXPECT_FALSE(outcome.fileError);
+  EXPECT_EQ(outcome.boreholes, 3);
+  ASSERT_EQ(outcome.failedLabels.size(), 1u);
+  EXPECT_EQ(outcome.failedLabels[0], "B-3");
+  // VRN_WRITE_BATCH_GOLDEN=<folder> keeps this run's files there, for checking by hand.
+  if (const char* keep = std::getenv("VRN_WRITE_BATCH_GOLDEN"))
+    for (const char* name : kOutputNames) fs::copy_file(m_folder / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+  // B-1 selects road H24 level 1 and B-2 road H29 level 1 only: the batch adds the rest.
+  for (const char* name : kOutputNames)
+    EXPECT_EQ(ReadBytes(m_folder / name), ReadBytes(GoldenFolder() / name)) << name;
+}
+
+TEST_F(BatchRun, EmptyListGivesHeaderOnlyFiles) {
+  std::ofstream(m_folder / "empty.lst", std::ios::binary) << "\r\n";
+  const BatchOutcome outcome = RunBatchCalculation((m_folder / "empty.lst").string(), m_steps);
+  EXPECT_FALSE(outcome.fileError);
+  EXPECT_EQ(outcome.boreholes, 0);
+  for (const char* name : kOutputNames) {
+    const std::string golden = ReadBytes(GoldenFolder() / name);
+    EXPECT_EQ(ReadBytes(m_folder / name), golden.substr(0, golden.find("\r\n") + 2)) << name;
+  }
+}
+
+TEST_F(BatchRun, MissingListOrUnwritableFolderIsAFileErrorBeforeAnyBorehole) {
+  struct CountingSteps : WindowlessBatchSteps {
+    int opened = 0;
+    bool OpenBorehole(const BatchListEntry& entry) override {
+      ++opened;
+      return WindowlessBatchSteps::OpenBorehole(entry);
+    }
+  } steps;
+  EXPECT_TRUE(RunBatchCalculation((m_folder / "none.lst").string(), steps).fileError);
+  EXPECT_FALSE(fs::exists(m_folder / kOutputNames[0]));
+  // A folder in the way of an output file (as a file held open elsewhere would be).
+  fs::create_directory(m_folder / kOutputNames[2]);
+  EXPECT_TRUE(RunBatchCalculation((m_folder / "batch.lst").string(), steps).fileError);
+  EXPECT_EQ(steps.opened, 0);
+}
+
+TEST_F(BatchRun, FailedCalculationNeverWritesTheRecordsLeftBehind) {
+  // B-2 calculates, then the "run" of B-1 stops: the records still hold B-2's results.
+  struct StoppingSteps : WindowlessBatchSteps {
+    bool CalculateBorehole() override {
+      return g_Document->testCount == 5 && g_Document->fillThickness > 0 && WindowlessBatchSteps::CalculateBorehole();
+    }
+  } steps;
+  std::ofstream(m_folder / "two.lst", std::ios::binary) << "sub\\B-2.dat\r\nB-1.dat\r\n";
+  const BatchOutcome outcome = RunBatchCalculation((m_folder / "two.lst").string(), steps);
+  ASSERT_EQ(outcome.failedLabels.size(), 1u);
+  EXPECT_EQ(outcome.failedLabels[0], "B-1");
+  const std::string summary = ReadBytes(m_folder / kOutputNames[0]);
+  EXPECT_NE(summary.find("\r\n\"B-1\",\"***\",\"***\",\"***\",\"***\",\"***\",\"***\",\"***\",\"***\"\r\n"),
+            std::string::npos);
+  EXPECT_EQ(ReadBytes(m_folder / kOutputNames[1]).find("\"B-1\""), std::string::npos);
+}
+
+}  // namespace
