@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -184,8 +185,10 @@ bool RenderNextPrintPage(QWidget* view, draw::Dc& dc) {
   auto* list = dynamic_cast<ListPrintSource*>(view);
   if (!list) return false;
   if (IsTwoPageList(list->ListKind())) {
-    list->DrawListPage(dc, page, 2);
-    return false;
+    // Page 2 holds the results; a long result table continues on pages 3 and following.
+    g_listPage = std::max(g_listPage + 1, 2);
+    list->DrawListPage(dc, page, g_listPage);
+    return g_listPage < list->ListPageCount();
   }
   list->DrawListPage(dc, page, ++g_listPage);
   return g_listPage + 1 < list->ListPageCount();

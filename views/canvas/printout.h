@@ -26,10 +26,11 @@ class ListPrintSource {
   // The FigureKind of the list shown.
   virtual FigureKind ListKind() const = 0;
   // Draws the list painter of the kind on the printer (printing 1) into the device rectangle:
-  // judgePage 1 (layer data) or 2 (results) for the judgement sheets; for every other list the
-  // printed page, 0 for the first.
+  // judgePage 1 (layer data), 2 (results) and 3 onward (results continued) for the judgement
+  // sheets; for every other list the printed page, 0 for the first.
   virtual void DrawListPage(draw::Dc& dc, const draw::Rect& printable, int judgePage) = 0;
-  // Printed pages of a list that is not a judgement sheet (a long table continues on further pages).
+  // Printed pages of a list (a long table continues on further pages); for a judgement sheet the
+  // number of the last judgePage.
   virtual int ListPageCount() const { return 1; }
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "views/lists/listinputs.h"
 
+#include "app/shellstate.h"
+#include "calc/calcglobals.h"
 #include "document/boringrecord.h"
 #include "document/calcmode.h"
 #include "document/results.h"
@@ -15,6 +17,10 @@ ListInputs ListInputs::FromGlobals() {
   in.displayUnit = g_DisplayUnit;
   in.convertRate = g_ConvertRate;
   in.h8TypeFlags = RoadH8TypeFlags;
+  in.params = &g_StandardParams;
+  in.fireNewLabel = g_FireNewMethodLabel;
+  in.showBuildingPL = g_ShowBuildingPL;
+  in.judgeDepthLimit = g_JudgeDepthLimit;
   return in;
 }
 
