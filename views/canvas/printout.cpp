@@ -185,7 +185,7 @@ bool RenderNextPrintPage(QWidget* view, draw::Dc& dc) {
   auto* list = dynamic_cast<ListPrintSource*>(view);
   if (!list) return false;
   if (IsTwoPageList(list->ListKind())) {
-    // Page 2 holds the results; a long result table continues on pages 3 and following.
+    // Page 2 and following: the results, after any continued layer table (the list's page count).
     g_listPage = std::max(g_listPage + 1, 2);
     list->DrawListPage(dc, page, g_listPage);
     return g_listPage < list->ListPageCount();

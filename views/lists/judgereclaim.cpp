@@ -15,15 +15,6 @@ using figures::Format;
 
 constexpr double kDepthLimit = 20.0;  // this sheet's own limit
 
-const char* RankText(int rank) {
-  switch (rank) {
-    case 1: return "Ⅰ";
-    case 2: return "Ⅱ";
-    case 3: return "Ⅲ";
-    default: return "Ⅳ";  // 0 and 4 (other values are never stored)
-  }
-}
-
 const char* GradingText(int flag) {
   if (flag == 0) return "範囲外";
   if (flag == 1) return "範囲内";

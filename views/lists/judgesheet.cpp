@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/boringrecord.h"
 #include "document/results.h"
@@ -94,8 +95,10 @@ void DrawSoilName(JudgeText& t, const draw::Font& sheet, const draw::Font& half,
   t.Select(sheet);
 }
 
-// Part 1 below the boring line at y; returns the y a further layer row would have had.
-double DrawLayerData(JudgeText& t, const draw::Font& sheet, const draw::Font& half, const ListInputs& in, double y) {
+// Part 1 below the boring line at y with the layer rows of range; returns the y a further layer row
+// would have had.
+double DrawLayerData(JudgeText& t, const draw::Font& sheet, const draw::Font& half, const ListInputs& in, double y,
+                     const PageRows& range) {
   y += 6;
   t.Left(31, y, "１.  地層データ ");
   const bool cgs = in.displayUnit == 1;
@@ -115,7 +118,7 @@ double DrawLayerData(JudgeText& t, const draw::Font& sheet, const draw::Font& ha
   if (!doc) return row;
   const char* weight = cgs ? "%5.2f" : "%5.1f";
   const double water = cgs ? 1.0 : in.convertRate;
-  for (int i = 0; i < doc->layerCount; ++i, row += 4) {
+  for (int i = range.first; i < range.first + range.count; ++i, row += 4) {
     t.Left(36, row, Format("%6.2f", doc->layerBottom[i]));
     DrawSoilName(t, sheet, half, row, doc->layerName[i].View());
     t.Left(97, row, Format(weight, doc->gammaT[i]));
@@ -125,22 +128,26 @@ double DrawLayerData(JudgeText& t, const draw::Font& sheet, const draw::Font& ha
   return row;
 }
 
-// The rows of part 2 on the page asked for; false when that page does not exist.
-bool RowsOfPage(const ListCall& call, double top, const ResultTable& table, PageRows* rows) {
-  if (!call.printing) {
-    *rows = PageRows{0, table.rows, true, true};
-    return true;
-  }
-  const double first = top + table.firstRowOffset;
-  const std::vector<PageRows> pages = PaginateRows(first, first, kJudgeRowPitch, table.rows, table.closingHeight);
-  const int index = call.page - 2;
-  if (index < 0 || index >= static_cast<int>(pages.size())) return false;
-  *rows = pages[index];
-  return true;
-}
-
-// y of the "２.  計算結果 " heading on a printed part-2 page.
+// Paper y of the first layer row and of the results heading on printed pages (6 mm lower under the
+// reclaimed-land subtitle).
+double PrintedLayerRowY(FigureKind kind, VariantKind variant) { return HasSubtitle(kind, variant) ? 56 : 50; }
 double PrintedResultsTop(FigureKind kind, VariantKind variant) { return HasSubtitle(kind, variant) ? 36 : 30; }
+
+// The printed pages: the layer rows over pages 1 to n, then the result rows over pages n + 1 and
+// following (page numbers from 1, as the print job asks for them).
+struct PrintedPages {
+  std::vector<PageRows> layers;
+  std::vector<PageRows> results;
+};
+
+PrintedPages PagesOf(FigureKind kind, VariantKind variant, const ListInputs& in, const ResultTable& table) {
+  PrintedPages pages;
+  const double layerY = PrintedLayerRowY(kind, variant);
+  pages.layers = PaginateRows(layerY, layerY, kJudgeRowPitch, in.document ? in.document->layerCount : 0, 0);
+  const double first = PrintedResultsTop(kind, variant) + table.firstRowOffset;
+  pages.results = PaginateRows(first, first, kJudgeRowPitch, table.rows, table.closingHeight);
+  return pages;
+}
 
 }  // namespace
 
@@ -151,7 +158,22 @@ bool IsJudgeSheetKind(FigureKind kind) {
 }
 
 void DrawJudgeSheet(const ListCall& call, const ListInputs& in) {
-  const int part = call.printing ? (call.page <= 1 ? 1 : 2) : 0;
+  const ResultPlan plan = PlanOf(call.kind, call.variant, in);
+  // What this page shows: on screen both parts whole; printed, one page of either part.
+  const int layerCount = in.document ? in.document->layerCount : 0;
+  PageRows layers{0, layerCount, true, true};
+  PageRows results{0, plan.table.rows, true, true};
+  bool showLayers = true, showResults = true;
+  if (call.printing) {
+    const PrintedPages pages = PagesOf(call.kind, call.variant, in, plan.table);
+    const int layerPages = static_cast<int>(pages.layers.size());
+    const int index = call.page - 1;
+    showLayers = index >= 0 && index < layerPages;
+    showResults = index >= layerPages && index - layerPages < static_cast<int>(pages.results.size());
+    if (!showLayers && !showResults) return;
+    if (showLayers) layers = pages.layers[index];
+    if (showResults) results = pages.results[index - layerPages];
+  }
   const PrintMapping mapping(call);
   JudgeText t(call);
   draw::Dc& dc = call.dc;
@@ -171,15 +193,11 @@ void DrawJudgeSheet(const ListCall& call, const ListInputs& in) {
   t.Left(31, y, "工  事  名    : " + (doc ? Utf8(doc->title.View()) : std::string()));
   y += 6;
   t.Left(31, y, "ボーリングNo. : " + (doc ? Utf8(doc->boringNo.View()) : std::string()));
-  if (part != 2) y = DrawLayerData(t, sheet, half, in, y);
-  if (part != 1) {
+  if (showLayers) y = DrawLayerData(t, sheet, half, in, y, layers);
+  if (showResults) {
     const double top = y + 4;
-    const ResultPlan plan = PlanOf(call.kind, call.variant, in);
-    PageRows rows;
-    if (RowsOfPage(call, top, plan.table, &rows)) {
-      t.Left(31, top, "２.  計算結果 ");
-      if (plan.present) DrawResultPart(ResultCall{t, sheet, top, rows}, call.kind, call.variant, in);
-    }
+    t.Left(31, top, "２.  計算結果 ");
+    if (plan.present) DrawResultPart(ResultCall{t, sheet, top, results}, call.kind, call.variant, in);
   }
   dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
   dc.SetBkMode(draw::BkMode::Opaque);
@@ -187,10 +205,8 @@ void DrawJudgeSheet(const ListCall& call, const ListInputs& in) {
 }
 
 int JudgeSheetPageCount(FigureKind kind, VariantKind variant, const ListInputs& in) {
-  const ResultPlan plan = PlanOf(kind, variant, in);
-  const double first = PrintedResultsTop(kind, variant) + plan.table.firstRowOffset;
-  return 1 + static_cast<int>(
-                 PaginateRows(first, first, kJudgeRowPitch, plan.table.rows, plan.table.closingHeight).size());
+  const PrintedPages pages = PagesOf(kind, variant, in, PlanOf(kind, variant, in).table);
+  return static_cast<int>(pages.layers.size() + pages.results.size());
 }
 
 }  // namespace lists

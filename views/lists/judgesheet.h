@@ -7,9 +7,9 @@
 // of 4 mm (2 mm for long soil names) through the page mapping, so on screen they follow the zoom and
 // on paper the printable area.
 //
-// On screen (call.page 0) both parts stand on one page. Printed, page 1 holds part 1 and page 2
-// part 2, each under the title block; a result table longer than the page continues on pages 3 and
-// following with its headings repeated. A missing result record, document or stress table leaves
+// On screen (call.page 0) both parts stand on one page. Printed (call.page from 1), part 1 comes
+// first and part 2 on the following page, each under the title block: page 1 and page 2 unless a
+// table is longer than its page, which then continues on the next page with its headings repeated. A missing result record, document or stress table leaves
 // the result part out (the frame and headings are still drawn).
 #pragma once
 
@@ -23,7 +23,7 @@ bool IsJudgeSheetKind(FigureKind kind);
 
 void DrawJudgeSheet(const ListCall& call, const ListInputs& in);
 
-// Printed pages of the sheet: page 1 (part 1) and the pages of part 2 (at least one).
+// Printed pages of the sheet: the pages of part 1 and of part 2 (at least one each).
 int JudgeSheetPageCount(FigureKind kind, VariantKind variant, const ListInputs& in);
 
 }  // namespace lists

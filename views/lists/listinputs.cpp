@@ -58,4 +58,13 @@ const RoadResultTable* RoadListRecord(const ResultStore& store, FigureKind kind)
   }
 }
 
+const char* RankText(int rank) {
+  switch (rank) {
+    case 1: return "Ⅰ";
+    case 2: return "Ⅱ";
+    case 3: return "Ⅲ";
+    default: return "Ⅳ";
+  }
+}
+
 }  // namespace lists

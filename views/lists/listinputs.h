@@ -46,4 +46,8 @@ bool IsTwoCurveList(FigureKind kind);
 // The road-family result record a list kind shows (kinds 1, 14-19, 21, 22, 24-26), else null.
 const RoadResultTable* RoadListRecord(const ResultStore& store, FigureKind kind);
 
+// The predicted rank of the port and reclaimed-land lists (UTF-8): 1 "Ⅰ", 2 "Ⅱ", 3 "Ⅲ", any other
+// value (0 outside the zones, 4) "Ⅳ".
+const char* RankText(int rank);
+
 }  // namespace lists

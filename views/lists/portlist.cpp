@@ -56,15 +56,6 @@ std::string EquivalentN(double value, double other) {
   return other >= 0 ? std::string() : std::string(kStar);
 }
 
-const char* RankText(int rank) {
-  switch (rank) {
-    case 1: return "Ⅰ";
-    case 2: return "Ⅱ";
-    case 3: return "Ⅲ";
-    default: return "Ⅳ";
-  }
-}
-
 void DrawRow(ListPainter& p, const ListInputs& in, const PortResult& r, int i, double y) {
   const BoringRecord& doc = *in.document;
   const bool cgs = in.displayUnit == 1;

@@ -289,6 +289,20 @@ TEST(JudgeSheet, PrintedPagesAndContinuation) {
   ExpectAt(p3, "29.00", 33, 62);
   EXPECT_TRUE(p3.Has("σｖ　　：　　全応力"));
   EXPECT_TRUE(p3.Has("深度"));  // headings repeated
+  // 70 layers: rows 0-58 on page 1, the rest on page 2, the results from page 3.
+  for (int i = 2; i < 70; ++i) s.b.AddLayer(i, 25.0 + i, "砂", 18, 19, 0);
+  EXPECT_EQ(lists::JudgeSheetPageCount(figure::kBuild2019, 0, s.in), 4);
+  Page l1, l2, r1;
+  s.Draw(l1, figure::kBuild2019, 0, 1, 1);
+  s.Draw(l2, figure::kBuild2019, 0, 1, 2);
+  s.Draw(r1, figure::kBuild2019, 0, 1, 3);
+  EXPECT_EQ(l1.Row(50 + 4 * 58).front(), " 83.00");
+  EXPECT_FALSE(l1.Has(" 84.00"));
+  ExpectAt(l2, " 84.00", 36, 50);
+  EXPECT_TRUE(l2.Has("１.  地層データ "));
+  EXPECT_FALSE(l2.Has("２.  計算結果 "));
+  ExpectAt(r1, "２.  計算結果 ", 31, 30);
+  ExpectAt(r1, " 1.00", 33, 62);
   // Printing never moves the window's mapping.
   EXPECT_EQ(PaperFrameOf(p3.coord).right, 210.0);
 }
