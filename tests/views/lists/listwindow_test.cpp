@@ -294,6 +294,21 @@ TEST_F(ListWindow, JudgementSheetsPrintAsLayerAndResultPages) {
     if (keep) fs::copy_file(pdf.toStdString(), fs::path(keep) / ("list-" + std::to_string(command) + ".pdf"),
                             fs::copy_options::overwrite_existing);
   }
+  // A 2019 sheet of 80 tests: its results continue on a third page and no row is lost.
+  if (!Frame()->menu().isGreyed(40084)) {
+    ShowList(40084);
+    BoringRecord& doc = *g_Document;
+    doc.testCount = 80;
+    for (int k = 0; k < 80; ++k) doc.calcDepth[k] = 1.3 + 0.25 * k;
+    list->OnCommand(CListViewWindow::kCmdPrintList);
+    EXPECT_TRUE(Tool("pdfinfo", {pdf}).contains(QRegularExpression(R"(Pages:\s+3\b)")));
+    const QString third = Tool("pdftotext", {"-f", "3", "-l", "3", "-layout", pdf, "-"});
+    EXPECT_TRUE(third.contains(QStringLiteral("計算結果")));
+    const QString all = Tool("pdftotext", {"-layout", pdf, "-"});
+    for (int k = 0; k < 80; ++k)
+      EXPECT_TRUE(all.contains(QString::fromStdString(cnum::Format("%5.2f ", 1.3 + 0.25 * k).substr(k < 35 ? 1 : 0))))
+          << k;
+  }
   // The toolbar's kinds without a sheet: an empty page and no save command.
   list->SetKind(figure::kBlankA3);
   for (const auto& entry : list->ContextMenuEntries()) EXPECT_NE(entry.first, CListViewWindow::kCmdSaveList);
