@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -157,8 +158,10 @@ PrinterDevMode ListPrintSource::PrintPreset() const {
 
 bool ListPrintSource::DrawPrintPage(draw::Dc& dc, const draw::Rect& page, int index) {
   if (IsTwoPageList(ListKind())) {
-    DrawListPage(dc, page, index == 0 ? 1 : 2);
-    return index == 0;
+    // Page 1 the layer data, then the results (after any continued layer table).
+    const int judgePage = index + 1;
+    DrawListPage(dc, page, judgePage);
+    return judgePage < std::max(2, ListPageCount());
   }
   DrawListPage(dc, page, index);
   return index + 1 < ListPageCount();

@@ -55,10 +55,12 @@ class ListPrintSource : public PrintSource {
   // The FigureKind of the list shown.
   virtual FigureKind ListKind() const = 0;
   // Draws the list painter of the kind on the printer (printing 1) into the device rectangle:
-  // judgePage 1 (layer data) or 2 (results) for the judgement sheets; for every other list the
-  // printed page, 0 for the first.
+  // for the judgement sheets the printed page counted from 1 (the layer data, then the results,
+  // page 2 unless the layer table is longer than a page); for every other list the printed page, 0
+  // for the first.
   virtual void DrawListPage(draw::Dc& dc, const draw::Rect& printable, int judgePage) = 0;
-  // Printed pages of a list that is not a judgement sheet (a long table continues on further pages).
+  // Printed pages of a list (a long table continues on further pages); for a judgement sheet the
+  // number of the last judgePage.
   virtual int ListPageCount() const { return 1; }
 
   // The list window itself when it is a QWidget.

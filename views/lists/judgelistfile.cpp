@@ -87,15 +87,6 @@ void WriteBuilding(ListFileText& out, FigureKind kind, const ListInputs& in, con
   }
 }
 
-const char* RankText(int rank) {
-  switch (rank) {
-    case 1: return "Ⅰ";
-    case 2: return "Ⅱ";
-    case 3: return "Ⅲ";
-    default: return "Ⅳ";
-  }
-}
-
 void WritePort(ListFileText& out, const ListInputs& in, const PortResult& rec) {
   const BoringRecord& doc = *in.document;
   const bool cgs = in.displayUnit == 1;

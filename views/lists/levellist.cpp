@@ -14,13 +14,13 @@
 #include "views/canvas/convertcoord.h"
 #include "views/figures/figurelayout.h"
 #include "views/figures/sheetpainter.h"
+#include "views/lists/listsheet.h"
 
 namespace lists {
 namespace {
 
 using figures::Format;
 
-constexpr double kPageBottom = 287.0;      // lowest paper y a printed text may end at (mm)
 constexpr double kRowPitch = 3.0;          // result rows (mm)
 constexpr double kContinuedHeadingY = 20.0;  // column headings on a following printed page
 constexpr double kContinuedRowY = 34.0;
@@ -30,98 +30,9 @@ constexpr const char* kStar = "****";
 
 enum class Sheet { RoadH8, OneCurve, TwoCurves };
 
-// The rows and blocks of one printed page (on screen: the whole sheet).
-struct PageRange {
-  int firstRow = 0;
-  int rowCount = 0;
-  bool header = true;  // title, layer table, conditions (first page only)
-  bool plBlock = true;
-};
-
-std::vector<PageRange> Paginate(int layerCount, int testCount) {
-  std::vector<PageRange> pages;
-  int row = 0;
-  double rowY = FirstResultRowY(layerCount);
-  for (bool first = true;; first = false) {
-    const int fit = std::max(0, static_cast<int>(std::floor((kPageBottom - rowY) / kRowPitch)));
-    PageRange page{row, std::min(fit, testCount - row), first, false};
-    row += page.rowCount;
-    if (row == testCount && rowY + kRowPitch * page.rowCount + kPlBlockGap + kPlBlockHeight <= kPageBottom) {
-      page.plBlock = true;
-      pages.push_back(page);
-      return pages;
-    }
-    pages.push_back(page);
-    if (row == testCount) {
-      pages.push_back(PageRange{testCount, 0, false, true});
-      return pages;
-    }
-    rowY = kContinuedRowY;
-  }
+std::vector<PageRows> Paginate(int layerCount, int testCount) {
+  return PaginateRows(FirstResultRowY(layerCount), kContinuedRowY, kRowPitch, testCount, kPlBlockGap + kPlBlockHeight);
 }
-
-// Texts in paper millimetres with the four list fonts.
-class ListPainter {
- public:
-  explicit ListPainter(const ListCall& call)
-      : m_sheet(call.dc, call.coord, call.deviceRect), m_dc(call.dc) {
-    const int dpi = call.dc.Caps().logPixelsY;
-    m_title = Mincho(ListFontHeight(dpi, call.zoomStep, call.printing, 10.5), 600);
-    m_heading = Mincho(ListFontHeight(dpi, call.zoomStep, call.printing, 9));
-    m_label = Mincho(ListFontHeight(dpi, call.zoomStep, call.printing, 8));
-    m_row = Mincho(ListFontHeight(dpi, call.zoomStep, call.printing, 7));
-  }
-  ~ListPainter() {
-    m_dc.SelectFont(draw::SystemFont());
-    m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
-  }
-  ListPainter(const ListPainter&) = delete;
-  ListPainter& operator=(const ListPainter&) = delete;
-
-  void Title(double x, double y, const std::string& text) { Put(m_title, draw::ta::kCenter, x, y, text); }
-  void Heading(double x, double y, const std::string& text) { Put(m_heading, draw::ta::kLeft, x, y, text); }
-  void Label(double x, double y, const std::string& text) { Put(m_label, draw::ta::kLeft, x, y, text); }
-  void Centred(double x, double y, const std::string& text) { Put(m_label, draw::ta::kCenter, x, y, text); }
-  void Value(double x, double y, const std::string& text) { Put(m_row, draw::ta::kRight, x, y, text); }
-
- private:
-  static draw::Font Mincho(int height, int weight = 400) { return draw::Font{"ＭＳ 明朝", height, weight, 0}; }
-  void Put(const draw::Font& font, unsigned align, double x, double y, const std::string& text) {
-    // A text wholly below or above the device's drawable area (a long sheet on screen) is skipped.
-    const int top = m_sheet.DeviceY(y);
-    const int rows = m_dc.Caps().vertRes;
-    if (rows > 0 && (top >= rows || top + 2 * std::abs(font.height) < 0)) return;
-    m_dc.SelectFont(font);
-    m_dc.SetTextAlign(align | draw::ta::kTop);
-    m_sheet.Text(x, y, text);
-  }
-
-  figures::SheetPainter m_sheet;
-  draw::Dc& m_dc;
-  draw::Font m_title, m_heading, m_label, m_row;
-};
-
-// Puts the paper frame back when a printing call returns.
-class PrintMapping {
- public:
-  explicit PrintMapping(const ListCall& call) : m_coord(call.coord), m_printing(call.printing != 0) {
-    if (!m_printing) return;
-    m_saved = PaperFrameOf(m_coord);
-    SetPaperFrame(m_coord, PaperRect{0.0, 0.0, 210.0, 297.0});
-  }
-  ~PrintMapping() {
-    if (m_printing) SetPaperFrame(m_coord, m_saved);
-  }
-  PrintMapping(const PrintMapping&) = delete;
-  PrintMapping& operator=(const PrintMapping&) = delete;
-
- private:
-  CConvertCoord& m_coord;
-  bool m_printing;
-  PaperRect m_saved;
-};
-
-std::string Utf8(std::string_view cp932Text) { return cp932::ToUtf8(cp932Text); }
 
 // What one sheet shows.
 struct SheetPlan {
@@ -148,35 +59,6 @@ SheetPlan PlanOf(Sheet sheet, FigureKind kind, const RoadResultTable* table, con
 }
 
 bool UsesLevelWords(FigureKind kind) { return kind == figure::kGasBoth || kind == figure::kPlantBoth; }
-
-void DrawHeader(ListPainter& p, const SheetPlan& plan, const ListInputs& in) {
-  const BoringRecord* doc = in.document;
-  const bool cgs = in.displayUnit == 1;
-  p.Title(110, 10, plan.sheet == Sheet::RoadH8 ? "道路橋示方書　Ⅴ耐震設計編による液状化判定結果"
-                                               : Utf8(GetResultTitle(plan.kind)));
-  p.Heading(20, 23, "【　工　事　名　】：" + (doc ? Utf8(doc->title.View()) : std::string()));
-  p.Heading(20, 30, "【ボーリング番号】：" + (doc ? Utf8(doc->boringNo.View()) : std::string()));
-  p.Heading(20, 37, "【地 層 デ ー タ】");
-  const double x[] = {46, 76, 107, 128, 147.5, 175};
-  const char* names[] = {"下端深度", "土質名称", "γt", "γsat", "γ’", "非液状化層指定"};
-  for (int c = 0; c < 6; ++c) p.Centred(x[c], 43, names[c]);
-  const std::string unit = cgs ? "(tf/m3)" : "(kN/m3)";
-  p.Centred(46, 47, "(GL-m)");
-  for (int c = 2; c < 5; ++c) p.Centred(x[c], 47, unit);
-  p.Centred(175, 47, "=1;非液状化層");
-  if (!doc) return;
-  const char* weightFormat = cgs ? "%.3f" : "%.2f";
-  const double water = cgs ? 1.0 : in.convertRate;
-  for (int i = 0; i < doc->layerCount; ++i) {
-    const double y = 52 + 4 * i;
-    p.Centred(x[0], y, Format("%.3f", doc->GetLayerBottomDepth(i)));
-    p.Centred(x[1], y, Utf8(doc->layerName[i].View()));
-    p.Centred(x[2], y, Format(weightFormat, doc->gammaT[i]));
-    p.Centred(x[3], y, Format(weightFormat, doc->gammaSat[i]));
-    p.Centred(x[4], y, Format(weightFormat, doc->gammaSat[i] - water));
-    p.Centred(x[5], y, doc->nonLiquefiable[i] >= 1 ? "1" : "0");
-  }
-}
 
 // "label=value" with "%.2f", or the bare label when the value is not positive.
 std::string Coefficient(const std::string& label, double value) {
@@ -312,15 +194,16 @@ void DrawSheet(const ListCall& call, const ListInputs& in, Sheet sheet, const Ro
   const BoringRecord* doc = in.document;
   const int layers = doc ? doc->layerCount : 0;
   const int tests = doc ? doc->testCount : 0;
-  PageRange range{0, tests, true, true};
+  PageRows range{0, tests, true, true};
   if (call.printing) {
-    const std::vector<PageRange> pages = Paginate(layers, tests);
+    const std::vector<PageRows> pages = Paginate(layers, tests);
     if (call.page < 0 || call.page >= static_cast<int>(pages.size())) return;
     range = pages[call.page];
   }
   double a = 42 + 4 * layers;
-  if (range.header) {
-    DrawHeader(p, plan, in);
+  if (range.firstPage) {
+    DrawLayerHeader(p, plan.sheet == Sheet::RoadH8 ? "道路橋示方書　Ⅴ耐震設計編による液状化判定結果"
+                                                  : Utf8(GetResultTitle(plan.kind)), in);
     p.Heading(20, 10 + a, "【　計　算　条　件】");
     a += 6.5;
     DrawConditions(p, plan, in, 10 + a);
@@ -330,17 +213,17 @@ void DrawSheet(const ListCall& call, const ListInputs& in, Sheet sheet, const Ro
   } else {
     a = kContinuedHeadingY - 10;
   }
-  if (range.rowCount > 0 || range.header) {
+  if (range.count > 0 || range.firstPage) {
     DrawColumnHeadings(p, plan, in, 10 + a);
     a += 14;
   }
   if (doc && in.stress && table) {
-    for (int r = 0; r < range.rowCount; ++r)
-      DrawResultRow(p, plan, in, range.firstRow + r, 10 + a + kRowPitch * r);
+    for (int r = 0; r < range.count; ++r)
+      DrawResultRow(p, plan, in, range.first + r, 10 + a + kRowPitch * r);
   }
-  a += kRowPitch * range.rowCount + kPlBlockGap;
-  if (!range.header && range.rowCount == 0) a = kContinuedHeadingY - 10;
-  if (range.plBlock && HasPlBlock(plan)) DrawPlBlock(p, plan, 10 + a);
+  a += kRowPitch * range.count + kPlBlockGap;
+  if (!range.firstPage && range.count == 0) a = kContinuedHeadingY - 10;
+  if (range.closing && HasPlBlock(plan)) DrawPlBlock(p, plan, 10 + a);
 }
 
 }  // namespace

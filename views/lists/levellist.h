@@ -28,7 +28,8 @@ struct ListCall {
   int printing = 0;       // 0 screen, 1 printer
   FigureKind kind = figure::kRoadH8;
   int zoomStep = 0;       // the list window's zoom steps; only positive steps on screen enlarge text
-  int page = 0;           // printed page, 0-based (printing only)
+  int page = 0;           // printed page, 0-based (printing only); judgement sheets: see judgesheet.h
+  VariantKind variant = 0;  // the reclaimed-land variant shown
 };
 
 // Height (negative: em height) of a p-point "ＭＳ 明朝" list font: −(base · points / 72), truncated,

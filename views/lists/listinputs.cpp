@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "views/lists/listinputs.h"
 
+#include "document/displayswitches.h"
+#include "calc/calcglobals.h"
 #include "document/boringrecord.h"
 #include "document/calcmode.h"
 #include "document/results.h"
@@ -15,6 +17,10 @@ ListInputs ListInputs::FromGlobals() {
   in.displayUnit = g_DisplayUnit;
   in.convertRate = g_ConvertRate;
   in.h8TypeFlags = RoadH8TypeFlags;
+  in.params = &g_StandardParams;
+  in.fireNewLabel = g_FireNewMethodLabel;
+  in.showBuildingPL = g_ShowBuildingPL;
+  in.judgeDepthLimit = g_JudgeDepthLimit;
   return in;
 }
 
@@ -49,6 +55,15 @@ const RoadResultTable* RoadListRecord(const ResultStore& store, FigureKind kind)
     case kPlantLevel1:
     case kPlantLevel2: return store.plant;
     default: return nullptr;
+  }
+}
+
+const char* RankText(int rank) {
+  switch (rank) {
+    case 1: return "Ⅰ";
+    case 2: return "Ⅱ";
+    case 3: return "Ⅲ";
+    default: return "Ⅳ";
   }
 }
 

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "document/figurekind.h"
 
 struct BoringRecord;
+struct StandardParamRecord;
 struct StressTable;
 struct LevelResult;
 struct RoadResultTable;
@@ -22,6 +24,10 @@ struct ListInputs {
   int displayUnit = 0;                     // 0 SI (kN), 1 gravitational (tf)
   double convertRate = 9.81;               // [SI] CONVERT_RATE: γw in SI
   int h8TypeFlags = 3;                     // road H8 earthquake types: bit 1 type I, bit 2 type II
+  const StandardParamRecord* params = nullptr;  // older road, fire-service and building coefficients
+  std::string fireNewLabel;                // title suffix of the fire-service sheet (UTF-8), set by a run
+  int showBuildingPL = 0;                  // [BUILD] PL: the 2001/2019 sheets show PL
+  double judgeDepthLimit = 20.0;           // depth limit (m) of the 2001 building sheet
 
   // The document, the result store and the settings of the running program.
   static ListInputs FromGlobals();
@@ -39,5 +45,9 @@ bool IsTwoCurveList(FigureKind kind);
 
 // The road-family result record a list kind shows (kinds 1, 14-19, 21, 22, 24-26), else null.
 const RoadResultTable* RoadListRecord(const ResultStore& store, FigureKind kind);
+
+// The predicted rank of the port and reclaimed-land lists (UTF-8): 1 "Ⅰ", 2 "Ⅱ", 3 "Ⅲ", any other
+// value (0 outside the zones, 4) "Ⅳ".
+const char* RankText(int rank);
 
 }  // namespace lists

@@ -62,7 +62,7 @@ void CListViewWindow::OnPaintList(draw::Dc& dc, const draw::Rect& client) {
 }
 
 void CListViewWindow::DrawList(int printing, draw::Dc& dc, const draw::Rect& rect, int page) {
-  lists::DrawListOfKind(lists::ListCall{dc, m_coord, rect, printing, m_kind, m_zoomStep, page},
+  lists::DrawListOfKind(lists::ListCall{dc, m_coord, rect, printing, m_kind, m_zoomStep, page, m_variant},
                         lists::ListInputs::FromGlobals());
 }
 
@@ -71,7 +71,7 @@ void CListViewWindow::DrawListPage(draw::Dc& dc, const draw::Rect& printable, in
 }
 
 int CListViewWindow::ListPageCount() const {
-  return lists::ListPageCountOfKind(m_kind, lists::ListInputs::FromGlobals());
+  return lists::ListPageCountOfKind(m_kind, m_variant, lists::ListInputs::FromGlobals());
 }
 
 void CListViewWindow::OnListScroll(int position) {
@@ -103,6 +103,8 @@ void CListViewWindow::OnResetListPage() {
 }
 
 std::vector<std::pair<int, std::string>> CListViewWindow::ContextMenuEntries() const {
+  // A kind without a list sheet (12, 20 through the toolbar toggle) shows an empty page: nothing to save.
+  if (!lists::HasListSheet(m_kind)) return {{kCmdPrintList, "図表の印刷"}};
   return {{kCmdSaveList, "ﾘｽﾄﾌｧｲﾙに保存"}, {kCmdPrintList, "図表の印刷"}};
 }
 
@@ -111,7 +113,10 @@ void CListViewWindow::OnCommand(int id) {
   if (id == kCmdPrintList) OnPrintList();
 }
 
-void CListViewWindow::OnSaveListFile() { SendMessage(HandleOf(window()), UM_EXPORT_LIST, 0, 0); }
+void CListViewWindow::OnSaveListFile() {
+  if (!lists::HasListSheet(m_kind)) return;
+  SendMessage(HandleOf(window()), UM_EXPORT_LIST, 0, 0);
+}
 
 void CListViewWindow::OnPrintList() { PrintView(this); }
 

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -260,6 +261,61 @@ TEST_F(ListWindow, PrintCommandPrintsA4PortraitWithEveryRow) {
   const QString all = Tool("pdftotext", {"-layout", pdf, "-"});
   for (int k = 0; k < 100; ++k)
     EXPECT_TRUE(all.contains(QString::fromStdString(cnum::Format("%.2f ", 1.3 + 0.25 * k)))) << k;
+}
+
+TEST_F(ListWindow, JudgementSheetsPrintAsLayerAndResultPages) {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  CListViewWindow* list = List();
+  const QString pdf = QString::fromStdString((m_folder / "judge.pdf").string());
+  SetPrintDialogHook([pdf](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  });
+  const char* keep = std::getenv("VRN_KEEP_LIST_PDFS");  // a folder to keep the printed sheets in
+  // Building 1988, 2001, 2019, fire service, reclaimed land (lower limit).
+  for (int command : {40028, 40059, 40084, 40031, 40048}) {
+    SCOPED_TRACE(command);
+    if (Frame()->menu().isGreyed(command)) continue;  // a standard the sample does not select
+    ShowList(command);
+    list->OnCommand(CListViewWindow::kCmdPrintList);
+    EXPECT_TRUE(m_boxes.boxes().empty());
+    const QString info = Tool("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(R"(Pages:\s+2\b)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+    const QString first = Tool("pdftotext", {"-f", "1", "-l", "1", "-layout", pdf, "-"});
+    const QString second = Tool("pdftotext", {"-f", "2", "-l", "2", "-layout", pdf, "-"});
+    for (const QString* page : {&first, &second})
+      EXPECT_TRUE(page->contains(QStringLiteral("液状化簡易判定結果（"))) << page->toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("地層データ"))) << first.toStdString();
+    EXPECT_FALSE(first.contains(QStringLiteral("計算結果")));
+    EXPECT_TRUE(second.contains(QStringLiteral("計算結果"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(QString::fromStdString(cnum::Format("%5.2f", g_Document->calcDepth[0]).substr(1))));
+    if (keep) fs::copy_file(pdf.toStdString(), fs::path(keep) / ("list-" + std::to_string(command) + ".pdf"),
+                            fs::copy_options::overwrite_existing);
+  }
+  // A 2019 sheet of 80 tests: its results continue on a third page and no row is lost.
+  if (!Frame()->menu().isGreyed(40084)) {
+    ShowList(40084);
+    BoringRecord& doc = *g_Document;
+    doc.testCount = 80;
+    for (int k = 0; k < 80; ++k) doc.calcDepth[k] = 1.3 + 0.25 * k;
+    list->OnCommand(CListViewWindow::kCmdPrintList);
+    EXPECT_TRUE(Tool("pdfinfo", {pdf}).contains(QRegularExpression(R"(Pages:\s+3\b)")));
+    const QString third = Tool("pdftotext", {"-f", "3", "-l", "3", "-layout", pdf, "-"});
+    EXPECT_TRUE(third.contains(QStringLiteral("計算結果")));
+    const QString all = Tool("pdftotext", {"-layout", pdf, "-"});
+    for (int k = 0; k < 80; ++k)
+      EXPECT_TRUE(all.contains(QString::fromStdString(cnum::Format("%5.2f ", 1.3 + 0.25 * k).substr(k < 35 ? 1 : 0))))
+          << k;
+  }
+  // The toolbar's kinds without a sheet: an empty page and no save command.
+  list->SetKind(figure::kBlankA3);
+  for (const auto& entry : list->ContextMenuEntries()) EXPECT_NE(entry.first, CListViewWindow::kCmdSaveList);
+  draw::DeviceCaps caps;
+  draw::RecordingDc dc(caps);
+  list->OnPaintList(dc, list->ClientRect());
+  EXPECT_TRUE(dc.Texts().empty());
 }
 
 }  // namespace
