@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "views/lists/listinputs.h"
 
-#include "document/displayswitches.h"
 #include "calc/calcglobals.h"
 #include "document/boringrecord.h"
 #include "document/calcmode.h"
+#include "document/displayswitches.h"
 #include "document/results.h"
 
 namespace lists {
