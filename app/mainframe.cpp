@@ -248,7 +248,7 @@ std::intptr_t CMainFrameWindow::OnMessage(unsigned message, std::uintptr_t wPara
     case WM_COMMAND: OnCommand(static_cast<int>(wParam)); return 0;
     case UM_EXPORT_LIST: {
       int kind, variant;
-      KindOf(m_list, &kind, &variant);
+      ViewKindOf(m_list, &kind, &variant);
       return lists::OnExportList(HandleOf(this), GetMessageOwner(), g_CurrentDataPath, kind, variant);
     }
     default: emit messageReceived(message); return 0;
