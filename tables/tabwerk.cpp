@@ -8,6 +8,7 @@
 #include "platform/gui/windowmessage.h"
 #include "tables/library.h"
 #include "tables/namehistory.h"
+#include "tables/roadparamtable.h"
 #include "tables/soildatatbl.h"
 #include "tables/soilpropertytbl.h"
 #include "tables/tablepage.h"
@@ -98,6 +99,21 @@ void DestroyPage(const char* name, TablePageIndex index) {
 void Remember(TablePageIndex index, BoringRecord* document, StandardParamRecord* params = nullptr) {
   Library().documents[index] = document;
   Library().params[index] = params;
+}
+
+// The controls of a parameter page: the one form in its content area.
+template <typename Form>
+Form* FormOf(TablePageIndex index) {
+  TablePage* page = Library().pages[index];
+  return page ? page->content()->findChild<Form*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// Creates a parameter page with its form.
+template <typename Form>
+WindowHandle CreateParamPage(const char* name, TablePageIndex index, WindowHandle host) {
+  WindowHandle page = CreatePage(name, index, host);
+  if (page) GuardedVoid(name, [&] { new Form(Library().pages[index]); });
+  return page;
 }
 
 }  // namespace
@@ -215,7 +231,7 @@ TABWERK_EXPORT int GetStructTbl2(BoringRecord* document) {
 // --- road page ---
 
 TABWERK_EXPORT WindowHandle CreateRoadTable(WindowHandle host) {
-  return CreatePage("CreateRoadTable", kRoadPage, host);
+  return CreateParamPage<TRoadParamTable>("CreateRoadTable", kRoadPage, host);
 }
 TABWERK_EXPORT WindowHandle ShowRoadTable(WindowHandle host, const TablePlacement* placement) {
   return ShowPage("ShowRoadTable", kRoadPage, host, placement);
@@ -223,11 +239,18 @@ TABWERK_EXPORT WindowHandle ShowRoadTable(WindowHandle host, const TablePlacemen
 TABWERK_EXPORT void HideRoadTable() { HidePage("HideRoadTable", kRoadPage); }
 TABWERK_EXPORT void DestroyRoadTable() { DestroyPage("DestroyRoadTable", kRoadPage); }
 TABWERK_EXPORT void TransferStructTbl3(BoringRecord* document, StandardParamRecord* params) {
-  Remember(kRoadPage, document, params);
+  GuardedVoid("TransferStructTbl3", [&] {
+    Remember(kRoadPage, document, params);
+    TRoadParamTable* form = FormOf<TRoadParamTable>(kRoadPage);
+    if (form && document && params) form->Transfer(*document, *params);
+  });
 }
 TABWERK_EXPORT int GetStructTbl3(BoringRecord* document, StandardParamRecord* params) {
-  Remember(kRoadPage, document, params);
-  return 1;
+  return Guarded("GetStructTbl3", 0, [&] {
+    Remember(kRoadPage, document, params);
+    TRoadParamTable* form = FormOf<TRoadParamTable>(kRoadPage);
+    return document && params && form ? form->Get(*document, *params) : 1;
+  });
 }
 
 // --- building page ---

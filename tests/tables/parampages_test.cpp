@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: MIT
+// The parameter pages of the built library, driven through its exports and with mouse and key
+// events, as the program uses them. Expected coefficients are worked out here from the published
+// tables in exact decimal arithmetic, not from the pages' code.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <cstring>
+#include <memory>
+
+#include "document/boringrecord.h"
+#include "platform/gui/windowmessage.h"
+#include "platform/messagebox.h"
+#include "platform/sharedlib.h"
+#include "tables/tabwerk.h"
+#include "tests/platform/gui/guitestapp.h"
+#include "tests/tables/decimalhalfup.h"
+#include "tests/tables/gridinput.h"
+#include "tests/tables/messagehost.h"
+
+namespace {
+
+using namespace decimaltest;
+
+SharedLibrary& Tabwerk() {
+  static SharedLibrary library(TABWERK_PATH);
+  return library;
+}
+template <typename Fn>
+Fn Export(const char* name) {
+  return Tabwerk().FindAs<Fn>(name);
+}
+
+std::unique_ptr<BoringRecord> ZeroDocument() {
+  auto d = std::make_unique<BoringRecord>();
+  std::memset(static_cast<void*>(d.get()), 0, sizeof(BoringRecord));
+  return d;
+}
+StandardParamRecord ZeroParams() {
+  StandardParamRecord p;
+  std::memset(static_cast<void*>(&p), 0, sizeof p);
+  return p;
+}
+
+// A user's choice of a list item: focus, Home, then Down to the item.
+void ChooseByKeys(QComboBox* list, int index) {
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Home);
+  for (int i = 0; i < index; ++i) QTest::keyClick(list, Qt::Key_Down);
+  ASSERT_EQ(list->currentIndex(), index);
+}
+void ClickBox(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
+double Shown(QLineEdit* edit) { return edit->text().toDouble(); }
+
+class ParamPages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GuiTestApp();
+    ASSERT_TRUE(Tabwerk().IsLoaded()) << Tabwerk().error();
+    m_host = std::make_unique<tablestest::Host>();
+    m_host->resize(1024, 720);
+    m_host->show();
+  }
+  void TearDown() override {
+    for (const char* name : {"DestroyRoadTable"}) Export<DestroyTableFn>(name)();
+    m_host.reset();
+  }
+  // Creates and shows one page; its controls are found by their design names.
+  QWidget* Open(const char* create, const char* show) {
+    WindowHandle page = Export<CreateTableFn>(create)(m_host.get());
+    const TablePlacement placement{0, 28, 1016, 652};
+    Export<ShowTableFn>(show)(m_host.get(), &placement);
+    return WidgetOf(page);
+  }
+  template <typename W>
+  static W* Control(QWidget* page, const char* name) {
+    W* widget = page->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  std::unique_ptr<tablestest::Host> m_host;
+};
+
+// --- road page ---
+
+const char* const kH24Khg0[3][3] = {{"0.12", "0.15", "0.18"}, {"0.50", "0.45", "0.40"}, {"0.80", "0.70", "0.60"}};
+const char* const kH14Khg0[3][3] = {{"0.16", "0.20", "0.24"}, {"0.30", "0.35", "0.40"}, {"0.80", "0.70", "0.60"}};
+const char* const kAreaFactors[5][3] = {
+    {"1.0", "1.2", "1.0"}, {"1.0", "1.0", "1.0"}, {"0.85", "1.2", "0.85"}, {"0.85", "1.0", "0.85"}, {"0.7", "0.8", "0.7"}};
+const char* const kRegionFactors[3] = {"1.0", "0.85", "0.7"};
+
+class RoadPage : public ParamPages {
+ protected:
+  void SetUp() override {
+    ParamPages::SetUp();
+    m_page = Open("CreateRoadTable", "ShowRoadTable");
+    m_document = ZeroDocument();
+    m_document->roadH14.cz = 1.0;
+    m_params = ZeroParams();
+    m_params.cz = 0.85;
+    m_params.cg = 1.2;
+    m_params.ci = 1.0;
+    Transfer();
+  }
+  void Transfer() { Export<TransferBoringParamFn>("TransferStructTbl3")(m_document.get(), &m_params); }
+  int Get() { return Export<GetBoringParamFn>("GetStructTbl3")(m_document.get(), &m_params); }
+  QComboBox* List(const char* name) { return Control<QComboBox>(m_page, name); }
+  QLineEdit* Edit(const char* name) { return Control<QLineEdit>(m_page, name); }
+  QCheckBox* Box(const char* name) { return Control<QCheckBox>(m_page, name); }
+
+  QWidget* m_page = nullptr;
+  std::unique_ptr<BoringRecord> m_document;
+  StandardParamRecord m_params;
+};
+
+TEST_F(RoadPage, EveryAreaRegionAndGroundTypeShowsAndStoresThePublishedKhgRoundedHalfUp) {
+  const char* h24Edits[3] = {"Edit5", "Edit6", "Edit7"};
+  const char* h14Edits[3] = {"Edit4", "Edit2", "Edit3"};
+  for (int ground = 0; ground < 3; ++ground) {
+    ChooseByKeys(List("ComboBox9"), ground);
+    for (int area = 0; area < 5; ++area) {
+      ChooseByKeys(List("ComboBox10"), area);
+      ASSERT_EQ(Get(), 1);
+      for (int level = 0; level < 3; ++level) {
+        const double expected = HalfUp2(D(kAreaFactors[area][level]) * D(kH24Khg0[level][ground]));
+        EXPECT_NEAR(Shown(Edit(h24Edits[level])), expected, 1e-12) << area << " " << ground << " " << level;
+        EXPECT_NEAR(m_document->roadH24.khg[level], expected, 1e-12);
+      }
+      EXPECT_EQ(m_document->roadH24.area, area);
+      EXPECT_EQ(m_document->roadH24.groundType, ground);
+    }
+    for (int region = 0; region < 3; ++region) {
+      ChooseByKeys(List("ComboBox6"), region);
+      ASSERT_EQ(Get(), 1);
+      EXPECT_EQ(m_document->roadH14.groundType, ground);  // followed the 2012/2017 ground type
+      for (int level = 0; level < 3; ++level) {
+        const double expected = HalfUp2(D(kRegionFactors[region]) * D(kH14Khg0[level][ground]));
+        EXPECT_NEAR(Shown(Edit(h14Edits[level])), expected, 1e-12) << region << " " << ground << " " << level;
+        EXPECT_NEAR(m_document->roadH14.khg[level], expected, 1e-12);
+      }
+    }
+  }
+  // Direct input: the typed values are what is stored, and clearing the box recomputes.
+  ClickBox(Box("CheckBox2"));
+  ASSERT_TRUE(Edit("Edit2")->isEnabled());
+  EXPECT_FALSE(List("ComboBox6")->isEnabled());
+  gridinput::TypeField(Edit("Edit2"), "0.5");
+  ClickBox(Box("CheckBox1"));
+  gridinput::TypeField(Edit("Edit6"), "0.777");
+  ASSERT_EQ(Get(), 1);
+  EXPECT_EQ(m_document->roadH14.direct, 1);
+  EXPECT_DOUBLE_EQ(m_document->roadH14.khg[1], 0.5);
+  EXPECT_EQ(m_document->roadH24.direct, 1);
+  EXPECT_DOUBLE_EQ(m_document->roadH24.khg[1], 0.777);
+  ClickBox(Box("CheckBox2"));
+  EXPECT_EQ(Edit("Edit2")->text(), "0.28");  // region C, ground Ⅲ: 0.7 · 0.40
+}
+
+TEST_F(RoadPage, SelectionsFollowEachOtherOnlyAsUsersChooseThem) {
+  struct Case {
+    int area, region;            // start
+    const char* list;            // what the user chooses …
+    int index;                   // … and which item
+    int areaAfter, regionAfter;  // area and 2002 region afterwards
+  } cases[] = {
+      {3, 1, "ComboBox10", 3, 3, 1},  // B2 inside region B: region stays
+      {1, 0, "ComboBox6", 1, 2, 1},   // region B with area A2: area becomes B1
+      {0, 0, "ComboBox10", 4, 4, 2},  // area C moves the region to C
+      {4, 2, "ComboBox6", 0, 0, 0},   // region A moves the area to A1
+  };
+  for (const Case& c : cases) {
+    m_document->roadH24.area = c.area;
+    m_document->roadH14.cz = std::atof(kRegionFactors[c.region]);
+    Transfer();
+    ChooseByKeys(List(c.list), c.index);
+    EXPECT_EQ(List("ComboBox10")->currentIndex(), c.areaAfter) << c.list << " " << c.index;
+    EXPECT_EQ(List("ComboBox6")->currentIndex(), c.regionAfter) << c.list << " " << c.index;
+    ASSERT_EQ(Get(), 1);
+    EXPECT_DOUBLE_EQ(m_params.cz, std::atof(kRegionFactors[c.regionAfter]));  // the hidden block follows
+  }
+  ChooseByKeys(List("ComboBox9"), 0);
+  ChooseByKeys(List("ComboBox9"), 2);
+  EXPECT_EQ(List("ComboBox5")->currentIndex(), 2);
+  ChooseByKeys(List("ComboBox5"), 1);
+  EXPECT_EQ(List("ComboBox9")->currentIndex(), 2);
+}
+
+TEST_F(RoadPage, TransferShowsTheStoredStateWithoutCoupling) {
+  m_document->roadH24.area = 0;  // A1 …
+  m_document->roadH14.cz = 0.7;  // … with region C: both kept
+  m_params.cz = 0.855;
+  Transfer();
+  EXPECT_EQ(List("ComboBox10")->currentIndex(), 0);
+  EXPECT_EQ(List("ComboBox6")->currentIndex(), 2);
+  EXPECT_EQ(List("ComboBox7")->currentIndex(), 1);
+  m_document->roadH24.area = 7;  // no area: the first one of the region
+  Transfer();
+  EXPECT_EQ(List("ComboBox10")->currentIndex(), 4);
+  m_params.ksDirect = 0.00005;  // counts as none
+  Transfer();
+  EXPECT_FALSE(Box("CheckBox3")->isChecked());
+  EXPECT_EQ(Edit("Edit1")->text(), "0.15");  // 0.85 · 1.2 · 1.0 · 0.15 = 0.153
+}
+
+TEST_F(RoadPage, TransferThenGetLeavesTheOwnedFieldsByteIdentical) {
+  auto document = ZeroDocument();
+  document->roadH14 = {0, 1, 0.85, {0.17, 0.3, 0.6}};
+  document->roadH24 = {0, 2, 3, {0.15, 0.4, 0.51}};
+  document->wholeDepth = 1;
+  StandardParamRecord params = ZeroParams();
+  params.cz = 0.7;
+  params.cg = 1.2;
+  params.ci = 1.1;
+  params.ks = 0.14;
+  for (int direct = 0; direct < 2; ++direct) {
+    if (direct) {
+      document->roadH14 = {1, 0, 0.7, {0.123, 0.456, 0.789}};
+      document->roadH24 = {1, 1, 1, {0.2, 0.31, 0.42}};
+      params.ks = 0;
+      params.ksDirect = 0.33;
+      document->wholeDepth = 0;
+    }
+    BoringRecord before;
+    std::memcpy(static_cast<void*>(&before), document.get(), sizeof before);
+    const StandardParamRecord paramsBefore = params;
+    Export<TransferBoringParamFn>("TransferStructTbl3")(document.get(), &params);
+    ASSERT_EQ(Export<GetBoringParamFn>("GetStructTbl3")(document.get(), &params), 1);
+    EXPECT_EQ(std::memcmp(&before.roadH14, &document->roadH14, sizeof before.roadH14), 0) << direct;
+    EXPECT_EQ(std::memcmp(&before.roadH24, &document->roadH24, sizeof before.roadH24), 0) << direct;
+    EXPECT_EQ(before.wholeDepth, document->wholeDepth);
+    EXPECT_EQ(std::memcmp(&paramsBefore, &params, sizeof params), 0) << direct;
+  }
+}
+
+TEST_F(RoadPage, ARefusedKhgIsReportedAndStoresNothing) {
+  ClickBox(Box("CheckBox1"));
+  gridinput::TypeField(Edit("Edit7"), "x");
+  auto before = ZeroDocument();
+  std::memcpy(static_cast<void*>(before.get()), m_document.get(), sizeof(BoringRecord));
+  const StandardParamRecord paramsBefore = m_params;
+  MessageBoxHook hook;
+  EXPECT_EQ(Get(), 0);
+  ASSERT_EQ(hook.boxes().size(), 1u);
+  EXPECT_EQ(hook.boxes()[0].text, "［平成24年度 設計水平震度TYPE II］が数値ではありません！");
+  EXPECT_EQ(hook.boxes()[0].caption, "数値入力");
+  EXPECT_EQ(std::memcmp(before.get(), m_document.get(), sizeof(BoringRecord)), 0);
+  EXPECT_EQ(std::memcmp(&paramsBefore, &m_params, sizeof m_params), 0);
+}
+
+}  // namespace
