@@ -6,8 +6,11 @@
 #include <exception>
 
 #include "platform/gui/windowmessage.h"
+#include "tables/buildparamtable.h"
+#include "tables/fireparamtable.h"
 #include "tables/library.h"
 #include "tables/namehistory.h"
+#include "tables/portparamtable.h"
 #include "tables/roadparamtable.h"
 #include "tables/soildatatbl.h"
 #include "tables/soilpropertytbl.h"
@@ -256,7 +259,7 @@ TABWERK_EXPORT int GetStructTbl3(BoringRecord* document, StandardParamRecord* pa
 // --- building page ---
 
 TABWERK_EXPORT WindowHandle CreateBuildTable(WindowHandle host) {
-  return CreatePage("CreateBuildTable", kBuildPage, host);
+  return CreateParamPage<TBuildParamTable>("CreateBuildTable", kBuildPage, host);
 }
 TABWERK_EXPORT WindowHandle ShowBuildTable(WindowHandle host, const TablePlacement* placement) {
   return ShowPage("ShowBuildTable", kBuildPage, host, placement);
@@ -264,16 +267,24 @@ TABWERK_EXPORT WindowHandle ShowBuildTable(WindowHandle host, const TablePlaceme
 TABWERK_EXPORT void HideBuildTable() { HidePage("HideBuildTable", kBuildPage); }
 TABWERK_EXPORT void DestroyBuildTable() { DestroyPage("DestroyBuildTable", kBuildPage); }
 TABWERK_EXPORT void TransferStructTbl4(BoringRecord* document, StandardParamRecord* params) {
-  Remember(kBuildPage, document, params);
+  GuardedVoid("TransferStructTbl4", [&] {
+    Remember(kBuildPage, document, params);
+    TBuildParamTable* form = FormOf<TBuildParamTable>(kBuildPage);
+    if (form && params) form->Transfer(*params);
+  });
 }
 TABWERK_EXPORT void GetStructTbl4(BoringRecord* document, StandardParamRecord* params) {
-  Remember(kBuildPage, document, params);
+  GuardedVoid("GetStructTbl4", [&] {
+    Remember(kBuildPage, document, params);
+    TBuildParamTable* form = FormOf<TBuildParamTable>(kBuildPage);
+    if (form && params) form->Get(*params);
+  });
 }
 
 // --- port page (holds no value) ---
 
 TABWERK_EXPORT WindowHandle CreatePortTable(WindowHandle host) {
-  return CreatePage("CreatePortTable", kPortPage, host);
+  return CreateParamPage<TPortParamTable>("CreatePortTable", kPortPage, host);
 }
 TABWERK_EXPORT WindowHandle ShowPortTable(WindowHandle host, const TablePlacement* placement) {
   return ShowPage("ShowPortTable", kPortPage, host, placement);
@@ -286,12 +297,18 @@ TABWERK_EXPORT void TransferStructTbl5(BoringRecord* document, StandardParamReco
 TABWERK_EXPORT void GetStructTbl5(BoringRecord* document, StandardParamRecord* params) {
   Remember(kPortPage, document, params);
 }
-TABWERK_EXPORT void UpdateStructTbl5(BoringRecord* document) { Library().documents[kPortPage] = document; }
+TABWERK_EXPORT void UpdateStructTbl5(BoringRecord* document) {
+  GuardedVoid("UpdateStructTbl5", [&] {
+    Library().documents[kPortPage] = document;
+    TPortParamTable* form = FormOf<TPortParamTable>(kPortPage);
+    if (form && document) form->UpdateUnit(document->unitSystem);
+  });
+}
 
 // --- fire-service page ---
 
 TABWERK_EXPORT WindowHandle CreateFireTable(WindowHandle host) {
-  return CreatePage("CreateFireTable", kFirePage, host);
+  return CreateParamPage<TFireParamTable>("CreateFireTable", kFirePage, host);
 }
 TABWERK_EXPORT WindowHandle ShowFireTable(WindowHandle host, const TablePlacement* placement) {
   return ShowPage("ShowFireTable", kFirePage, host, placement);
@@ -299,11 +316,18 @@ TABWERK_EXPORT WindowHandle ShowFireTable(WindowHandle host, const TablePlacemen
 TABWERK_EXPORT void HideFireTable() { HidePage("HideFireTable", kFirePage); }
 TABWERK_EXPORT void DestroyFireTable() { DestroyPage("DestroyFireTable", kFirePage); }
 TABWERK_EXPORT void TransferStructTbl6(BoringRecord* document, StandardParamRecord* params) {
-  Remember(kFirePage, document, params);
+  GuardedVoid("TransferStructTbl6", [&] {
+    Remember(kFirePage, document, params);
+    TFireParamTable* form = FormOf<TFireParamTable>(kFirePage);
+    if (form && params) form->Transfer(*params);
+  });
 }
 TABWERK_EXPORT int GetStructTbl6(BoringRecord* document, StandardParamRecord* params) {
-  Remember(kFirePage, document, params);
-  return 1;
+  return Guarded("GetStructTbl6", 0, [&] {
+    Remember(kFirePage, document, params);
+    TFireParamTable* form = FormOf<TFireParamTable>(kFirePage);
+    return params && form ? form->Get(*params) : 1;
+  });
 }
 
 // --- reclaimed-land page ---

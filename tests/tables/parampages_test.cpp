@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <cstring>
@@ -45,10 +46,11 @@ StandardParamRecord ZeroParams() {
   return p;
 }
 
-// A user's choice of a list item: focus, Home, then Down to the item.
+// A user's choice of a list item with the arrow keys: up to the first item, then down to it.
 void ChooseByKeys(QComboBox* list, int index) {
   list->setFocus();
-  QTest::keyClick(list, Qt::Key_Home);
+  for (int i = 0; i < list->count(); ++i) QTest::keyClick(list, Qt::Key_Up);
+  if (list->currentIndex() < 0) QTest::keyClick(list, Qt::Key_Down);
   for (int i = 0; i < index; ++i) QTest::keyClick(list, Qt::Key_Down);
   ASSERT_EQ(list->currentIndex(), index);
 }
@@ -65,7 +67,8 @@ class ParamPages : public ::testing::Test {
     m_host->show();
   }
   void TearDown() override {
-    for (const char* name : {"DestroyRoadTable"}) Export<DestroyTableFn>(name)();
+    for (const char* name : {"DestroyRoadTable", "DestroyBuildTable", "DestroyPortTable", "DestroyFireTable"})
+      Export<DestroyTableFn>(name)();
     m_host.reset();
   }
   // Creates and shows one page; its controls are found by their design names.
@@ -249,6 +252,138 @@ TEST_F(RoadPage, ARefusedKhgIsReportedAndStoresNothing) {
   EXPECT_EQ(hook.boxes()[0].caption, "数値入力");
   EXPECT_EQ(std::memcmp(before.get(), m_document.get(), sizeof(BoringRecord)), 0);
   EXPECT_EQ(std::memcmp(&paramsBefore, &m_params, sizeof m_params), 0);
+}
+
+// --- building, port and fire-service pages ---
+
+TEST_F(ParamPages, BuildingPageRoundTripsAndKeepsItsValuesForAText) {
+  QWidget* page = Open("CreateBuildTable", "ShowBuildTable");
+  StandardParamRecord params = ZeroParams();
+  params.magnitude = 7.5;
+  params.alphaMax = 165;
+  const StandardParamRecord before = params;
+  Export<TransferBoringParamFn>("TransferStructTbl4")(nullptr, &params);
+  Export<GetBoringParamVoidFn>("GetStructTbl4")(nullptr, &params);
+  EXPECT_EQ(std::memcmp(&before, &params, sizeof params), 0);
+  ChooseByKeys(Control<QComboBox>(page, "ComboBox1"), 3);
+  ChooseByKeys(Control<QComboBox>(page, "ComboBox2"), 5);
+  Export<GetBoringParamVoidFn>("GetStructTbl4")(nullptr, &params);
+  EXPECT_EQ(params.magnitude, 9.0);
+  EXPECT_EQ(params.alphaMax, 200.0);
+  gridinput::TypeField(Control<QComboBox>(page, "ComboBox1")->lineEdit(), "x");
+  Export<GetBoringParamVoidFn>("GetStructTbl4")(nullptr, &params);
+  EXPECT_EQ(params.magnitude, 9.0);
+  EXPECT_EQ(params.alphaMax, 200.0);
+}
+
+TEST_F(ParamPages, PortPageNamesTheUnitOfTauMax) {
+  QWidget* page = Open("CreatePortTable", "ShowPortTable");
+  auto document = ZeroDocument();
+  document->unitSystem = 1;
+  StandardParamRecord params = ZeroParams();
+  const StandardParamRecord before = params;
+  Export<TransferBoringParamFn>("TransferStructTbl5")(document.get(), &params);
+  Export<GetBoringParamVoidFn>("GetStructTbl5")(document.get(), &params);
+  EXPECT_EQ(std::memcmp(&before, &params, sizeof params), 0);
+  QLabel* line = Control<QLabel>(page, "Label3");
+  EXPECT_EQ(line->text(), QStringLiteral("地層データで地震応答解析より求められた最大せん断応力τmax(kN/m2)を入力する"));
+  Export<TransferBoringFn>("UpdateStructTbl5")(document.get());
+  EXPECT_EQ(line->text(), QStringLiteral("地層データで地震応答解析より求められた最大せん断応力τmax(kgf/cm2)を入力する"));
+}
+
+class FirePage : public ParamPages {
+ protected:
+  void SetUp() override {
+    ParamPages::SetUp();
+    m_page = Open("CreateFireTable", "ShowFireTable");
+    m_params = ZeroParams();
+    m_params.nu1 = 1.0;
+    m_params.nu2 = 1.0;
+    m_params.nu = 1.0;
+    m_params.fireKs = 0.15;
+    Transfer();
+  }
+  void Transfer() { Export<TransferBoringParamFn>("TransferStructTbl6")(nullptr, &m_params); }
+  int Get() { return Export<GetBoringParamFn>("GetStructTbl6")(nullptr, &m_params); }
+  QComboBox* List(const char* name) { return Control<QComboBox>(m_page, name); }
+
+  QWidget* m_page = nullptr;
+  StandardParamRecord m_params;
+};
+
+TEST_F(FirePage, EveryListCombinationShowsAndStoresKsRoundedHalfUp) {
+  const char* const nu1[] = {"0.7", "0.85", "1.0"};
+  const char* const nu2[] = {"0.8", "1.0", "1.2"};
+  const char* const nu[] = {"0.8", "1.0", "1.1"};
+  QLineEdit* ks = Control<QLineEdit>(m_page, "Edit1");
+  for (int a = 0; a < 3; ++a) {
+    ChooseByKeys(List("ComboBox2"), a);
+    for (int b = 0; b < 3; ++b) {
+      ChooseByKeys(List("ComboBox3"), b);
+      for (int c = 0; c < 3; ++c) {
+        ChooseByKeys(List("ComboBox4"), c);
+        const double expected = HalfUp2(D(nu1[a]) * D(nu2[b]) * D(nu[c]) * D("0.15"));
+        EXPECT_NEAR(Shown(ks), expected, 1e-12) << a << b << c;
+        ASSERT_EQ(Get(), 1);
+        EXPECT_NEAR(m_params.fireKs, expected, 1e-12);
+        EXPECT_EQ(m_params.fireKsDirect, 0.0);
+      }
+    }
+  }
+  // A value typed while the box is clear is not stored; a direct one is, beside the computed ks.
+  gridinput::TypeField(ks, "0.9");
+  ASSERT_EQ(Get(), 1);
+  EXPECT_NEAR(m_params.fireKs, 0.2, 1e-12);  // 1.0 · 1.2 · 1.1 · 0.15 = 0.198
+  EXPECT_EQ(m_params.fireKsDirect, 0.0);
+  ClickBox(Control<QCheckBox>(m_page, "CheckBoxUnique"));
+  EXPECT_FALSE(List("ComboBox3")->isEnabled());
+  gridinput::TypeField(ks, "0.9");
+  ASSERT_EQ(Get(), 1);
+  EXPECT_NEAR(m_params.fireKs, 0.2, 1e-12);
+  EXPECT_EQ(m_params.fireKsDirect, 0.9);
+}
+
+TEST_F(FirePage, TransferShowsTheStoredStateAndGetGivesItBackUnchanged) {
+  struct Case {
+    double nu1, ksDirect;
+    int nu1Item;
+    bool ticked;
+    const char* shown;
+  } cases[] = {// direct; then the box is cleared, which recomputes (0.7 · 1.2 · 1.1 · 0.15); then it
+               // stays clear and the stored ks is shown
+               {0.8, 0.33, 1, true, "0.33"}, {0.7, 0.0, 0, false, "0.14"}, {0.9, 0.00005, 2, false, "0.13"}};
+  for (const Case& c : cases) {
+    m_params.fireRegion = 1;
+    m_params.nu1 = c.nu1;
+    m_params.nu2 = 1.2;
+    m_params.nu = 1.1;
+    m_params.fireKs = 0.13;  // what a file holds is shown, not a recomputed value
+    m_params.fireKsDirect = c.ksDirect;
+    Transfer();
+    EXPECT_EQ(List("ComboBox1")->currentIndex(), 1);
+    EXPECT_EQ(List("ComboBox2")->currentIndex(), c.nu1Item) << c.nu1;
+    EXPECT_EQ(Control<QCheckBox>(m_page, "CheckBoxUnique")->isChecked(), c.ticked) << c.nu1;
+    EXPECT_EQ(Control<QLineEdit>(m_page, "Edit1")->text(), c.shown) << c.nu1;
+  }
+  // Fields the page owns come back byte-identical when they are what the page would store.
+  m_params.nu1 = 0.85;
+  m_params.fireKs = 0.17;  // 0.85 · 1.2 · 1.1 · 0.15 = 0.1683
+  m_params.fireKsDirect = 0.25;
+  const StandardParamRecord before = m_params;
+  Transfer();
+  ASSERT_EQ(Get(), 1);
+  EXPECT_EQ(std::memcmp(&before, &m_params, sizeof m_params), 0);
+}
+
+TEST_F(FirePage, ARefusedCoefficientIsReportedAndStoresNothing) {
+  gridinput::TypeField(List("ComboBox4")->lineEdit(), "x");
+  ChooseByKeys(List("ComboBox1"), 1);
+  const StandardParamRecord before = m_params;
+  MessageBoxHook hook;
+  EXPECT_EQ(Get(), 0);
+  ASSERT_EQ(hook.boxes().size(), 1u);
+  EXPECT_EQ(hook.boxes()[0].text, "［重要度別補正係数ν］が数値ではありません！");
+  EXPECT_EQ(std::memcmp(&before, &m_params, sizeof m_params), 0);
 }
 
 }  // namespace
