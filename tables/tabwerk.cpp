@@ -11,6 +11,7 @@
 #include "tables/library.h"
 #include "tables/namehistory.h"
 #include "tables/portparamtable.h"
+#include "tables/reclaimparamtable.h"
 #include "tables/roadparamtable.h"
 #include "tables/soildatatbl.h"
 #include "tables/soilpropertytbl.h"
@@ -333,7 +334,7 @@ TABWERK_EXPORT int GetStructTbl6(BoringRecord* document, StandardParamRecord* pa
 // --- reclaimed-land page ---
 
 TABWERK_EXPORT WindowHandle CreateReclaimTable(WindowHandle host) {
-  return CreatePage("CreateReclaimTable", kReclaimPage, host);
+  return CreateParamPage<TReclaimParamTable>("CreateReclaimTable", kReclaimPage, host);
 }
 TABWERK_EXPORT WindowHandle ShowReclaimTable(WindowHandle host, const TablePlacement* placement) {
   return ShowPage("ShowReclaimTable", kReclaimPage, host, placement);
@@ -341,13 +342,26 @@ TABWERK_EXPORT WindowHandle ShowReclaimTable(WindowHandle host, const TablePlace
 TABWERK_EXPORT void HideReclaimTable() { HidePage("HideReclaimTable", kReclaimPage); }
 TABWERK_EXPORT void DestroyReclaimTable() { DestroyPage("DestroyReclaimTable", kReclaimPage); }
 TABWERK_EXPORT void TransferStructTbl8(BoringRecord* document, StandardParamRecord* params) {
-  Remember(kReclaimPage, document, params);
+  GuardedVoid("TransferStructTbl8", [&] {
+    Remember(kReclaimPage, document, params);
+    TReclaimParamTable* form = FormOf<TReclaimParamTable>(kReclaimPage);
+    if (form && document) form->Transfer(*document);
+  });
 }
 TABWERK_EXPORT int GetStructTbl8(BoringRecord* document, StandardParamRecord* params) {
-  Remember(kReclaimPage, document, params);
-  return 1;
+  return Guarded("GetStructTbl8", 0, [&] {
+    Remember(kReclaimPage, document, params);
+    TReclaimParamTable* form = FormOf<TReclaimParamTable>(kReclaimPage);
+    return document && form ? form->Get(*document) : 1;
+  });
 }
-TABWERK_EXPORT void UpdateStructTbl8(BoringRecord* document) { Library().documents[kReclaimPage] = document; }
+TABWERK_EXPORT void UpdateStructTbl8(BoringRecord* document) {
+  GuardedVoid("UpdateStructTbl8", [&] {
+    Library().documents[kReclaimPage] = document;
+    TReclaimParamTable* form = FormOf<TReclaimParamTable>(kReclaimPage);
+    if (form && document) form->UpdateUnit(document->unitSystem);
+  });
+}
 
 // --- gas and manufacturing page ---
 

@@ -67,7 +67,8 @@ class ParamPages : public ::testing::Test {
     m_host->show();
   }
   void TearDown() override {
-    for (const char* name : {"DestroyRoadTable", "DestroyBuildTable", "DestroyPortTable", "DestroyFireTable"})
+    for (const char* name : {"DestroyRoadTable", "DestroyBuildTable", "DestroyPortTable", "DestroyFireTable",
+                             "DestroyReclaimTable"})
       Export<DestroyTableFn>(name)();
     m_host.reset();
   }
@@ -384,6 +385,90 @@ TEST_F(FirePage, ARefusedCoefficientIsReportedAndStoresNothing) {
   ASSERT_EQ(hook.boxes().size(), 1u);
   EXPECT_EQ(hook.boxes()[0].text, "［重要度別補正係数ν］が数値ではありません！");
   EXPECT_EQ(std::memcmp(&before, &m_params, sizeof m_params), 0);
+}
+
+// --- reclaimed-land page ---
+
+class ReclaimPage : public ParamPages {
+ protected:
+  void SetUp() override {
+    ParamPages::SetUp();
+    m_page = Open("CreateReclaimTable", "ShowReclaimTable");
+    m_document = ZeroDocument();
+    m_document->naturalFrequency = 1.2;
+    m_document->baseAcceleration = 170;  // the new-document default: item 200
+    m_document->estimatedAcceleration = 123.4;
+    m_document->tauFactor = 1.0;
+    Transfer();
+  }
+  void Transfer() { Export<TransferBoringParamFn>("TransferStructTbl8")(m_document.get(), nullptr); }
+  int Get() { return Export<GetBoringParamFn>("GetStructTbl8")(m_document.get(), nullptr); }
+  QLineEdit* Edit(const char* name) { return Control<QLineEdit>(m_page, name); }
+
+  QWidget* m_page = nullptr;
+  std::unique_ptr<BoringRecord> m_document;
+};
+
+TEST_F(ReclaimPage, TheEstimateFollowsFrequencyBaseAndWave) {
+  EXPECT_EQ(Edit("Edit2")->text(), "123.4");  // the stored value, not an estimate
+  EXPECT_EQ(Control<QComboBox>(m_page, "ComboBox1")->currentIndex(), 0);
+  struct Case {
+    const char* f;
+    int base, wave;
+    const char* alpha;
+  } cases[] = {{"0.4", 0, 0, "0"},     {"0.4", 2, 1, "0"},       {"1.3", 0, 0, "230.1"}, {"1.31", 0, 0, "230"},
+               {"4", 1, 1, "349.9"},   {"4.01", 1, 1, "350"},    {"1", 2, 1, "190"},     {"2", 2, 1, "242.5"},
+               {"6", 2, 1, "400"},     {"1.5", 1, 0, "300"},     {"1.7", 2, 0, "320"}};
+  for (const Case& c : cases) {
+    ChooseByKeys(Control<QComboBox>(m_page, "ComboBox1"), c.base);
+    ChooseByKeys(Control<QComboBox>(m_page, "ComboBox3"), c.wave);
+    gridinput::TypeField(Edit("Edit1"), c.f);
+    EXPECT_EQ(Edit("Edit2")->text(), c.alpha) << c.f << " " << c.base << " " << c.wave;
+  }
+  // A typed αest is stored until a double-click on the factor replaces it by the estimate.
+  gridinput::TypeField(Edit("Edit2"), "250");
+  ASSERT_EQ(Get(), 1);
+  EXPECT_EQ(m_document->estimatedAcceleration, 250.0);
+  EXPECT_EQ(m_document->baseAcceleration, 300.0);
+  EXPECT_EQ(m_document->waveKind, 0);
+  QTest::mouseDClick(Edit("Edit3"), Qt::LeftButton);
+  EXPECT_EQ(Edit("Edit2")->text(), "320");
+}
+
+TEST_F(ReclaimPage, TransferMapsTheBaseAndRoundTrips) {
+  const double bases[][2] = {{220, 1}, {260, 2}, {200, 0}};
+  for (const auto& b : bases) {
+    m_document->baseAcceleration = b[0];
+    Transfer();
+    EXPECT_EQ(Control<QComboBox>(m_page, "ComboBox1")->currentIndex(), b[1]) << b[0];
+  }
+  m_document->baseAcceleration = 250;
+  m_document->waveKind = 1;
+  m_document->naturalFrequency = 2.5;
+  m_document->estimatedAcceleration = 111.5;
+  m_document->tauFactor = 1.25;
+  auto before = ZeroDocument();
+  std::memcpy(static_cast<void*>(before.get()), m_document.get(), sizeof(BoringRecord));
+  Transfer();
+  ASSERT_EQ(Get(), 1);
+  EXPECT_EQ(std::memcmp(before.get(), m_document.get(), sizeof(BoringRecord)), 0);
+}
+
+TEST_F(ReclaimPage, AFrequencyThatIsNotANumberIsReported) {
+  MessageBoxHook hook;
+  Edit("Edit1")->setFocus();
+  Edit("Edit1")->selectAll();
+  QTest::keyClick(Edit("Edit1"), Qt::Key_Delete);  // an empty field is not a number either
+  ASSERT_EQ(hook.boxes().size(), 1u);
+  EXPECT_EQ(hook.boxes()[0].text, "［固有周期］が数値ではありません！");
+  EXPECT_EQ(Edit("Edit2")->text(), "123.4");
+  auto before = ZeroDocument();
+  std::memcpy(static_cast<void*>(before.get()), m_document.get(), sizeof(BoringRecord));
+  EXPECT_EQ(Get(), 0);
+  ASSERT_EQ(hook.boxes().size(), 2u);
+  EXPECT_EQ(hook.boxes()[1].text, "［固有周期］が数値ではありません！");
+  EXPECT_EQ(hook.boxes()[1].caption, "数値入力");
+  EXPECT_EQ(std::memcmp(before.get(), m_document.get(), sizeof(BoringRecord)), 0);
 }
 
 }  // namespace
