@@ -13,10 +13,14 @@ namespace {
 using GroundRow = std::array<double, kGroundTypeCount>;
 // [level][groundType]
 constexpr std::array<GroundRow, 3> kH24Khg0{{{0.12, 0.15, 0.18}, {0.5, 0.45, 0.4}, {0.8, 0.7, 0.6}}};
-constexpr std::array<GroundRow, 3> kH14Khg0{{{0.16, 0.2, 0.24}, {0.3, 0.3500000000001, 0.4}, {0.8, 0.7, 0.6}}};
+constexpr std::array<GroundRow, 3> kH14Khg0{
+    {{0.16, 0.2, 0.24}, {0.3, 0.3500000000001, 0.4}, {0.8, 0.7, 0.6}}};
 // [area][level]: Cz, CIz, CIIz
-constexpr const char* kAreaFactors[kAreaCount][3] = {
-    {"1.0", "1.2", "1.0"}, {"1.0", "1.0", "1.0"}, {"0.85", "1.2", "0.85"}, {"0.85", "1.0", "0.85"}, {"0.7", "0.8", "0.7"}};
+constexpr const char* kAreaFactors[kAreaCount][3] = {{"1.0", "1.2", "1.0"},
+                                                     {"1.0", "1.0", "1.0"},
+                                                     {"0.85", "1.2", "0.85"},
+                                                     {"0.85", "1.0", "0.85"},
+                                                     {"0.7", "0.8", "0.7"}};
 constexpr int kAreaRegion[kAreaCount] = {0, 0, 1, 1, 2};
 constexpr int kFirstArea[kRegionCount] = {0, 2, 4};
 constexpr const char* kRegionFactors[kRegionCount] = {"1.0", "0.85", "0.7"};
@@ -43,7 +47,9 @@ const char* RoadH24AreaFactorText(int area, int level) {
 }
 int RoadH24AreaRegion(int area) { return InRange(area, kAreaCount) ? kAreaRegion[area] : 0; }
 int RoadH24FirstAreaOf(int region) { return InRange(region, kRegionCount) ? kFirstArea[region] : 0; }
-const char* RegionFactorText(int region) { return InRange(region, kRegionCount) ? kRegionFactors[region] : ""; }
+const char* RegionFactorText(int region) {
+  return InRange(region, kRegionCount) ? kRegionFactors[region] : "";
+}
 int RegionOfFactor(double cz) {
   if (cz < 0.71) return 2;
   if (cz < 0.86) return 1;
@@ -53,7 +59,9 @@ int RegionOfFactor(double cz) {
 double RoadH24Khg(double factor, int level, int groundType) {
   return Round2(factor * RoadH24Khg0(level, groundType));
 }
-double RoadH14Khg(double cz, int level, int groundType) { return Round2(cz * RoadH14Khg0(level, groundType)); }
+double RoadH14Khg(double cz, int level, int groundType) {
+  return Round2(cz * RoadH14Khg0(level, groundType));
+}
 double RoadH02Ks(double cz, double cg, double ci) { return Round2(cz * cg * ci * 0.15); }
 
 double FireNu1OfIndex(int index) {

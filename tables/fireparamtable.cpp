@@ -105,7 +105,8 @@ void TFireParamTable::RecomputeKs() {
 
 void TFireParamTable::CheckBoxUniqueClick() {
   const bool direct = m_direct->isChecked();
-  for (QWidget* widget : {static_cast<QWidget*>(m_nu1), static_cast<QWidget*>(m_nu2), static_cast<QWidget*>(m_nu)})
+  for (QWidget* widget :
+       {static_cast<QWidget*>(m_nu1), static_cast<QWidget*>(m_nu2), static_cast<QWidget*>(m_nu)})
     widget->setEnabled(!direct);
   if (!direct) RecomputeKs();
 }

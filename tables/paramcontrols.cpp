@@ -18,8 +18,8 @@ QGroupBox* Group(QWidget* parent, const char* caption, int x, int y, int w, int 
   return group;
 }
 
-QComboBox* List(QWidget* parent, const char* name, std::initializer_list<const char*> items, int x, int y, int w,
-                bool typable) {
+QComboBox* List(QWidget* parent, const char* name, std::initializer_list<const char*> items, int x, int y,
+                int w, bool typable) {
   auto* list = new QComboBox(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setFont(PageFont(15));

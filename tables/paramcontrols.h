@@ -20,8 +20,8 @@ namespace paramctl {
 
 QGroupBox* Group(QWidget* parent, const char* caption, int x, int y, int w, int h);
 // A drop-down list, or with `typable` an editable one.
-QComboBox* List(QWidget* parent, const char* name, std::initializer_list<const char*> items, int x, int y, int w,
-                bool typable = false);
+QComboBox* List(QWidget* parent, const char* name, std::initializer_list<const char*> items, int x, int y,
+                int w, bool typable = false);
 QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int w);
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int x, int y, int w);
 void Label(QWidget* parent, const char* text, int x, int y, int pixelSize = 15, bool bold = false);

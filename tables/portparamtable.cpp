@@ -9,7 +9,8 @@
 
 QString TauMaxLine(int unitSystem) {
   return QStringLiteral("地層データで地震応答解析より求められた最大せん断応力τmax") +
-         (unitSystem == 1 ? QStringLiteral("(kgf/cm2)") : QStringLiteral("(kN/m2)")) + QStringLiteral("を入力する");
+         (unitSystem == 1 ? QStringLiteral("(kgf/cm2)") : QStringLiteral("(kN/m2)")) +
+         QStringLiteral("を入力する");
 }
 
 TPortParamTable::TPortParamTable(TablePage* page) : QWidget(page->content()) {

@@ -49,7 +49,8 @@ TReclaimParamTable::TReclaimParamTable(TablePage* page) : QWidget(page->content(
 }
 
 bool TReclaimParamTable::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == m_alpha || watched == m_factor) && event->type() == QEvent::MouseButtonDblClick) EstimateAlpha();
+  if ((watched == m_alpha || watched == m_factor) && event->type() == QEvent::MouseButtonDblClick)
+    EstimateAlpha();
   return QWidget::eventFilter(watched, event);
 }
 

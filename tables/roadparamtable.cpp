@@ -125,7 +125,8 @@ void TRoadParamTable::CalcH24Khg() {
 void TRoadParamTable::CalcH08Khg() {
   if (m_h14Direct->isChecked()) return;
   for (int level = 0; level < 3; ++level)
-    ShowNumber(m_h14Khg[level], seismicrule::RoadH14Khg(FactorOf(m_h14Cz), level, m_h14Ground->currentIndex()));
+    ShowNumber(m_h14Khg[level],
+               seismicrule::RoadH14Khg(FactorOf(m_h14Cz), level, m_h14Ground->currentIndex()));
 }
 
 void TRoadParamTable::CalcH02Khg() {
@@ -205,7 +206,8 @@ void TRoadParamTable::Transfer(const BoringRecord& document, const StandardParam
   Select(m_h02Region, seismicrule::RegionOfFactor(params.cz));
   Select(m_h14Region, h14Region);
   const int area = document.roadH24.area;
-  Select(m_area, area >= 0 && area < seismicrule::kAreaCount ? area : seismicrule::RoadH24FirstAreaOf(h14Region));
+  Select(m_area,
+         area >= 0 && area < seismicrule::kAreaCount ? area : seismicrule::RoadH24FirstAreaOf(h14Region));
   m_cg->setEditText(NumberText(params.cg));
   m_ci->setEditText(NumberText(params.ci));
   Select(m_h14Ground, document.roadH14.groundType);

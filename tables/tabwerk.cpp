@@ -8,6 +8,7 @@
 #include "platform/gui/windowmessage.h"
 #include "tables/buildparamtable.h"
 #include "tables/fireparamtable.h"
+#include "tables/gasparamtable.h"
 #include "tables/library.h"
 #include "tables/namehistory.h"
 #include "tables/portparamtable.h"
@@ -366,17 +367,26 @@ TABWERK_EXPORT void UpdateStructTbl8(BoringRecord* document) {
 // --- gas and manufacturing page ---
 
 TABWERK_EXPORT WindowHandle CreateGasTable(WindowHandle host) {
-  return CreatePage("CreateGasTable", kGasPage, host);
+  return CreateParamPage<TGasParamTable>("CreateGasTable", kGasPage, host);
 }
 TABWERK_EXPORT WindowHandle ShowGasTable(WindowHandle host, const TablePlacement* placement) {
   return ShowPage("ShowGasTable", kGasPage, host, placement);
 }
 TABWERK_EXPORT void HideGasTable() { HidePage("HideGasTable", kGasPage); }
 TABWERK_EXPORT void DestroyGasTable() { DestroyPage("DestroyGasTable", kGasPage); }
-TABWERK_EXPORT void TransferStructTbl9(BoringRecord* document) { Remember(kGasPage, document); }
+TABWERK_EXPORT void TransferStructTbl9(BoringRecord* document) {
+  GuardedVoid("TransferStructTbl9", [&] {
+    Remember(kGasPage, document);
+    TGasParamTable* form = FormOf<TGasParamTable>(kGasPage);
+    if (form && document) form->Transfer(*document);
+  });
+}
 TABWERK_EXPORT int GetStructTbl9(BoringRecord* document) {
-  Remember(kGasPage, document);
-  return 1;
+  return Guarded("GetStructTbl9", 0, [&] {
+    Remember(kGasPage, document);
+    TGasParamTable* form = FormOf<TGasParamTable>(kGasPage);
+    return document && form ? form->Get(*document) : 1;
+  });
 }
 
 // --- reference-value list ---

@@ -13,11 +13,16 @@ using namespace seismicrule;
 using namespace decimaltest;
 
 // Published tables, by level then ground type Ⅰ, Ⅱ, Ⅲ.
-const char* const kH24Khg0[3][3] = {{"0.12", "0.15", "0.18"}, {"0.50", "0.45", "0.40"}, {"0.80", "0.70", "0.60"}};
-const char* const kH14Khg0[3][3] = {{"0.16", "0.20", "0.24"}, {"0.30", "0.35", "0.40"}, {"0.80", "0.70", "0.60"}};
+const char* const kH24Khg0[3][3] = {
+    {"0.12", "0.15", "0.18"}, {"0.50", "0.45", "0.40"}, {"0.80", "0.70", "0.60"}};
+const char* const kH14Khg0[3][3] = {
+    {"0.16", "0.20", "0.24"}, {"0.30", "0.35", "0.40"}, {"0.80", "0.70", "0.60"}};
 // Cz, CIz, CIIz of A1, A2, B1, B2, C.
-const char* const kAreaFactors[5][3] = {
-    {"1.0", "1.2", "1.0"}, {"1.0", "1.0", "1.0"}, {"0.85", "1.2", "0.85"}, {"0.85", "1.0", "0.85"}, {"0.7", "0.8", "0.7"}};
+const char* const kAreaFactors[5][3] = {{"1.0", "1.2", "1.0"},
+                                        {"1.0", "1.0", "1.0"},
+                                        {"0.85", "1.2", "0.85"},
+                                        {"0.85", "1.0", "0.85"},
+                                        {"0.7", "0.8", "0.7"}};
 const char* const kRegionFactors[3] = {"1.0", "0.85", "0.7"};
 
 TEST(SeismicRules, RoadKhgOfEveryAreaRegionGroundAndLevelIsTheDecimalHalfUpProduct) {
@@ -26,7 +31,8 @@ TEST(SeismicRules, RoadKhgOfEveryAreaRegionGroundAndLevelIsTheDecimalHalfUpProdu
       for (int area = 0; area < 5; ++area) {
         const Decimal factor = D(kAreaFactors[area][level]);
         EXPECT_STREQ(RoadH24AreaFactorText(area, level), kAreaFactors[area][level]);
-        EXPECT_NEAR(RoadH24Khg(Value(factor), level, ground), HalfUp2(factor * D(kH24Khg0[level][ground])), 1e-12)
+        EXPECT_NEAR(RoadH24Khg(Value(factor), level, ground), HalfUp2(factor * D(kH24Khg0[level][ground])),
+                    1e-12)
             << "area " << area << " level " << level << " ground " << ground;
       }
       for (int region = 0; region < 3; ++region) {
@@ -70,7 +76,8 @@ TEST(SeismicRules, OldRoadAndFireKsOfEveryListCombination) {
     for (int b = 0; b < 3; ++b) {
       for (int c = 0; c < 3; ++c) {
         const Decimal oldKs = D(kRegionFactors[a]) * D(cg[b]) * D(ci[c]) * D("0.15");
-        EXPECT_NEAR(RoadH02Ks(Value(D(kRegionFactors[a])), Value(D(cg[b])), Value(D(ci[c]))), HalfUp2(oldKs), 1e-12);
+        EXPECT_NEAR(RoadH02Ks(Value(D(kRegionFactors[a])), Value(D(cg[b])), Value(D(ci[c]))), HalfUp2(oldKs),
+                    1e-12);
         const Decimal fireKs = D(nu1[a]) * D(cg[b]) * D(ci[c]) * D("0.15");
         EXPECT_NEAR(FireKs(FireNu1OfIndex(a), Value(D(cg[b])), Value(D(ci[c]))), HalfUp2(fireKs), 1e-12);
       }
@@ -140,12 +147,13 @@ TEST(SeismicRules, EstimatedAccelerationAtTheKnees) {
     double f, base;
     int wave;
     double alpha;
-  } cases[] = {{0.4, 200, 0, 0},     {0.4, 300, 1, 0},     {1.3, 200, 0, 230.1}, {1.31, 200, 0, 230},
-               {1.5, 250, 0, 300},   {1.7, 300, 0, 320},   {4.0, 250, 1, 349.9}, {4.01, 250, 1, 350},
-               {1.0, 300, 1, 190},   {2.0, 300, 1, 242.5}, {6.0, 300, 1, 400},   {3.0, 200, 1, 245},
+  } cases[] = {{0.4, 200, 0, 0},   {0.4, 300, 1, 0},     {1.3, 200, 0, 230.1}, {1.31, 200, 0, 230},
+               {1.5, 250, 0, 300}, {1.7, 300, 0, 320},   {4.0, 250, 1, 349.9}, {4.01, 250, 1, 350},
+               {1.0, 300, 1, 190}, {2.0, 300, 1, 242.5}, {6.0, 300, 1, 400},   {3.0, 200, 1, 245},
                {5.5, 200, 1, 300}};
   for (const Case& c : cases)
-    EXPECT_NEAR(EstimatedAcceleration(c.f, c.base, c.wave), c.alpha, 1e-9) << c.f << " " << c.base << " " << c.wave;
+    EXPECT_NEAR(EstimatedAcceleration(c.f, c.base, c.wave), c.alpha, 1e-9)
+        << c.f << " " << c.base << " " << c.wave;
   EXPECT_EQ(BaseAccelerationItem(220), 250);
   EXPECT_EQ(BaseAccelerationItem(260), 300);
   EXPECT_EQ(BaseAccelerationItem(200), 200);

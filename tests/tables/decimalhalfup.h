@@ -45,8 +45,8 @@ inline double HalfUp2(Decimal d) {
   std::int64_t divisor = 1;
   for (; scale > 2; --scale) divisor *= 10;
   const std::int64_t rounded = (m + divisor / 2) / divisor;
-  return std::strtod((std::to_string(rounded / 100) + "." + std::to_string(100 + rounded % 100).substr(1)).c_str(),
-                     nullptr);
+  return std::strtod(
+      (std::to_string(rounded / 100) + "." + std::to_string(100 + rounded % 100).substr(1)).c_str(), nullptr);
 }
 
 inline double Value(Decimal d) { return static_cast<double>(d.mantissa) / std::pow(10.0, d.scale); }

@@ -68,7 +68,7 @@ class ParamPages : public ::testing::Test {
   }
   void TearDown() override {
     for (const char* name : {"DestroyRoadTable", "DestroyBuildTable", "DestroyPortTable", "DestroyFireTable",
-                             "DestroyReclaimTable"})
+                             "DestroyReclaimTable", "DestroyGasTable"})
       Export<DestroyTableFn>(name)();
     m_host.reset();
   }
@@ -91,10 +91,15 @@ class ParamPages : public ::testing::Test {
 
 // --- road page ---
 
-const char* const kH24Khg0[3][3] = {{"0.12", "0.15", "0.18"}, {"0.50", "0.45", "0.40"}, {"0.80", "0.70", "0.60"}};
-const char* const kH14Khg0[3][3] = {{"0.16", "0.20", "0.24"}, {"0.30", "0.35", "0.40"}, {"0.80", "0.70", "0.60"}};
-const char* const kAreaFactors[5][3] = {
-    {"1.0", "1.2", "1.0"}, {"1.0", "1.0", "1.0"}, {"0.85", "1.2", "0.85"}, {"0.85", "1.0", "0.85"}, {"0.7", "0.8", "0.7"}};
+const char* const kH24Khg0[3][3] = {
+    {"0.12", "0.15", "0.18"}, {"0.50", "0.45", "0.40"}, {"0.80", "0.70", "0.60"}};
+const char* const kH14Khg0[3][3] = {
+    {"0.16", "0.20", "0.24"}, {"0.30", "0.35", "0.40"}, {"0.80", "0.70", "0.60"}};
+const char* const kAreaFactors[5][3] = {{"1.0", "1.2", "1.0"},
+                                        {"1.0", "1.0", "1.0"},
+                                        {"0.85", "1.2", "0.85"},
+                                        {"0.85", "1.0", "0.85"},
+                                        {"0.7", "0.8", "0.7"}};
 const char* const kRegionFactors[3] = {"1.0", "0.85", "0.7"};
 
 class RoadPage : public ParamPages {
@@ -287,9 +292,11 @@ TEST_F(ParamPages, PortPageNamesTheUnitOfTauMax) {
   Export<GetBoringParamVoidFn>("GetStructTbl5")(document.get(), &params);
   EXPECT_EQ(std::memcmp(&before, &params, sizeof params), 0);
   QLabel* line = Control<QLabel>(page, "Label3");
-  EXPECT_EQ(line->text(), QStringLiteral("地層データで地震応答解析より求められた最大せん断応力τmax(kN/m2)を入力する"));
+  EXPECT_EQ(line->text(),
+            QStringLiteral("地層データで地震応答解析より求められた最大せん断応力τmax(kN/m2)を入力する"));
   Export<TransferBoringFn>("UpdateStructTbl5")(document.get());
-  EXPECT_EQ(line->text(), QStringLiteral("地層データで地震応答解析より求められた最大せん断応力τmax(kgf/cm2)を入力する"));
+  EXPECT_EQ(line->text(),
+            QStringLiteral("地層データで地震応答解析より求められた最大せん断応力τmax(kgf/cm2)を入力する"));
 }
 
 class FirePage : public ParamPages {
@@ -352,7 +359,9 @@ TEST_F(FirePage, TransferShowsTheStoredStateAndGetGivesItBackUnchanged) {
     const char* shown;
   } cases[] = {// direct; then the box is cleared, which recomputes (0.7 · 1.2 · 1.1 · 0.15); then it
                // stays clear and the stored ks is shown
-               {0.8, 0.33, 1, true, "0.33"}, {0.7, 0.0, 0, false, "0.14"}, {0.9, 0.00005, 2, false, "0.13"}};
+               {0.8, 0.33, 1, true, "0.33"},
+               {0.7, 0.0, 0, false, "0.14"},
+               {0.9, 0.00005, 2, false, "0.13"}};
   for (const Case& c : cases) {
     m_params.fireRegion = 1;
     m_params.nu1 = c.nu1;
@@ -416,9 +425,9 @@ TEST_F(ReclaimPage, TheEstimateFollowsFrequencyBaseAndWave) {
     const char* f;
     int base, wave;
     const char* alpha;
-  } cases[] = {{"0.4", 0, 0, "0"},     {"0.4", 2, 1, "0"},       {"1.3", 0, 0, "230.1"}, {"1.31", 0, 0, "230"},
-               {"4", 1, 1, "349.9"},   {"4.01", 1, 1, "350"},    {"1", 2, 1, "190"},     {"2", 2, 1, "242.5"},
-               {"6", 2, 1, "400"},     {"1.5", 1, 0, "300"},     {"1.7", 2, 0, "320"}};
+  } cases[] = {{"0.4", 0, 0, "0"},   {"0.4", 2, 1, "0"},    {"1.3", 0, 0, "230.1"}, {"1.31", 0, 0, "230"},
+               {"4", 1, 1, "349.9"}, {"4.01", 1, 1, "350"}, {"1", 2, 1, "190"},     {"2", 2, 1, "242.5"},
+               {"6", 2, 1, "400"},   {"1.5", 1, 0, "300"},  {"1.7", 2, 0, "320"}};
   for (const Case& c : cases) {
     ChooseByKeys(Control<QComboBox>(m_page, "ComboBox1"), c.base);
     ChooseByKeys(Control<QComboBox>(m_page, "ComboBox3"), c.wave);
@@ -469,6 +478,144 @@ TEST_F(ReclaimPage, AFrequencyThatIsNotANumberIsReported) {
   EXPECT_EQ(hook.boxes()[1].text, "［固有周期］が数値ではありません！");
   EXPECT_EQ(hook.boxes()[1].caption, "数値入力");
   EXPECT_EQ(std::memcmp(before.get(), m_document.get(), sizeof(BoringRecord)), 0);
+}
+
+// --- gas and manufacturing page ---
+
+const char* const kBeta1[] = {"1.00", "0.80", "0.65", "0.50"};
+const char* const kRegional[2][4] = {{"1.00", "0.8", "0.6", "0.4"}, {"1.00", "0.8", "0.7", "0.7"}};
+const char* const kGround[] = {"1.4", "2.0", "2.0", "2.0"};
+const char* const kProduction[] = {"0.8", "0.65", "0.5", "0.35"};
+const char* const kHazard[] = {"1.00", "0.80", "0.65", "0.50", "0.35"};
+
+double GasExpected(int level, int b1, int b2, int b3) {
+  const Decimal importance = D(kBeta1[b1]) * D(kRegional[level][b2]);
+  if (importance <= D("0.33")) return HalfUp2(D(level == 0 ? "0.0495" : "0.099") * D(kGround[b3]));
+  return HalfUp2(D(level == 0 ? "0.15" : "0.3") * importance * D(kGround[b3]));
+}
+double PlantExpected(const char* alpha0, int level, int a1a, int a1b, int a2, int a3) {
+  const Decimal m = D(kHazard[a1b]) <= D(kProduction[a1a]) ? D(kProduction[a1a]) : D(kHazard[a1b]);
+  const Decimal importance = D(kRegional[level][a2]) * m;
+  if (importance <= D("0.33")) return HalfUp2(D("0.15") * D(alpha0) * D("0.33") * D(kGround[a3]));
+  return HalfUp2(D("0.15") * D(alpha0) * m * D(kRegional[level][a2]) * D(kGround[a3]));
+}
+
+class GasPage : public ParamPages {
+ protected:
+  void SetUp() override {
+    ParamPages::SetUp();
+    m_page = Open("CreateGasTable", "ShowGasTable");
+    m_document = ZeroDocument();
+    m_document->gasL1.InitDefaults();
+    m_document->gasL2.InitDefaults();
+    m_document->plantL1.InitDefaults(1);
+    m_document->plantL2.InitDefaults(2);
+    Transfer();
+  }
+  void Transfer() { Export<TransferBoringFn>("TransferStructTbl9")(m_document.get()); }
+  int Get() { return Export<GetBoringFn>("GetStructTbl9")(m_document.get()); }
+  QComboBox* List(int number) {
+    return Control<QComboBox>(m_page, ("ComboBox" + std::to_string(number)).c_str());
+  }
+  QLineEdit* Edit(const char* name) { return Control<QLineEdit>(m_page, name); }
+  QCheckBox* Box(const char* name) { return Control<QCheckBox>(m_page, name); }
+
+  QWidget* m_page = nullptr;
+  std::unique_ptr<BoringRecord> m_document;
+};
+
+TEST_F(GasPage, EveryGasSelectionShowsAndStoresTheGuidelineKhOfBothLevels) {
+  for (int b1 = 0; b1 < 4; ++b1) {
+    ChooseByKeys(List(1), b1);
+    for (int b2 = 0; b2 < 4; ++b2) {
+      ChooseByKeys(List(2), b2);
+      for (int b3 = 0; b3 < 4; ++b3) {
+        ChooseByKeys(List(3), b3);  // level 2 follows each choice
+        EXPECT_NEAR(Shown(Edit("Edit1")), GasExpected(0, b1, b2, b3), 1e-12) << b1 << b2 << b3;
+        EXPECT_NEAR(Shown(Edit("Edit2")), GasExpected(1, b1, b2, b3), 1e-12) << b1 << b2 << b3;
+      }
+      ASSERT_EQ(Get(), 1);
+      EXPECT_NEAR(m_document->gasL1.kh, GasExpected(0, b1, b2, 3), 1e-12);
+      EXPECT_NEAR(m_document->gasL2.kh, GasExpected(1, b1, b2, 3), 1e-12);
+      EXPECT_EQ(m_document->gasL2.beta2, b2);
+    }
+  }
+  // Direct input at level 2 only; clearing the box recomputes.
+  ClickBox(Box("CheckBox2"));
+  EXPECT_FALSE(List(4)->isEnabled());
+  gridinput::TypeField(Edit("Edit2"), "0.55");
+  ChooseByKeys(List(1), 2);  // level 2 follows the index but keeps its typed kh
+  ASSERT_EQ(Get(), 1);
+  EXPECT_EQ(m_document->gasL2.direct, 1);
+  EXPECT_EQ(m_document->gasL2.kh, 0.55);
+  EXPECT_EQ(m_document->gasL2.beta1, 2);
+  ClickBox(Box("CheckBox2"));
+  EXPECT_NEAR(Shown(Edit("Edit2")), GasExpected(1, 2, 3, 3), 1e-12);
+}
+
+TEST_F(GasPage, EveryManufacturingSelectionAtTheListedAlpha0ShowsTheGuidelineKh) {
+  for (const char* alpha0 : {"1.0", "2.0"}) {
+    gridinput::TypeField(Edit("Edit3"), alpha0);
+    gridinput::TypeField(Edit("Edit5"), alpha0);
+    for (int a1a = 0; a1a < 4; ++a1a) {
+      ChooseByKeys(List(7), a1a);
+      for (int a1b = 0; a1b < 5; ++a1b) {
+        ChooseByKeys(List(8), a1b);
+        for (int a2 = 0; a2 < 4; ++a2) {
+          ChooseByKeys(List(13), a2);  // from level 2 this time
+          for (int a3 = 0; a3 < 4; ++a3) {
+            ChooseByKeys(List(10), a3);
+            EXPECT_NEAR(Shown(Edit("Edit4")), PlantExpected(alpha0, 0, a1a, a1b, a2, a3), 1e-12)
+                << alpha0 << a1a << a1b << a2 << a3;
+            EXPECT_NEAR(Shown(Edit("Edit6")), PlantExpected(alpha0, 1, a1a, a1b, a2, a3), 1e-12)
+                << alpha0 << a1a << a1b << a2 << a3;
+          }
+        }
+      }
+    }
+  }
+  ASSERT_EQ(Get(), 1);
+  EXPECT_NEAR(m_document->plantL2.kh, PlantExpected("2.0", 1, 3, 4, 3, 3), 1e-12);
+  EXPECT_EQ(m_document->plantL1.alpha2, 3);
+  // α0 that is not a number empties its level's kh while typing.
+  gridinput::TypeField(Edit("Edit5"), "a");
+  EXPECT_EQ(Edit("Edit6")->text(), "");
+  EXPECT_FALSE(Edit("Edit4")->text().isEmpty());
+}
+
+TEST_F(GasPage, TransferThenGetLeavesTheBlocksByteIdentical) {
+  m_document->gasL1 = {0, 2, 2, 1, 0.12};
+  m_document->gasL2 = {1, 3, 5, 0, 0.77};           // an index outside its list comes back as no item
+  m_document->plantL1 = {0, 1.0, 2, 1, 2, 0, 0.1};  // 0.15 · 1.0 · 0.8 · 0.6 · 1.4 = 0.1008
+  m_document->plantL2 = {1, 2.5, 0, 4, 1, 3, 0.64};
+  Transfer();
+  EXPECT_EQ(List(5)->currentIndex(), -1);
+  m_document->gasL2.beta2 = -1;
+  auto before = ZeroDocument();
+  std::memcpy(static_cast<void*>(before.get()), m_document.get(), sizeof(BoringRecord));
+  ASSERT_EQ(Get(), 1);
+  for (auto [offset, size] : {std::pair{224, 24}, std::pair{248, 24}, std::pair{272, 36}, std::pair{308, 36}})
+    EXPECT_EQ(std::memcmp(reinterpret_cast<const char*>(before.get()) + offset,
+                          reinterpret_cast<const char*>(m_document.get()) + offset, size),
+              0)
+        << offset;
+}
+
+TEST_F(GasPage, ARefusedAlpha0IsReportedUnlessItsKhIsEnteredDirectly) {
+  gridinput::TypeField(Edit("Edit3"), "x");
+  auto before = ZeroDocument();
+  std::memcpy(static_cast<void*>(before.get()), m_document.get(), sizeof(BoringRecord));
+  MessageBoxHook hook;
+  EXPECT_EQ(Get(), 0);
+  ASSERT_EQ(hook.boxes().size(), 1u);
+  EXPECT_EQ(hook.boxes()[0].text, "［製造設備 α0 レベル1］が数値ではありません！");
+  EXPECT_EQ(std::memcmp(before.get(), m_document.get(), sizeof(BoringRecord)), 0);
+  ClickBox(Box("CheckBox3"));
+  gridinput::TypeField(Edit("Edit4"), "0.4");
+  ASSERT_EQ(Get(), 1);
+  EXPECT_EQ(hook.boxes().size(), 1u);
+  EXPECT_EQ(m_document->plantL1.alpha0, 0.0);
+  EXPECT_EQ(m_document->plantL1.kh, 0.4);
 }
 
 }  // namespace
