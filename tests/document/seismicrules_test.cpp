@@ -6,24 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/tables/decimalhalfup.h"
+#include "tests/tables/publishedtables.h"
 
 namespace {
 
 using namespace seismicrule;
 using namespace decimaltest;
-
-// Published tables, by level then ground type Ⅰ, Ⅱ, Ⅲ.
-const char* const kH24Khg0[3][3] = {
-    {"0.12", "0.15", "0.18"}, {"0.50", "0.45", "0.40"}, {"0.80", "0.70", "0.60"}};
-const char* const kH14Khg0[3][3] = {
-    {"0.16", "0.20", "0.24"}, {"0.30", "0.35", "0.40"}, {"0.80", "0.70", "0.60"}};
-// Cz, CIz, CIIz of A1, A2, B1, B2, C.
-const char* const kAreaFactors[5][3] = {{"1.0", "1.2", "1.0"},
-                                        {"1.0", "1.0", "1.0"},
-                                        {"0.85", "1.2", "0.85"},
-                                        {"0.85", "1.0", "0.85"},
-                                        {"0.7", "0.8", "0.7"}};
-const char* const kRegionFactors[3] = {"1.0", "0.85", "0.7"};
+using namespace published;
 
 TEST(SeismicRules, RoadKhgOfEveryAreaRegionGroundAndLevelIsTheDecimalHalfUpProduct) {
   for (int ground = 0; ground < 3; ++ground) {
@@ -91,18 +80,11 @@ TEST(SeismicRules, OldRoadAndFireKsOfEveryListCombination) {
   EXPECT_DOUBLE_EQ(FireNu1OfIndex(-1), 1.0);
 }
 
-// Published factor lists of the gas and manufacturing guidelines.
-const char* const kBeta1[] = {"1.00", "0.80", "0.65", "0.50"};
-const char* const kBeta2[2][4] = {{"1.00", "0.8", "0.6", "0.4"}, {"1.00", "0.8", "0.7", "0.7"}};
-const char* const kBeta3[] = {"1.4", "2.0", "2.0", "2.0"};
-const char* const kAlpha1a[] = {"0.8", "0.65", "0.5", "0.35"};
-const char* const kAlpha1b[] = {"1.00", "0.80", "0.65", "0.50", "0.35"};
-
 TEST(SeismicRules, GasKhOfEveryLevelAndSelection) {
   for (int level = 1; level <= 2; ++level) {
     for (const char* b1 : kBeta1) {
-      for (const char* b2 : kBeta2[level - 1]) {
-        for (const char* b3 : kBeta3) {
+      for (const char* b2 : kRegional[level - 1]) {
+        for (const char* b3 : kGround) {
           const Decimal importance = D(b1) * D(b2);
           const Decimal kh = importance <= D("0.33") ? D(level == 1 ? "0.0495" : "0.099") * D(b3)
                                                      : D(level == 1 ? "0.15" : "0.3") * importance * D(b3);
@@ -121,10 +103,10 @@ TEST(SeismicRules, GasKhOfEveryLevelAndSelection) {
 TEST(SeismicRules, ManufacturingKhOfEverySelectionAtTheListedAlpha0) {
   for (const char* alpha0 : {"1.0", "2.0"}) {
     for (int level = 0; level < 2; ++level) {
-      for (const char* a1a : kAlpha1a) {
-        for (const char* a1b : kAlpha1b) {
-          for (const char* a2 : kBeta2[level]) {
-            for (const char* a3 : kBeta3) {
+      for (const char* a1a : kProduction) {
+        for (const char* a1b : kHazard) {
+          for (const char* a2 : kRegional[level]) {
+            for (const char* a3 : kGround) {
               const Decimal m = D(a1b) <= D(a1a) ? D(a1a) : D(a1b);
               const Decimal importance = D(a2) * m;
               const Decimal kh = importance <= D("0.33") ? D("0.15") * D(alpha0) * D("0.33") * D(a3)

@@ -21,10 +21,12 @@
 #include "tests/tables/decimalhalfup.h"
 #include "tests/tables/gridinput.h"
 #include "tests/tables/messagehost.h"
+#include "tests/tables/publishedtables.h"
 
 namespace {
 
 using namespace decimaltest;
+using namespace published;
 
 SharedLibrary& Tabwerk() {
   static SharedLibrary library(TABWERK_PATH);
@@ -90,17 +92,6 @@ class ParamPages : public ::testing::Test {
 };
 
 // --- road page ---
-
-const char* const kH24Khg0[3][3] = {
-    {"0.12", "0.15", "0.18"}, {"0.50", "0.45", "0.40"}, {"0.80", "0.70", "0.60"}};
-const char* const kH14Khg0[3][3] = {
-    {"0.16", "0.20", "0.24"}, {"0.30", "0.35", "0.40"}, {"0.80", "0.70", "0.60"}};
-const char* const kAreaFactors[5][3] = {{"1.0", "1.2", "1.0"},
-                                        {"1.0", "1.0", "1.0"},
-                                        {"0.85", "1.2", "0.85"},
-                                        {"0.85", "1.0", "0.85"},
-                                        {"0.7", "0.8", "0.7"}};
-const char* const kRegionFactors[3] = {"1.0", "0.85", "0.7"};
 
 class RoadPage : public ParamPages {
  protected:
@@ -481,12 +472,6 @@ TEST_F(ReclaimPage, AFrequencyThatIsNotANumberIsReported) {
 }
 
 // --- gas and manufacturing page ---
-
-const char* const kBeta1[] = {"1.00", "0.80", "0.65", "0.50"};
-const char* const kRegional[2][4] = {{"1.00", "0.8", "0.6", "0.4"}, {"1.00", "0.8", "0.7", "0.7"}};
-const char* const kGround[] = {"1.4", "2.0", "2.0", "2.0"};
-const char* const kProduction[] = {"0.8", "0.65", "0.5", "0.35"};
-const char* const kHazard[] = {"1.00", "0.80", "0.65", "0.50", "0.35"};
 
 double GasExpected(int level, int b1, int b2, int b3) {
   const Decimal importance = D(kBeta1[b1]) * D(kRegional[level][b2]);
