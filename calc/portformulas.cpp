@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "document/seismicrules.h"
 #include "platform/checkedmath.h"
 
 namespace port {
@@ -49,15 +50,9 @@ RankCase Class2RankCase(int a, int b, double nFirst, double nSecond) {
 namespace reclaim {
 
 double EstimatedAcceleration(double f, double base, int waveKind) {
-  if (waveKind == 0) {
-    if (base == 200.0) return f <= 1.3 ? 177.0 * f : 230.0;
-    if (base == 250.0) return f <= 1.5 ? 200.0 * f : 300.0;
-    return f <= 1.6 ? 200.0 * f : 320.0;
-  }
-  if (f <= 1.0) return 190.0 * f;
-  if (base == 200.0) return f <= 5.0 ? 27.5 * f + 162.5 : 300.0;
-  if (base == 250.0) return f <= 4.0 ? 53.3 * f + 136.7 : 350.0;
-  return f <= 5.0 ? 52.5 * f + 137.5 : 400.0;
+  // The same lines as the reclaimed-land page; only the base outside 200 and 250 counts as 300 here.
+  const double item = base == 200.0 || base == 250.0 ? base : 300.0;
+  return seismicrule::EstimatedAcceleration(f, item, waveKind);
 }
 
 double DepthFactor(double z, int waveKind) { return waveKind == 0 ? 1.0 - 0.019 * z : 1.0 - 0.026 * z; }

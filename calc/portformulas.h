@@ -38,7 +38,9 @@ RankCase Class2RankCase(int zoneFirst, int zoneSecond, double nFirst, double nSe
 namespace reclaim {
 
 // Estimated surface acceleration (gal) from natural frequency f (Hz), base acceleration (gal, 200
-// and 250 matched exactly) and the input wave (0 = "S-252 NS Base", other = "S-1210 E41S").
+// and 250 matched exactly, any other value takes the 300 lines) and the input wave (0 = "S-252 NS
+// Base", other = "S-1210 E41S"); seismicrule::EstimatedAcceleration, 0 below 0.5 Hz (which the
+// parameter check refuses before a run).
 double EstimatedAcceleration(double f, double baseAcceleration, int waveKind);
 
 // Depth factor c = 1 − 0.019·z for wave 0, 1 − 0.026·z otherwise.

@@ -6,8 +6,14 @@
 #include <exception>
 
 #include "platform/gui/windowmessage.h"
+#include "tables/buildparamtable.h"
+#include "tables/fireparamtable.h"
+#include "tables/gasparamtable.h"
 #include "tables/library.h"
 #include "tables/namehistory.h"
+#include "tables/portparamtable.h"
+#include "tables/reclaimparamtable.h"
+#include "tables/roadparamtable.h"
 #include "tables/soildatatbl.h"
 #include "tables/soilpropertytbl.h"
 #include "tables/tablepage.h"
@@ -98,6 +104,21 @@ void DestroyPage(const char* name, TablePageIndex index) {
 void Remember(TablePageIndex index, BoringRecord* document, StandardParamRecord* params = nullptr) {
   Library().documents[index] = document;
   Library().params[index] = params;
+}
+
+// The controls of a parameter page: the one form in its content area.
+template <typename Form>
+Form* FormOf(TablePageIndex index) {
+  TablePage* page = Library().pages[index];
+  return page ? page->content()->findChild<Form*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// Creates a parameter page with its form.
+template <typename Form>
+WindowHandle CreateParamPage(const char* name, TablePageIndex index, WindowHandle host) {
+  WindowHandle page = CreatePage(name, index, host);
+  if (page) GuardedVoid(name, [&] { new Form(Library().pages[index]); });
+  return page;
 }
 
 }  // namespace
@@ -219,7 +240,7 @@ TABWERK_EXPORT int GetStructTbl2(BoringRecord* document) {
 // --- road page ---
 
 TABWERK_EXPORT WindowHandle CreateRoadTable(WindowHandle host) {
-  return CreatePage("CreateRoadTable", kRoadPage, host);
+  return CreateParamPage<TRoadParamTable>("CreateRoadTable", kRoadPage, host);
 }
 TABWERK_EXPORT WindowHandle ShowRoadTable(WindowHandle host, const TablePlacement* placement) {
   return ShowPage("ShowRoadTable", kRoadPage, host, placement);
@@ -227,17 +248,24 @@ TABWERK_EXPORT WindowHandle ShowRoadTable(WindowHandle host, const TablePlacemen
 TABWERK_EXPORT void HideRoadTable() { HidePage("HideRoadTable", kRoadPage); }
 TABWERK_EXPORT void DestroyRoadTable() { DestroyPage("DestroyRoadTable", kRoadPage); }
 TABWERK_EXPORT void TransferStructTbl3(BoringRecord* document, StandardParamRecord* params) {
-  Remember(kRoadPage, document, params);
+  GuardedVoid("TransferStructTbl3", [&] {
+    Remember(kRoadPage, document, params);
+    TRoadParamTable* form = FormOf<TRoadParamTable>(kRoadPage);
+    if (form && document && params) form->Transfer(*document, *params);
+  });
 }
 TABWERK_EXPORT int GetStructTbl3(BoringRecord* document, StandardParamRecord* params) {
-  Remember(kRoadPage, document, params);
-  return 1;
+  return Guarded("GetStructTbl3", 0, [&] {
+    Remember(kRoadPage, document, params);
+    TRoadParamTable* form = FormOf<TRoadParamTable>(kRoadPage);
+    return document && params && form ? form->Get(*document, *params) : 1;
+  });
 }
 
 // --- building page ---
 
 TABWERK_EXPORT WindowHandle CreateBuildTable(WindowHandle host) {
-  return CreatePage("CreateBuildTable", kBuildPage, host);
+  return CreateParamPage<TBuildParamTable>("CreateBuildTable", kBuildPage, host);
 }
 TABWERK_EXPORT WindowHandle ShowBuildTable(WindowHandle host, const TablePlacement* placement) {
   return ShowPage("ShowBuildTable", kBuildPage, host, placement);
@@ -245,16 +273,24 @@ TABWERK_EXPORT WindowHandle ShowBuildTable(WindowHandle host, const TablePlaceme
 TABWERK_EXPORT void HideBuildTable() { HidePage("HideBuildTable", kBuildPage); }
 TABWERK_EXPORT void DestroyBuildTable() { DestroyPage("DestroyBuildTable", kBuildPage); }
 TABWERK_EXPORT void TransferStructTbl4(BoringRecord* document, StandardParamRecord* params) {
-  Remember(kBuildPage, document, params);
+  GuardedVoid("TransferStructTbl4", [&] {
+    Remember(kBuildPage, document, params);
+    TBuildParamTable* form = FormOf<TBuildParamTable>(kBuildPage);
+    if (form && params) form->Transfer(*params);
+  });
 }
 TABWERK_EXPORT void GetStructTbl4(BoringRecord* document, StandardParamRecord* params) {
-  Remember(kBuildPage, document, params);
+  GuardedVoid("GetStructTbl4", [&] {
+    Remember(kBuildPage, document, params);
+    TBuildParamTable* form = FormOf<TBuildParamTable>(kBuildPage);
+    if (form && params) form->Get(*params);
+  });
 }
 
 // --- port page (holds no value) ---
 
 TABWERK_EXPORT WindowHandle CreatePortTable(WindowHandle host) {
-  return CreatePage("CreatePortTable", kPortPage, host);
+  return CreateParamPage<TPortParamTable>("CreatePortTable", kPortPage, host);
 }
 TABWERK_EXPORT WindowHandle ShowPortTable(WindowHandle host, const TablePlacement* placement) {
   return ShowPage("ShowPortTable", kPortPage, host, placement);
@@ -267,12 +303,18 @@ TABWERK_EXPORT void TransferStructTbl5(BoringRecord* document, StandardParamReco
 TABWERK_EXPORT void GetStructTbl5(BoringRecord* document, StandardParamRecord* params) {
   Remember(kPortPage, document, params);
 }
-TABWERK_EXPORT void UpdateStructTbl5(BoringRecord* document) { Library().documents[kPortPage] = document; }
+TABWERK_EXPORT void UpdateStructTbl5(BoringRecord* document) {
+  GuardedVoid("UpdateStructTbl5", [&] {
+    Library().documents[kPortPage] = document;
+    TPortParamTable* form = FormOf<TPortParamTable>(kPortPage);
+    if (form && document) form->UpdateUnit(document->unitSystem);
+  });
+}
 
 // --- fire-service page ---
 
 TABWERK_EXPORT WindowHandle CreateFireTable(WindowHandle host) {
-  return CreatePage("CreateFireTable", kFirePage, host);
+  return CreateParamPage<TFireParamTable>("CreateFireTable", kFirePage, host);
 }
 TABWERK_EXPORT WindowHandle ShowFireTable(WindowHandle host, const TablePlacement* placement) {
   return ShowPage("ShowFireTable", kFirePage, host, placement);
@@ -280,17 +322,24 @@ TABWERK_EXPORT WindowHandle ShowFireTable(WindowHandle host, const TablePlacemen
 TABWERK_EXPORT void HideFireTable() { HidePage("HideFireTable", kFirePage); }
 TABWERK_EXPORT void DestroyFireTable() { DestroyPage("DestroyFireTable", kFirePage); }
 TABWERK_EXPORT void TransferStructTbl6(BoringRecord* document, StandardParamRecord* params) {
-  Remember(kFirePage, document, params);
+  GuardedVoid("TransferStructTbl6", [&] {
+    Remember(kFirePage, document, params);
+    TFireParamTable* form = FormOf<TFireParamTable>(kFirePage);
+    if (form && params) form->Transfer(*params);
+  });
 }
 TABWERK_EXPORT int GetStructTbl6(BoringRecord* document, StandardParamRecord* params) {
-  Remember(kFirePage, document, params);
-  return 1;
+  return Guarded("GetStructTbl6", 0, [&] {
+    Remember(kFirePage, document, params);
+    TFireParamTable* form = FormOf<TFireParamTable>(kFirePage);
+    return params && form ? form->Get(*params) : 1;
+  });
 }
 
 // --- reclaimed-land page ---
 
 TABWERK_EXPORT WindowHandle CreateReclaimTable(WindowHandle host) {
-  return CreatePage("CreateReclaimTable", kReclaimPage, host);
+  return CreateParamPage<TReclaimParamTable>("CreateReclaimTable", kReclaimPage, host);
 }
 TABWERK_EXPORT WindowHandle ShowReclaimTable(WindowHandle host, const TablePlacement* placement) {
   return ShowPage("ShowReclaimTable", kReclaimPage, host, placement);
@@ -298,28 +347,50 @@ TABWERK_EXPORT WindowHandle ShowReclaimTable(WindowHandle host, const TablePlace
 TABWERK_EXPORT void HideReclaimTable() { HidePage("HideReclaimTable", kReclaimPage); }
 TABWERK_EXPORT void DestroyReclaimTable() { DestroyPage("DestroyReclaimTable", kReclaimPage); }
 TABWERK_EXPORT void TransferStructTbl8(BoringRecord* document, StandardParamRecord* params) {
-  Remember(kReclaimPage, document, params);
+  GuardedVoid("TransferStructTbl8", [&] {
+    Remember(kReclaimPage, document, params);
+    TReclaimParamTable* form = FormOf<TReclaimParamTable>(kReclaimPage);
+    if (form && document) form->Transfer(*document);
+  });
 }
 TABWERK_EXPORT int GetStructTbl8(BoringRecord* document, StandardParamRecord* params) {
-  Remember(kReclaimPage, document, params);
-  return 1;
+  return Guarded("GetStructTbl8", 0, [&] {
+    Remember(kReclaimPage, document, params);
+    TReclaimParamTable* form = FormOf<TReclaimParamTable>(kReclaimPage);
+    return document && form ? form->Get(*document) : 1;
+  });
 }
-TABWERK_EXPORT void UpdateStructTbl8(BoringRecord* document) { Library().documents[kReclaimPage] = document; }
+TABWERK_EXPORT void UpdateStructTbl8(BoringRecord* document) {
+  GuardedVoid("UpdateStructTbl8", [&] {
+    Library().documents[kReclaimPage] = document;
+    TReclaimParamTable* form = FormOf<TReclaimParamTable>(kReclaimPage);
+    if (form && document) form->UpdateUnit(document->unitSystem);
+  });
+}
 
 // --- gas and manufacturing page ---
 
 TABWERK_EXPORT WindowHandle CreateGasTable(WindowHandle host) {
-  return CreatePage("CreateGasTable", kGasPage, host);
+  return CreateParamPage<TGasParamTable>("CreateGasTable", kGasPage, host);
 }
 TABWERK_EXPORT WindowHandle ShowGasTable(WindowHandle host, const TablePlacement* placement) {
   return ShowPage("ShowGasTable", kGasPage, host, placement);
 }
 TABWERK_EXPORT void HideGasTable() { HidePage("HideGasTable", kGasPage); }
 TABWERK_EXPORT void DestroyGasTable() { DestroyPage("DestroyGasTable", kGasPage); }
-TABWERK_EXPORT void TransferStructTbl9(BoringRecord* document) { Remember(kGasPage, document); }
+TABWERK_EXPORT void TransferStructTbl9(BoringRecord* document) {
+  GuardedVoid("TransferStructTbl9", [&] {
+    Remember(kGasPage, document);
+    TGasParamTable* form = FormOf<TGasParamTable>(kGasPage);
+    if (form && document) form->Transfer(*document);
+  });
+}
 TABWERK_EXPORT int GetStructTbl9(BoringRecord* document) {
-  Remember(kGasPage, document);
-  return 1;
+  return Guarded("GetStructTbl9", 0, [&] {
+    Remember(kGasPage, document);
+    TGasParamTable* form = FormOf<TGasParamTable>(kGasPage);
+    return document && form ? form->Get(*document) : 1;
+  });
 }
 
 // --- reference-value list ---

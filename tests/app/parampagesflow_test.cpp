@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+// The parameter pages in the running program, as a user reaches them: a sample opened, the ground
+// type and the area changed on the road page and the region on the fire-service page with key and
+// mouse events, calculated and saved; what the figures read and the windowless calculation of the
+// saved file both carry the new values.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTabBar>
+#include <QTest>
+#include <filesystem>
+
+#include "app/mainframe.h"
+#include "calc/caliculate.h"
+#include "document/asciidb.h"
+#include "document/boringrecord.h"
+#include "document/newdocument.h"
+#include "document/results.h"
+#include "document/seismiccoef.h"
+#include "platform/cp932text.h"
+#include "platform/gui/filedialog.h"
+#include "platform/gui/windowmessage.h"
+#include "platform/messagebox.h"
+#include "tests/app/dialogs/calcmodedriver.h"
+#include "tests/app/realprogram.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void ChooseByKeys(QComboBox* list, int index) {
+  ASSERT_NE(list, nullptr);
+  list->setFocus();
+  for (int i = 0; i < list->count(); ++i) QTest::keyClick(list, Qt::Key_Up);
+  for (int i = 0; i < index; ++i) QTest::keyClick(list, Qt::Key_Down);
+  ASSERT_EQ(list->currentIndex(), index);
+}
+
+std::vector<double> RoadFL() {
+  std::vector<double> fl;
+  for (int level = 0; level < 2; ++level) {
+    const LevelResult* r = g_ResultStore.roadH29 ? g_ResultStore.roadH29->level[level] : nullptr;
+    if (r)
+      for (int i = 0; i < g_Document->testCount; ++i) fl.push_back(r->FL[i]);
+  }
+  return fl;
+}
+
+class ParamPagesFlow : public apptest::RealProgram {
+ protected:
+  void SetUp() override {
+    RealProgram::SetUp();
+    ASSERT_TRUE(Start(""));
+  }
+  void TearDown() override {
+    RealProgram::TearDown();
+    FreeResultStore();
+  }
+  void MenuWithFile(int id, const fs::path& file) {
+    FileDialogHook files([file](const FileDialogRequest&) { return file.string(); });
+    ASSERT_TRUE(Choose(id)) << id;
+  }
+  QWidget* Page(TablePageIndex index) const { return WidgetOf(Frame()->tablePage(index)); }
+  QComboBox* List(TablePageIndex index, const char* name) const {
+    return Page(index)->findChild<QComboBox*>(QString::fromLatin1(name));
+  }
+  void ClickTab(TablePageIndex from, int tab) {
+    auto* bar = Page(from)->findChild<QTabBar*>();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+  }
+
+  MessageBoxHook m_boxes;
+};
+
+TEST_F(ParamPagesFlow, ChangedRoadAndFireSelectionsReachFiguresAndTheSavedFile) {
+  MenuWithFile(40002, m_folder / "sand_si.dat");
+  ASSERT_NE(g_Document, nullptr);
+  ASSERT_EQ(g_Document->roadH24.area, 0);
+  ASSERT_EQ(g_Document->roadH24.groundType, 2);
+  const int fireRegion = g_StandardParams.fireRegion;
+
+  ClickTab(kSoilPage, kRoadPage);
+  ASSERT_TRUE(Page(kRoadPage)->isVisible());
+  ChooseByKeys(List(kRoadPage, "ComboBox9"), 1);   // ground type Ⅱ
+  ChooseByKeys(List(kRoadPage, "ComboBox10"), 4);  // area C
+  ClickTab(kRoadPage, kFirePage);
+  ASSERT_TRUE(Page(kFirePage)->isVisible());
+  ChooseByKeys(List(kFirePage, "ComboBox1"), fireRegion != 0 ? 0 : 1);
+
+  DriveCalcModeDialog({calcbox::kRoadH29, calcbox::kRoadH29Level1, calcbox::kRoadH29Level2});
+  ASSERT_TRUE(Choose(40011));
+  ASSERT_TRUE(m_boxes.boxes().empty()) << m_boxes.boxes()[0].text;
+  // 0.7 · 0.15 = 0.105, 0.8 · 0.45, 0.7 · 0.7
+  const double khg[3] = {0.11, 0.36, 0.49};
+  EXPECT_DOUBLE_EQ(GetSeismicCoef(g_Document, figure::kRoadH29Level1, 0), khg[0]);
+  EXPECT_DOUBLE_EQ(GetSeismicCoef(g_Document, figure::kRoadH29Level2, 1), khg[1]);
+  EXPECT_DOUBLE_EQ(GetSeismicCoef(g_Document, figure::kRoadH29Level2, 2), khg[2]);
+  EXPECT_DOUBLE_EQ(GetZoneFactor(g_Document, figure::kRoadH29Level2, 1), 0.8);
+  EXPECT_EQ(GetGroundClassName(g_Document, figure::kRoadH29Level1), cp932::FromUtf8("Ⅱ"));
+  EXPECT_EQ(g_StandardParams.fireRegion, fireRegion != 0 ? 0 : 1);
+  const std::vector<double> shown = RoadFL();
+  ASSERT_FALSE(shown.empty());
+
+  const fs::path saved = m_folder / "changed.dat";
+  MenuWithFile(40005, saved);
+  ASSERT_TRUE(fs::exists(saved));
+  m_program.reset();
+  QCoreApplication::processEvents();
+  InitNewDocument();
+  CAsciiDB db;
+  ASSERT_TRUE(db.ReadProjectFile(saved.string()));
+  g_DisplayUnit = g_Document->unitSystem;
+  db.ApplyPostLoadFixups();
+  db.NormaliseBeforeSave();
+  EXPECT_EQ(g_Document->roadH24.area, 4);
+  EXPECT_EQ(g_Document->roadH24.groundType, 1);
+  for (int level = 0; level < 3; ++level) EXPECT_DOUBLE_EQ(g_Document->roadH24.khg[level], khg[level]);
+  EXPECT_EQ(g_StandardParams.fireRegion, fireRegion != 0 ? 0 : 1);
+  AllocResultStore();
+  CCaliculate calc(&db);
+  ASSERT_TRUE(calc.CheckCalcParameters() && calc.RunCalculation());
+  EXPECT_EQ(RoadFL(), shown);
+}
+
+}  // namespace
