@@ -41,6 +41,7 @@ ConsolidationPage::ConsolidationPage(void* host, const std::string& folder)
   auto* picture = new LoadIllustration(content());
   picture->setGeometry(640, 8, 345, 161);
 
+  m_lines.setVisibleRows(m_lines.rowCount());
   m_lines.numberRows();
   m_lines.setCell(1, 0, cp932::FromUtf8("Ｘ座標値"));
   m_lineModel = std::make_unique<GridTableModel>(m_lines);

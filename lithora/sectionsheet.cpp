@@ -49,6 +49,7 @@ bool PastesEmpty(ClipEmpty rule, double value) {
 
 SectionSheet::SectionSheet(const SectionSpec& spec, int columnCount, int fixedRows)
     : m_spec(spec), m_cells(columnCount, kMaxRows, fixedRows, 1), m_fields(spec.fields.size()) {
+  m_cells.setVisibleRows(m_cells.rowCount());  // all 100 data rows are shown
   m_cells.numberRows();
   for (const ColumnSpec& column : spec.columns)
     if (column.kind == CellKind::kText) m_cells.setMaxBytes(column.column, column.textBytes);

@@ -69,7 +69,7 @@ struct FullRecord {
       // ground data
       ownReal(132 + 8 * k, d * 0.5);
       ownReal(932 + 8 * k, 1.8);
-      ownReal(1732 + 8 * k, 1.9 + k * 0.001);
+      ownReal(1732 + 8 * k, 2 + k * 0.25);
       ownText(2932 + 82 * k, 81, k);
       ownText(11132 + 10 * k, 9, k);
       ownInt(12132 + 4 * k, k / 10 + 1);
