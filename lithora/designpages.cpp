@@ -28,7 +28,8 @@ int AutoParameter(PageIndex index) { return static_cast<int>(index) - kBearingPa
 
 }  // namespace
 
-DesignPage::DesignPage(PageIndex index, void* host) : LithoraPage(index, host, SpecOf(index), LayoutOf(index)) {
+DesignPage::DesignPage(PageIndex index, void* host)
+    : LithoraPage(index, host, SpecOf(index), LayoutOf(index)) {
   addAutoButton(kAutoCaption, AutoParameter(index), 420, 8, 200);
 }
 
@@ -36,7 +37,8 @@ DesignPage::DesignPage(PageIndex index, void* host) : LithoraPage(index, host, S
 
 ConsolidationPage::ConsolidationPage(void* host, const std::string& folder)
     : LithoraPage(kConsolidationPage, host, SpecOf(kConsolidationPage), LayoutOf(kConsolidationPage)),
-      m_lines(2, kMaxRows, 1, 1), m_elogp(new QMenu(this)) {
+      m_lines(2, kMaxRows, 1, 1),
+      m_elogp(new QMenu(this)) {
   addAutoButton(kAutoCaption, AutoParameter(kConsolidationPage), 300, 140, 200);
   auto* picture = new LoadIllustration(content());
   picture->setGeometry(640, 8, 345, 161);
@@ -108,14 +110,14 @@ void LoadIllustration::paintEvent(QPaintEvent*) {
   QFont font = PageFont(26, true);
   painter.setFont(font);
   const int ground = 250;
-  painter.drawLine(20, ground, 570, ground);                  // the ground surface
-  painter.drawText(22, ground + 40, QStringLiteral("X=0"));   // the origin at its left
-  painter.drawLine(40, ground + 60, 140, ground + 60);         // the X direction
+  painter.drawLine(20, ground, 570, ground);                 // the ground surface
+  painter.drawText(22, ground + 40, QStringLiteral("X=0"));  // the origin at its left
+  painter.drawLine(40, ground + 60, 140, ground + 60);       // the X direction
   painter.drawLine(140, ground + 60, 125, ground + 52);
   painter.drawLine(140, ground + 60, 125, ground + 68);
   painter.drawText(150, ground + 70, QStringLiteral("X"));
   const int left = 200, right = 420, loadTop = 120;
-  painter.drawLine(left, loadTop, right, loadTop);             // the uniform load
+  painter.drawLine(left, loadTop, right, loadTop);  // the uniform load
   for (int x = left; x <= right; x += 44) {
     painter.drawLine(x, loadTop, x, ground - 6);
     painter.drawLine(x, ground - 6, x - 7, ground - 20);
@@ -126,21 +128,23 @@ void LoadIllustration::paintEvent(QPaintEvent*) {
   painter.drawText(right - 40, 60, QStringLiteral("荷重位置 右"));
   pen.setStyle(Qt::DashDotLine);
   painter.setPen(pen);
-  painter.drawLine(500, 90, 500, 370);                          // a vertical calculation line
-  painter.drawText(380, 365, QStringLiteral("鉛直計算線位置"));
+  painter.drawLine(500, 90, 500, 370);  // a vertical calculation line
+  painter.drawText(310, 345, QStringLiteral("鉛直計算線位置"));
 }
 
 // --- surface acceleration ---
 
 AccelerationPage::AccelerationPage(void* host, const char* waveNames, int waveCount)
     : LithoraPage(kAccelerationPage, host, SpecOf(kAccelerationPage), LayoutOf(kAccelerationPage)),
-      m_waves(new QComboBox(content())), m_classes(new QMenu(this)) {
+      m_waves(new QComboBox(content())),
+      m_classes(new QMenu(this)) {
   addAutoButton(kAutoCaption, AutoParameter(kAccelerationPage), 520, 8, 200);
   PlaceLabel(content(), "モデル波形番号", 12, 14, PageFont(14, true));
   m_waves->setGeometry(150, 10, 340, 26);
   constexpr std::size_t kWaveStride = sizeof(ShortString<41>);
   for (int i = 0; waveNames && i < waveCount; ++i)
-    m_waves->addItem(QString::fromStdString(cp932::ToUtf8(ReadText(waveNames, kWaveStride * static_cast<std::size_t>(i), 41))));
+    m_waves->addItem(QString::fromStdString(
+        cp932::ToUtf8(ReadText(waveNames, kWaveStride * static_cast<std::size_t>(i), 41))));
   m_waves->setCurrentIndex(m_waves->count() > 0 ? 0 : -1);
   const std::pair<const char*, const char*> classes[] = {{"砂質土（１）", "1"}, {"粘性土（２）", "2"}};
   for (const auto& [caption, value] : classes) {

@@ -41,7 +41,8 @@ GroundPage::GroundPage(void* host)
   m_overwrite->setGeometry(730, 250, 270, 26);
   m_overwrite->setStyleSheet(QStringLiteral("color: red"));
   connect(m_reference, &QCheckBox::clicked, this, &GroundPage::onReferenceClicked);
-  connect(m_overwrite, &QCheckBox::clicked, this, [this] { TheLibrary().overwrite = m_overwrite->isChecked(); });
+  connect(m_overwrite, &QCheckBox::clicked, this,
+          [this] { TheLibrary().overwrite = m_overwrite->isChecked(); });
 
   m_tableAction = rowPopup()->addAction(QStringLiteral("参考値テーブル"));
   connect(m_tableAction, &QAction::triggered, this, &GroundPage::openReferenceDialog);
@@ -56,7 +57,8 @@ void GroundPage::setReferenceMode(bool on) {
 }
 
 void GroundPage::onReferenceClicked() {
-  const std::string name = m_files->currentIndex() >= 0 ? m_files->currentData().toString().toStdString() : "";
+  const std::string name =
+      m_files->currentIndex() >= 0 ? m_files->currentData().toString().toStdString() : "";
   if (!m_reference->isChecked() || name.empty()) {
     setReferenceMode(false);
     return;

@@ -11,6 +11,7 @@
 #include "lithora/pagefactory.h"
 #include "lithora/referencelist.h"
 #include "platform/gui/windowmessage.h"
+#include "tables/exportguard.h"
 
 #define LITHORA_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -31,26 +32,6 @@ void ForgetReferenceList() {
 using namespace lithora;
 
 namespace {
-
-template <typename Result, typename Body>
-Result Guarded(const char* name, Result fallback, Body body) {
-  try {
-    return body();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s\n", name, e.what());
-  } catch (...) {
-    std::fprintf(stderr, "%s: unexpected failure\n", name);
-  }
-  return fallback;
-}
-
-template <typename Body>
-void GuardedVoid(const char* name, Body body) {
-  Guarded<int>(name, 0, [&] {
-    body();
-    return 0;
-  });
-}
 
 std::string Cut127(const char* text) {
   std::string value = text ? text : "";
@@ -112,7 +93,8 @@ int Get(const char* name, PageIndex index, BearingProjectRecord* record) {
 
 }  // namespace
 
-LITHORA_EXPORT LithoraWindow CreateTable1(LithoraWindow host, const char* layerNameFile, const char* refFolder) {
+LITHORA_EXPORT LithoraWindow CreateTable1(LithoraWindow host, const char* layerNameFile,
+                                          const char* refFolder) {
   Library& library = TheLibrary();
   library.layerNamePath = Cut127(layerNameFile);
   library.referenceFolder = Cut127(refFolder);
@@ -121,9 +103,15 @@ LITHORA_EXPORT LithoraWindow CreateTable1(LithoraWindow host, const char* layerN
   library.overwrite = false;
   return Create("CreateTable1", kGroundPage, host);
 }
-LITHORA_EXPORT LithoraWindow CreateTable2(LithoraWindow host) { return Create("CreateTable2", kStrataPage, host); }
-LITHORA_EXPORT LithoraWindow CreateTable3(LithoraWindow host) { return Create("CreateTable3", kBearingPage, host); }
-LITHORA_EXPORT LithoraWindow CreateTable4(LithoraWindow host) { return Create("CreateTable4", kImmediatePage, host); }
+LITHORA_EXPORT LithoraWindow CreateTable2(LithoraWindow host) {
+  return Create("CreateTable2", kStrataPage, host);
+}
+LITHORA_EXPORT LithoraWindow CreateTable3(LithoraWindow host) {
+  return Create("CreateTable3", kBearingPage, host);
+}
+LITHORA_EXPORT LithoraWindow CreateTable4(LithoraWindow host) {
+  return Create("CreateTable4", kImmediatePage, host);
+}
 LITHORA_EXPORT LithoraWindow CreateTable5(LithoraWindow host, const char* eptFolder) {
   TheLibrary().elogpFolder = Cut127(eptFolder);
   return Create("CreateTable5", kConsolidationPage, host, TheLibrary().elogpFolder.c_str());
@@ -132,16 +120,18 @@ LITHORA_EXPORT LithoraWindow CreateTable6(LithoraWindow host, const char* names,
   return Create("CreateTable6", kAccelerationPage, host, nullptr, names, names ? count : 0);
 }
 
-#define LITHORA_PAGE_EXPORTS(n, index)                                                              \
+#define LITHORA_PAGE_EXPORTS(n, index)                                                               \
   LITHORA_EXPORT LithoraWindow ShowTable##n(LithoraWindow host, const LithoraPlacement* placement) { \
-    return Show("ShowTable" #n, index, host, placement);                                            \
-  }                                                                                                 \
-  LITHORA_EXPORT void HideTable##n(void) { Hide("HideTable" #n, index); }                           \
-  LITHORA_EXPORT void DestroyTable##n(void) { Destroy("DestroyTable" #n, index); }                  \
-  LITHORA_EXPORT void TransferStructTbl##n(BearingProjectRecord* record) {                          \
-    Transfer("TransferStructTbl" #n, index, record);                                                \
-  }                                                                                                 \
-  LITHORA_EXPORT int GetStructTbl##n(BearingProjectRecord* record) { return Get("GetStructTbl" #n, index, record); }
+    return Show("ShowTable" #n, index, host, placement);                                             \
+  }                                                                                                  \
+  LITHORA_EXPORT void HideTable##n(void) { Hide("HideTable" #n, index); }                            \
+  LITHORA_EXPORT void DestroyTable##n(void) { Destroy("DestroyTable" #n, index); }                   \
+  LITHORA_EXPORT void TransferStructTbl##n(BearingProjectRecord* record) {                           \
+    Transfer("TransferStructTbl" #n, index, record);                                                 \
+  }                                                                                                  \
+  LITHORA_EXPORT int GetStructTbl##n(BearingProjectRecord* record) {                                 \
+    return Get("GetStructTbl" #n, index, record);                                                    \
+  }
 
 LITHORA_PAGE_EXPORTS(1, kGroundPage)
 LITHORA_PAGE_EXPORTS(2, kStrataPage)

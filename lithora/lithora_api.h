@@ -82,7 +82,7 @@ void TransferUserTbl(struct UserRefNode* list, int count);
 #define UM_SHOW_IMMEDIATE_PAGE 0x493u
 #define UM_SHOW_CONSOLIDATION_PAGE 0x494u
 #define UM_SHOW_ACCELERATION_PAGE 0x495u
-#define UM_AUTO_PARAMETERS 0x498u        /* wParam 1 strata ... 5 surface acceleration */
+#define UM_AUTO_PARAMETERS 0x498u /* wParam 1 strata ... 5 surface acceleration */
 #define UM_PAGE_MOUSEMOVE 0x49Au
 #define UM_REQUEST_REFERENCE_LIST 0x49Bu /* posted */
 #define UM_LOAD_REFERENCE_FILE 0x49Cu    /* lParam: the NUL-terminated file name (no folder) */

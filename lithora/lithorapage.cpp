@@ -26,15 +26,20 @@ namespace {
 constexpr int kPageWidth = 1012;
 constexpr int kPageHeight = 699;
 constexpr int kTabStripHeight = 33;
-const char* const kTabCaptions[kPageCount] = {"地盤データ", "地層データ", "支持力", "即時沈下", "圧密沈下", "地表面加速度"};
+const char* const kTabCaptions[kPageCount] = {"地盤データ", "地層データ", "支持力",
+                                              "即時沈下",   "圧密沈下",   "地表面加速度"};
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
 LithoraPage::LithoraPage(PageIndex index, void* host, const SectionSpec& spec, const PageLayout& layout)
-    : QWidget(WidgetOf(host)), m_index(index), m_host(host), m_sheet(spec, layout.columnCount, layout.fixedRows),
-      m_content(new QWidget(this)), m_tabBar(new QTabBar(this)) {
+    : QWidget(WidgetOf(host)),
+      m_index(index),
+      m_host(host),
+      m_sheet(spec, layout.columnCount, layout.fixedRows),
+      m_content(new QWidget(this)),
+      m_tabBar(new QTabBar(this)) {
   setWindowTitle(Utf8(layout.title));
   setAttribute(Qt::WA_StyledBackground);
   setAutoFillBackground(true);

@@ -24,18 +24,25 @@ class GridView;
 
 namespace lithora {
 
-enum PageIndex { kGroundPage, kStrataPage, kBearingPage, kImmediatePage, kConsolidationPage,
-                 kAccelerationPage, kPageCount };
+enum PageIndex {
+  kGroundPage,
+  kStrataPage,
+  kBearingPage,
+  kImmediatePage,
+  kConsolidationPage,
+  kAccelerationPage,
+  kPageCount
+};
 
 struct PageLayout {
   const char* title;
   int columnCount;
   int fixedRows;
-  std::vector<int> columnWidths;          // grid columns 0..
-  std::vector<const char*> headers;       // row 0 captions by column (from column 1)
-  std::vector<const char*> subHeaders;    // row 1 captions (two-row headers only)
-  int gridTop;                            // content y of the grid
-  int gridWidth;                          // 0: the page's width
+  std::vector<int> columnWidths;        // grid columns 0..
+  std::vector<const char*> headers;     // row 0 captions by column (from column 1)
+  std::vector<const char*> subHeaders;  // row 1 captions (two-row headers only)
+  int gridTop;                          // content y of the grid
+  int gridWidth;                        // 0: the page's width
 };
 
 class LithoraPage : public QWidget {

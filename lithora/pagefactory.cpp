@@ -7,13 +7,19 @@
 
 namespace lithora {
 
-LithoraPage* CreatePage(PageIndex index, void* host, const char* folder, const char* waveNames, int waveCount) {
+LithoraPage* CreatePage(PageIndex index, void* host, const char* folder, const char* waveNames,
+                        int waveCount) {
   switch (index) {
-    case kGroundPage: return new GroundPage(host);
-    case kStrataPage: return new StrataPage(host);
-    case kConsolidationPage: return new ConsolidationPage(host, folder ? folder : "");
-    case kAccelerationPage: return new AccelerationPage(host, waveNames, waveCount);
-    default: return new DesignPage(index, host);
+    case kGroundPage:
+      return new GroundPage(host);
+    case kStrataPage:
+      return new StrataPage(host);
+    case kConsolidationPage:
+      return new ConsolidationPage(host, folder ? folder : "");
+    case kAccelerationPage:
+      return new AccelerationPage(host, waveNames, waveCount);
+    default:
+      return new DesignPage(index, host);
   }
 }
 

@@ -21,10 +21,18 @@ FieldSpec RealField(const char* label, std::size_t offset, const char* message, 
 
 // A real column shown empty when negative and read as 0 when empty.
 ColumnSpec OptionalReal(int column, std::size_t offset, const char* message) {
-  return {column, CellKind::kReal, offset, kReal, 0, Shown::kEmptyWhenNegative, CellRule::kDefault, 0, message};
+  return {column, CellKind::kReal, offset, kReal, 0, Shown::kEmptyWhenNegative, CellRule::kDefault,
+          0,      message};
 }
 ColumnSpec ElevationColumn(std::size_t offset) {
-  return {1, CellKind::kReal, offset, kReal, 0, Shown::kEmptyFrom9999, CellRule::kRequired, 0,
+  return {1,
+          CellKind::kReal,
+          offset,
+          kReal,
+          0,
+          Shown::kEmptyFrom9999,
+          CellRule::kRequired,
+          0,
           "行目で［地層下面標高］が数値ではありません！"};
 }
 ColumnSpec NameColumn(int column, std::size_t offset) {
@@ -32,7 +40,9 @@ ColumnSpec NameColumn(int column, std::size_t offset) {
 }
 ClipSpec ClipReal(int column) { return {column, CellKind::kReal, 0, -1.0, ClipEmpty::kBelowZero}; }
 ClipSpec ClipElevation() { return {1, CellKind::kReal, 0, 9999.9, ClipEmpty::kFrom9999}; }
-ClipSpec ClipText(int column, std::size_t bytes) { return {column, CellKind::kText, bytes, 0, ClipEmpty::kBelowZero}; }
+ClipSpec ClipText(int column, std::size_t bytes) {
+  return {column, CellKind::kText, bytes, 0, ClipEmpty::kBelowZero};
+}
 
 const char* const kGammaT = "行目で［γt］が数値ではありません！";
 const char* const kGammaSat = "行目で［γsat］が数値ではありません！";
@@ -69,13 +79,16 @@ SectionSpec StrataSpec() {
   spec.countField = 0;
   spec.countOffset = AT(testCount);
   auto required = [](int column, std::size_t offset, const char* message) {
-    return ColumnSpec{column, CellKind::kReal, offset, kReal, 0, Shown::kEmptyWhenNegative, CellRule::kRequired, 0, message};
+    return ColumnSpec{
+        column, CellKind::kReal, offset, kReal, 0, Shown::kEmptyWhenNegative, CellRule::kRequired,
+        0,      message};
   };
   ColumnSpec fc = OptionalReal(5, AT(testFc), "行目で［Ｆｃ］が数値ではありません！");
   fc.rule = CellRule::kSumOfOperands;
   fc.operandA = 6;
   fc.operandB = 7;
-  ColumnSpec depth{4, CellKind::kReal, AT(testDepth), kReal, 0, Shown::kEmptyWhenNegative, CellRule::kDerivedDepth};
+  ColumnSpec depth{4, CellKind::kReal,           AT(testDepth),          kReal,
+                   0, Shown::kEmptyWhenNegative, CellRule::kDerivedDepth};
   depth.operandA = 1;
   depth.operandB = 2;
   // Silt and clay are read before Fc, whose empty cell takes their sum.
@@ -94,9 +107,10 @@ SectionSpec StrataSpec() {
       {13, CellKind::kText, AT(testSymbol), kSymbol, 9, Shown::kAlways, CellRule::kNotRead},
       {14, CellKind::kInteger, AT(testLayerNumber), kInt, 0, Shown::kEmptyUnlessPositive, CellRule::kNotRead},
   };
-  spec.clipboard = {ClipReal(1), ClipReal(2), {3, CellKind::kInteger, 0, -1, ClipEmpty::kBelowZero},
-                    ClipReal(4), ClipReal(5), ClipReal(6), ClipReal(7), ClipReal(8), ClipReal(9), ClipReal(10),
-                    ClipText(13, 9)};
+  spec.clipboard = {ClipReal(1),  ClipReal(2),    {3, CellKind::kInteger, 0, -1, ClipEmpty::kBelowZero},
+                    ClipReal(4),  ClipReal(5),    ClipReal(6),
+                    ClipReal(7),  ClipReal(8),    ClipReal(9),
+                    ClipReal(10), ClipText(13, 9)};
   return spec;
 }
 
@@ -108,8 +122,10 @@ SectionSpec BearingSpec() {
       RealField("基礎短辺長さ (m)", AT(bearingShortSide), "［基礎短辺長さ］が数値ではありません！", 12, 78),
   };
   spec.countOffset = AT(bearingCount);
-  spec.columns = {ElevationColumn(AT(bearingBottom)), NameColumn(2, AT(bearingName)),
-                  OptionalReal(3, AT(bearingGammaT), kGammaT), OptionalReal(4, AT(bearingGammaSat), kGammaSat),
+  spec.columns = {ElevationColumn(AT(bearingBottom)),
+                  NameColumn(2, AT(bearingName)),
+                  OptionalReal(3, AT(bearingGammaT), kGammaT),
+                  OptionalReal(4, AT(bearingGammaSat), kGammaSat),
                   OptionalReal(5, AT(bearingC), "行目で［粘着力］が数値ではありません！"),
                   OptionalReal(6, AT(bearingPhi), "行目で［内部摩擦角］が数値ではありません！")};
   spec.clipboard = {ClipElevation(), ClipText(2, 81), ClipReal(3), ClipReal(4), ClipReal(5), ClipReal(6)};
@@ -121,10 +137,12 @@ SectionSpec ImmediateSpec() {
   // The page's order, not the record's: the load comes before the foundation sides.
   spec.fields = {
       RealField("載荷面標高 (m)", AT(immediateSurface), "［載荷面標高］が数値ではありません！", 12, 10),
-      RealField("不動層上面標高 (m)", AT(immediateBaseTop), "［不動層上面標高］が数値ではありません！", 12, 44),
+      RealField("不動層上面標高 (m)", AT(immediateBaseTop), "［不動層上面標高］が数値ではありません！", 12,
+                44),
       RealField("載荷過重 (tf/m2)", AT(immediateLoad), "［載荷荷重］が数値ではありません！", 12, 78),
       RealField("基礎長辺長さ (m)", AT(immediateLongSide), "［基礎長辺長さ］が数値ではありません！", 12, 112),
-      RealField("基礎短辺長さ (m)", AT(immediateShortSide), "［基礎短辺長さ］が数値ではありません！", 12, 146),
+      RealField("基礎短辺長さ (m)", AT(immediateShortSide), "［基礎短辺長さ］が数値ではありません！", 12,
+                146),
   };
   spec.countOffset = AT(immediateCount);
   spec.columns = {ElevationColumn(AT(immediateBottom)), NameColumn(2, AT(immediateName)),
@@ -141,31 +159,38 @@ SectionSpec ConsolidationSpec() {
       RealField("荷重位置（左） (m)", AT(consolidationLeft), "［載荷位置左］が数値ではありません！", 12, 44),
       RealField("荷重位置（右） (m)", AT(consolidationRight), "［載荷位置右］が数値ではありません！", 12, 78),
       RealField("荷重 (tf/m2)", AT(consolidationLoad), "［過重］が数値ではありません！", 12, 112),
-      {"鉛直計算線数", CellKind::kInteger, AT(lineCount), 0, "［鉛直計算線数］が数値ではありません！", 12, 146},
+      {"鉛直計算線数", CellKind::kInteger, AT(lineCount), 0, "［鉛直計算線数］が数値ではありません！", 12,
+       146},
   };
   spec.countOffset = AT(consolidationCount);
-  spec.columns = {ElevationColumn(AT(consolidationBottom)), NameColumn(2, AT(consolidationName)),
+  spec.columns = {ElevationColumn(AT(consolidationBottom)),
+                  NameColumn(2, AT(consolidationName)),
                   OptionalReal(3, AT(consolidationGammaT), kGammaT),
                   OptionalReal(4, AT(consolidationGammaSat), kGammaSat),
-                  {5, CellKind::kInteger, AT(nonConsolidating), kInt, 0, Shown::kEmptyWhenNegative, CellRule::kDefault, 0,
-                   "行目で［非圧密対象層指定］が数値ではありません！"},
+                  {5, CellKind::kInteger, AT(nonConsolidating), kInt, 0, Shown::kEmptyWhenNegative,
+                   CellRule::kDefault, 0, "行目で［非圧密対象層指定］が数値ではありません！"},
                   NameColumn(6, AT(elogpName))};
-  spec.clipboard = {ClipElevation(), ClipText(2, 81), ClipReal(3), ClipReal(4),
-                    {5, CellKind::kInteger, 0, -1, ClipEmpty::kBelowZero}, ClipText(6, 81)};
+  spec.clipboard = {ClipElevation(),
+                    ClipText(2, 81),
+                    ClipReal(3),
+                    ClipReal(4),
+                    {5, CellKind::kInteger, 0, -1, ClipEmpty::kBelowZero},
+                    ClipText(6, 81)};
   return spec;
 }
 
 SectionSpec AccelerationSpec() {
   SectionSpec spec;
   spec.countOffset = AT(accelerationCount);
-  spec.columns = {ElevationColumn(AT(accelerationBottom)), NameColumn(2, AT(accelerationName)),
+  spec.columns = {ElevationColumn(AT(accelerationBottom)),
+                  NameColumn(2, AT(accelerationName)),
                   OptionalReal(3, AT(accelerationGammaT), kGammaT),
                   OptionalReal(4, AT(accelerationGammaSat), kGammaSat),
                   OptionalReal(5, AT(averageN), "行目で［平均Ｎ値］が数値ではありません！"),
-                  {6, CellKind::kInteger, AT(layerClass), kInt, 0, Shown::kEmptyWhenNegative, CellRule::kDefault, 1,
-                   "行目で［地層区分］が数値ではありません！"}};
-  spec.clipboard = {ClipElevation(), ClipText(2, 81), ClipReal(3), ClipReal(4), ClipReal(5),
-                    {6, CellKind::kInteger, 0, 1, ClipEmpty::kBelowOne}};
+                  {6, CellKind::kInteger, AT(layerClass), kInt, 0, Shown::kEmptyWhenNegative,
+                   CellRule::kDefault, 1, "行目で［地層区分］が数値ではありません！"}};
+  spec.clipboard = {ClipElevation(), ClipText(2, 81), ClipReal(3),
+                    ClipReal(4),     ClipReal(5),     {6, CellKind::kInteger, 0, 1, ClipEmpty::kBelowOne}};
   return spec;
 }
 #undef AT
@@ -178,25 +203,63 @@ const char* const kGammaSatHeader = "γsat (tf/m3)";
 }  // namespace
 
 const SectionSpec& SpecOf(PageIndex page) {
-  static const SectionSpec specs[kPageCount] = {GroundSpec(), StrataSpec(), BearingSpec(),
+  static const SectionSpec specs[kPageCount] = {GroundSpec(),    StrataSpec(),        BearingSpec(),
                                                 ImmediateSpec(), ConsolidationSpec(), AccelerationSpec()};
   return specs[page];
 }
 
 const PageLayout& LayoutOf(PageIndex page) {
   static const PageLayout layouts[kPageCount] = {
-      {"地盤データ", 7, 1, {64, 118, 142, 104, 101, 74, 64},
-       {"下端深度(GL-m)", "土質名称", kGammaTHeader, kGammaSatHeader, "地層記号", "地層番号"}, {}, 150, 700},
-      {"地層データ", 15, 2, {40, 69, 63, 43, 79, 66, 70, 72, 69, 67, 68, 74, 49, 58, 45},
-       {"開始深度", "貫入量", "Ｎ値", "計算深度", "細粒分", "シルト分", "粘土分", "φ", "Ｅ", "ﾎﾟｱｿﾝ比", "", "", "地層記号", "地層"},
-       {"(m)", "(cm)", "(回)", "(GL-m)", "Ｆｃ(%)", "(%)", "Pc(%)", "(°)", "(tf/m2)", "ν", "", "", "", "番号"}, 50, 0},
-      {"支持力", 7, 1, {64, 118, 142, 104, 101, 111, 106},
-       {kElevation, kLayerName, kGammaTHeader, kGammaSatHeader, "粘着力Ｃ(tf/m2)", "内部摩擦角φ(°)"}, {}, 120, 0},
-      {"即時沈下量", 5, 1, {64, 118, 142, 120, 119}, {kElevation, kLayerName, "弾性係数Ｅ(tf/m2)", "ポアソン比ν"}, {}, 186, 0},
-      {"圧密沈下", 7, 1, {64, 117, 143, 104, 103, 112, 102},
-       {kElevation, kLayerName, kGammaTHeader, kGammaSatHeader, "非圧密対象層", "e-logP曲線"}, {}, 186, 790},
-      {"地表面加速度", 7, 1, {64, 118, 142, 104, 101, 111, 106},
-       {kElevation, kLayerName, kGammaTHeader, kGammaSatHeader, "平均Ｎ値", "地層区分指定"}, {}, 60, 0},
+      {"地盤データ",
+       7,
+       1,
+       {64, 118, 142, 104, 101, 74, 64},
+       {"下端深度(GL-m)", "土質名称", kGammaTHeader, kGammaSatHeader, "地層記号", "地層番号"},
+       {},
+       150,
+       700},
+      {"地層データ",
+       15,
+       2,
+       {40, 69, 63, 43, 79, 66, 70, 72, 69, 67, 68, 74, 49, 58, 45},
+       {"開始深度", "貫入量", "Ｎ値", "計算深度", "細粒分", "シルト分", "粘土分", "φ", "Ｅ", "ﾎﾟｱｿﾝ比", "",
+        "", "地層記号", "地層"},
+       {"(m)", "(cm)", "(回)", "(GL-m)", "Ｆｃ(%)", "(%)", "Pc(%)", "(°)", "(tf/m2)", "ν", "", "", "",
+        "番号"},
+       50,
+       0},
+      {"支持力",
+       7,
+       1,
+       {64, 118, 142, 104, 101, 111, 106},
+       {kElevation, kLayerName, kGammaTHeader, kGammaSatHeader, "粘着力Ｃ(tf/m2)", "内部摩擦角φ(°)"},
+       {},
+       120,
+       0},
+      {"即時沈下量",
+       5,
+       1,
+       {64, 118, 142, 120, 119},
+       {kElevation, kLayerName, "弾性係数Ｅ(tf/m2)", "ポアソン比ν"},
+       {},
+       186,
+       0},
+      {"圧密沈下",
+       7,
+       1,
+       {64, 117, 143, 104, 103, 112, 102},
+       {kElevation, kLayerName, kGammaTHeader, kGammaSatHeader, "非圧密対象層", "e-logP曲線"},
+       {},
+       186,
+       790},
+      {"地表面加速度",
+       7,
+       1,
+       {64, 118, 142, 104, 101, 111, 106},
+       {kElevation, kLayerName, kGammaTHeader, kGammaSatHeader, "平均Ｎ値", "地層区分指定"},
+       {},
+       60,
+       0},
   };
   return layouts[page];
 }

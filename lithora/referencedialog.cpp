@@ -34,8 +34,9 @@ ReferenceDialog::ReferenceDialog(QWidget* owner) : QDialog(owner), m_table(new Q
   resize(512, 327);
   m_table->setGeometry(8, 8, 496, 270);
   m_table->setFont(PageFont(13, true));
-  m_table->setHorizontalHeaderLabels({QStringLiteral("土質分類名称"), QStringLiteral("γt"), QStringLiteral("γsat"),
-                                      QStringLiteral("Ｆｃ"), QStringLiteral("Ｐｃ")});
+  m_table->setHorizontalHeaderLabels({QStringLiteral("土質分類名称"), QStringLiteral("γt"),
+                                      QStringLiteral("γsat"), QStringLiteral("Ｆｃ"),
+                                      QStringLiteral("Ｐｃ")});
   const int widths[] = {120, 83, 82, 83, 80};
   for (int c = 0; c < 5; ++c) m_table->setColumnWidth(c, widths[c]);
   m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -83,8 +84,10 @@ void ReferenceDialog::chooseEntry(int position) {
   GridCells& layers = ground->sheet().cells();
   const std::string code = ReadText(entry, offsetof(UserRefNode, code), 9);
   if (BearingProjectRecord* record = ground->record())
-    WriteText(record, offsetof(BearingProjectRecord, layerSymbol) + sizeof(ShortString<9>) * static_cast<std::size_t>(r - 1), 9,
-              code);
+    WriteText(record,
+              offsetof(BearingProjectRecord, layerSymbol) +
+                  sizeof(ShortString<9>) * static_cast<std::size_t>(r - 1),
+              9, code);
   // The grid's symbol column shows the same code, so the next Get keeps it.
   layers.setCell(kSymbolColumn, r, code);
   FillCell(layers, kGammaTColumn, r, ReadReal(entry, offsetof(UserRefNode, gammaT)), library.overwrite);

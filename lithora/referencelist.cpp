@@ -25,7 +25,8 @@ const UserRefNode* ReferenceEntry(int position) {
 const UserRefNode* ReferenceByCode(std::string_view cp932Code) {
   const Library& library = TheLibrary();
   int position = 0;
-  for (const UserRefNode* node = library.userList; node && position < library.userCount; node = node->next, ++position)
+  for (const UserRefNode* node = library.userList; node && position < library.userCount;
+       node = node->next, ++position)
     if (ReadText(node, offsetof(UserRefNode, code), 9) == cp932Code) return node;
   return nullptr;
 }

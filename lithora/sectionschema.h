@@ -15,18 +15,18 @@ enum class CellKind { kReal, kInteger, kText };
 enum class Shown {
   kAlways,
   kEmptyWhenNegative,
-  kEmptyFrom9999,       // elevations: 9999 and above mark "not given"
-  kEmptyUnlessPositive, // layer numbers: 0 and below mark "not given"
+  kEmptyFrom9999,        // elevations: 9999 and above mark "not given"
+  kEmptyUnlessPositive,  // layer numbers: 0 and below mark "not given"
 };
 
 // What Get stores for a cell.
 enum class CellRule {
-  kRequired,        // must be a number
-  kDefault,         // empty: `emptyValue`
-  kCarryAbove,      // empty: the value read in the row above, `emptyValue` for the first row
-  kSumOfOperands,   // empty: operand a + operand b of the same row
-  kDerivedDepth,    // never read: operand a + operand b / 200, written back into the cell
-  kNotRead,         // shown by Transfer only
+  kRequired,       // must be a number
+  kDefault,        // empty: `emptyValue`
+  kCarryAbove,     // empty: the value read in the row above, `emptyValue` for the first row
+  kSumOfOperands,  // empty: operand a + operand b of the same row
+  kDerivedDepth,   // never read: operand a + operand b / 200, written back into the cell
+  kNotRead,        // shown by Transfer only
 };
 
 struct FieldSpec {
@@ -63,10 +63,10 @@ struct ClipSpec {
 };
 
 struct SectionSpec {
-  std::vector<FieldSpec> fields;      // in reading order
-  int countField = -1;                // index into fields of the count edit, -1: none
-  std::size_t countOffset = 0;        // the section's layer or test count
-  std::vector<ColumnSpec> columns;    // in reading order
+  std::vector<FieldSpec> fields;    // in reading order
+  int countField = -1;              // index into fields of the count edit, -1: none
+  std::size_t countOffset = 0;      // the section's layer or test count
+  std::vector<ColumnSpec> columns;  // in reading order
   std::vector<ClipSpec> clipboard;
 };
 

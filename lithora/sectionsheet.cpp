@@ -23,24 +23,32 @@ std::size_t EntryOffset(const ColumnSpec& column, int entry) {
 
 bool ShowsEmpty(Shown shown, double value) {
   switch (shown) {
-    case Shown::kAlways: return false;
-    case Shown::kEmptyWhenNegative: return value < 0;
-    case Shown::kEmptyFrom9999: return value >= 9999;
-    case Shown::kEmptyUnlessPositive: return value <= 0;
+    case Shown::kAlways:
+      return false;
+    case Shown::kEmptyWhenNegative:
+      return value < 0;
+    case Shown::kEmptyFrom9999:
+      return value >= 9999;
+    case Shown::kEmptyUnlessPositive:
+      return value <= 0;
   }
   return false;
 }
 
 std::string ShownNumber(const ColumnSpec& column, double value) {
   if (ShowsEmpty(column.shown, value)) return {};
-  return column.kind == CellKind::kInteger ? cellnum::FormatInt(static_cast<long>(value)) : cellnum::Format(value);
+  return column.kind == CellKind::kInteger ? cellnum::FormatInt(static_cast<long>(value))
+                                           : cellnum::Format(value);
 }
 
 bool PastesEmpty(ClipEmpty rule, double value) {
   switch (rule) {
-    case ClipEmpty::kBelowZero: return value < 0;
-    case ClipEmpty::kFrom9999: return value >= 9999;
-    case ClipEmpty::kBelowOne: return value < 1;
+    case ClipEmpty::kBelowZero:
+      return value < 0;
+    case ClipEmpty::kFrom9999:
+      return value >= 9999;
+    case ClipEmpty::kBelowOne:
+      return value < 1;
   }
   return false;
 }
@@ -60,9 +68,15 @@ void SectionSheet::transfer(const void* record) {
   for (std::size_t i = 0; i < m_spec.fields.size(); ++i) {
     const FieldSpec& field = m_spec.fields[i];
     switch (field.kind) {
-      case CellKind::kReal: m_fields[i] = cellnum::Format(ReadReal(record, field.offset)); break;
-      case CellKind::kInteger: m_fields[i] = cellnum::FormatInt(ClampCount(ReadInt(record, field.offset))); break;
-      case CellKind::kText: m_fields[i] = ReadText(record, field.offset, field.textBytes); break;
+      case CellKind::kReal:
+        m_fields[i] = cellnum::Format(ReadReal(record, field.offset));
+        break;
+      case CellKind::kInteger:
+        m_fields[i] = cellnum::FormatInt(ClampCount(ReadInt(record, field.offset)));
+        break;
+      case CellKind::kText:
+        m_fields[i] = ReadText(record, field.offset, field.textBytes);
+        break;
     }
   }
   const int count = ClampCount(ReadInt(record, m_spec.countOffset));
@@ -73,9 +87,12 @@ void SectionSheet::transfer(const void* record) {
       std::string text;
       if (entry <= count) {
         const std::size_t at = EntryOffset(column, entry);
-        if (column.kind == CellKind::kText) text = ReadText(record, at, column.textBytes);
-        else if (column.kind == CellKind::kInteger) text = ShownNumber(column, ReadInt(record, at));
-        else text = ShownNumber(column, ReadReal(record, at));
+        if (column.kind == CellKind::kText)
+          text = ReadText(record, at, column.textBytes);
+        else if (column.kind == CellKind::kInteger)
+          text = ShownNumber(column, ReadInt(record, at));
+        else
+          text = ShownNumber(column, ReadReal(record, at));
       }
       m_cells.setCell(column.column, row, text);
     }
@@ -110,7 +127,8 @@ std::optional<std::string> SectionSheet::get(void* record) {
   // The scan's count; an empty grid keeps the typed count, and means no rows where none is typed.
   int count = lastFilledRow(m_spec.columns.front().column);
   if (count == 0 && typedCount) count = *typedCount;
-  if (m_spec.countField >= 0) m_fields[static_cast<std::size_t>(m_spec.countField)] = cellnum::FormatInt(count);
+  if (m_spec.countField >= 0)
+    m_fields[static_cast<std::size_t>(m_spec.countField)] = cellnum::FormatInt(count);
   WriteInt(record, m_spec.countOffset, count);
   for (int entry = 1; entry <= count; ++entry)
     if (auto report = readRow(record, entry)) return report;
@@ -133,9 +151,12 @@ std::optional<std::string> SectionSheet::readRow(void* record, int entry) {
       value = numberIn(column.operandA) + numberIn(column.operandB) / 200.0;
       m_cells.setCell(column.column, row, cellnum::Format(value));
     } else if (text.empty() && column.rule != CellRule::kRequired) {
-      if (column.rule == CellRule::kSumOfOperands) value = numberIn(column.operandA) + numberIn(column.operandB);
-      else if (column.rule == CellRule::kCarryAbove && entry > 1) value = ReadInt(record, at - column.stride);
-      else value = column.emptyValue;
+      if (column.rule == CellRule::kSumOfOperands)
+        value = numberIn(column.operandA) + numberIn(column.operandB);
+      else if (column.rule == CellRule::kCarryAbove && entry > 1)
+        value = ReadInt(record, at - column.stride);
+      else
+        value = column.emptyValue;
     } else if (column.kind == CellKind::kInteger) {
       const std::optional<int> parsed = cellnum::ParseInt(text);
       if (!parsed) return RowMessage(entry, column.message);
@@ -145,8 +166,10 @@ std::optional<std::string> SectionSheet::readRow(void* record, int entry) {
       if (!parsed) return RowMessage(entry, column.message);
       value = *parsed;
     }
-    if (column.kind == CellKind::kInteger) WriteInt(record, at, static_cast<std::int32_t>(value));
-    else WriteReal(record, at, value);
+    if (column.kind == CellKind::kInteger)
+      WriteInt(record, at, static_cast<std::int32_t>(value));
+    else
+      WriteReal(record, at, value);
   }
   return std::nullopt;
 }
@@ -166,9 +189,11 @@ std::optional<std::string> SectionSheet::rowCommand(RowCommand command, int row)
         kept.emplace_back(clip.emptyMarker);
         continue;
       }
-      const std::optional<double> value =
-          clip.kind == CellKind::kInteger ? std::optional<double>(cellnum::ParseInt(text)) : cellnum::Parse(text);
-      if (!value) return clip.kind == CellKind::kInteger ? NotAnIntegerMessage(text) : NotANumberMessage(text);
+      const std::optional<double> value = clip.kind == CellKind::kInteger
+                                              ? std::optional<double>(cellnum::ParseInt(text))
+                                              : cellnum::Parse(text);
+      if (!value)
+        return clip.kind == CellKind::kInteger ? NotAnIntegerMessage(text) : NotANumberMessage(text);
       kept.emplace_back(*value);
     }
     m_clip = std::move(kept);
@@ -196,7 +221,8 @@ std::optional<std::string> SectionSheet::rowCommand(RowCommand command, int row)
     const double value = std::get<double>(m_clip[i]);
     std::string text;
     if (!PastesEmpty(clip.emptyWhen, value))
-      text = clip.kind == CellKind::kInteger ? cellnum::FormatInt(static_cast<long>(value)) : cellnum::Format(value);
+      text = clip.kind == CellKind::kInteger ? cellnum::FormatInt(static_cast<long>(value))
+                                             : cellnum::Format(value);
     m_cells.setCell(clip.column, row, text);
   }
   return std::nullopt;

@@ -13,7 +13,8 @@ namespace {
 constexpr int kStartColumn = 1, kPenetrationColumn = 2, kDepthColumn = 4, kFcColumn = 5, kClayColumn = 7;
 }
 
-StrataPage::StrataPage(void* host) : LithoraPage(kStrataPage, host, SpecOf(kStrataPage), LayoutOf(kStrataPage)) {
+StrataPage::StrataPage(void* host)
+    : LithoraPage(kStrataPage, host, SpecOf(kStrataPage), LayoutOf(kStrataPage)) {
   addAutoButton("地層（記号）番号取込", 1, 330, 8, 220);
 }
 
@@ -21,9 +22,11 @@ std::string LayerSymbolAt(const BearingProjectRecord& record, double z) {
   const int count = ClampCount(ReadInt(&record, offsetof(BearingProjectRecord, layerCount)));
   double top = 0;
   for (int layer = 1; layer <= count; ++layer) {
-    const double bottom = ReadReal(&record, offsetof(BearingProjectRecord, layerBottom) + sizeof(double) * (layer - 1));
+    const double bottom =
+        ReadReal(&record, offsetof(BearingProjectRecord, layerBottom) + sizeof(double) * (layer - 1));
     if (top <= z && z < bottom)
-      return ReadText(&record, offsetof(BearingProjectRecord, layerSymbol) + sizeof(ShortString<9>) * (layer - 1), 9);
+      return ReadText(&record,
+                      offsetof(BearingProjectRecord, layerSymbol) + sizeof(ShortString<9>) * (layer - 1), 9);
     top = bottom;
   }
   return {};
@@ -32,7 +35,8 @@ std::string LayerSymbolAt(const BearingProjectRecord& record, double z) {
 void StrataPage::enterPressed(int column, int row) {
   GridCells& cells = sheet().cells();
   if (!cells.isDataRow(row) || (column != kStartColumn && column != kPenetrationColumn)) return;
-  if (column == kStartColumn && cells.isEmpty(kPenetrationColumn, row)) cells.setCell(kPenetrationColumn, row, "30");
+  if (column == kStartColumn && cells.isEmpty(kPenetrationColumn, row))
+    cells.setCell(kPenetrationColumn, row, "30");
   const std::optional<double> start = cellnum::Parse(cells.cell(kStartColumn, row));
   const std::optional<double> penetration = cellnum::Parse(cells.cell(kPenetrationColumn, row));
   if (!start || !penetration) return;

@@ -18,6 +18,7 @@
 #include "tests/lithora/pageinput.h"
 #include "tests/lithora/recordimage.h"
 #include "tests/platform/gui/guitestapp.h"
+#include "tests/tables/gridinput.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ struct Session {
     fs::create_directories(folder);
     std::ofstream(folder / "ref.utl") << "x";
     std::ofstream(folder / "names.txt") << "\x94\x53\x93\x79\r\nsand\r\n";  // 粘土, sand
-    for (int i = 0; i < eptFiles; ++i) std::ofstream(folder / ("c" + std::to_string(100 + i) + ".EPT")) << "x";
+    for (int i = 0; i < eptFiles; ++i)
+      std::ofstream(folder / ("c" + std::to_string(100 + i) + ".EPT")) << "x";
     host.resize(1100, 800);
     host.show();
     Lithora& lithora = Library();
@@ -83,20 +85,6 @@ Image LayeredRecord() {
     if (k > 0) image.text(11132 + 10 * k, "S" + std::to_string(k + 1));
   }
   return image;
-}
-
-// Runs `act` on the next modal dialog once it is up.
-void WhenModal(std::function<void(QDialog*)> act) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    timer->stop();
-    timer->deleteLater();
-    act(dialog);
-    if (dialog->isVisible()) dialog->reject();
-  });
-  timer->start(5);
 }
 
 void TypeAndEnter(const PageGrid& grid, int column, int row, const QString& text) {
@@ -145,6 +133,14 @@ TEST(LithoraStrata, EnterFillsPenetrationDepthAndReferenceValuesByTheRecordsLaye
   TypeAndEnter(strata, 2, 6, "40");
   EXPECT_EQ(strata.cell(4, 6), "2.2");
   EXPECT_EQ(strata.cell(5, 6), "");
+
+  // The file announced again: the host replaces or frees its list, so the kept one is dropped.
+  QCheckBox* reference = session.page(1)->findChildren<QCheckBox*>()[0];
+  reference->click();
+  reference->click();
+  TypeAndEnter(strata, 1, 7, "4");
+  EXPECT_EQ(strata.cell(4, 7), "4.15");
+  EXPECT_EQ(strata.cell(5, 7), "");
 }
 
 TEST(LithoraReference, DialogGetsTheListWhileModalAndFillsTheChosenLayer) {
@@ -173,7 +169,7 @@ TEST(LithoraReference, DialogGetsTheListWhileModalAndFillsTheChosenLayer) {
   session.page(1)->findChildren<QCheckBox*>()[0]->click();
   ground.select(2, 2);
   int rows = -1;
-  WhenModal([&](QDialog* dialog) {
+  gridinput::WhenModal([&](QDialog* dialog) {
     auto* table = dialog->findChild<QTableWidget*>();
     rows = table->rowCount();
     table->setCurrentCell(29, 0);
@@ -187,10 +183,10 @@ TEST(LithoraReference, DialogGetsTheListWhileModalAndFillsTheChosenLayer) {
   EXPECT_EQ(ground.cell(5, 2), "S30");
   EXPECT_EQ(record.textAt(11132 + 10), "S30");
   PageGrid strata = session.grid(2);
-  EXPECT_EQ(strata.cell(5, 2), "59");   // z = 2: the layer's top belongs to it
+  EXPECT_EQ(strata.cell(5, 2), "59");  // z = 2: the layer's top belongs to it
   EXPECT_EQ(strata.cell(7, 2), "39");
-  EXPECT_EQ(strata.cell(5, 3), "55");   // filled, not overwritten
-  EXPECT_EQ(strata.cell(5, 4), "");     // z = 5: the next layer
+  EXPECT_EQ(strata.cell(5, 3), "55");  // filled, not overwritten
+  EXPECT_EQ(strata.cell(5, 4), "");    // z = 5: the next layer
   // The chosen code survives the next Get.
   Image target(0);
   EXPECT_EQ(Library().get(1)(target.record()), 1);
@@ -204,10 +200,11 @@ TEST(LithoraReference, DialogGetsTheListWhileModalAndFillsTheChosenLayer) {
   session.page(1)->findChildren<QCheckBox*>()[0]->click();
   ground.select(1, 1);
   bool stayedOpen = false;
-  WhenModal([&](QDialog* dialog) {
+  gridinput::WhenModal([&](QDialog* dialog) {
     auto* table = dialog->findChild<QTableWidget*>();
     emit table->cellDoubleClicked(0, 0);
     stayedOpen = dialog->isVisible();
+    dialog->reject();
   });
   EXPECT_TRUE(ground.rightClickAndChoose(1, 1, "参考値テーブル"));
   EXPECT_TRUE(stayedOpen);
@@ -219,7 +216,7 @@ TEST(LithoraGround, LayerNameDialogWritesOnlyIntoTheSelectedNameCell) {
   Library().transfer(1)(empty.record());
   PageGrid ground = session.grid(1);
   ground.select(2, 4);
-  WhenModal([](QDialog* dialog) {
+  gridinput::WhenModal([](QDialog* dialog) {
     auto* list = dialog->findChild<QListWidget*>();
     ASSERT_EQ(list->count(), 2);
     emit list->itemDoubleClicked(list->item(0));

@@ -34,7 +34,8 @@ std::set<std::string> DefinedDynamicSymbols(const char* path) {
 TEST(LithoraExports, ExactlyTheThirtySevenNamesAreExported) {
   ASSERT_TRUE(Library().library.IsLoaded()) << Library().library.error();
   std::set<std::string> expected{"TransferUserTbl"};
-  for (const char* stem : {"CreateTable", "ShowTable", "HideTable", "DestroyTable", "TransferStructTbl", "GetStructTbl"})
+  for (const char* stem :
+       {"CreateTable", "ShowTable", "HideTable", "DestroyTable", "TransferStructTbl", "GetStructTbl"})
     for (int page = 1; page <= 6; ++page) expected.insert(stem + std::to_string(page));
   ASSERT_EQ(expected.size(), 37u);
   for (const std::string& name : expected) EXPECT_NE(Library().library.Find(name.c_str()), nullptr) << name;

@@ -36,7 +36,8 @@ std::vector<char> WaveNames() {
 struct Session {
   QApplication& app = GuiTestApp();
   Host host;
-  fs::path folder = fs::temp_directory_path() / ("lithora_pages_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+  fs::path folder = fs::temp_directory_path() /
+                    ("lithora_pages_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
   static inline int serial = 0;
   std::vector<char> waves = WaveNames();
   LithoraWindow pages[6]{};
@@ -64,7 +65,8 @@ struct Session {
   std::vector<QLineEdit*> fields(int n) const {
     std::vector<QLineEdit*> edits;
     for (QLineEdit* edit : WidgetOf(page(n))->findChildren<QLineEdit*>())
-      if (!qobject_cast<QTableView*>(edit->parentWidget()) && edit->parentWidget() != Grid(page(n))->viewport())
+      if (!qobject_cast<QTableView*>(edit->parentWidget()) &&
+          edit->parentWidget() != Grid(page(n))->viewport())
         edits.push_back(edit);
     return edits;
   }

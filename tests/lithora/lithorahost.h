@@ -22,7 +22,9 @@ namespace lithoratest {
 struct Lithora {
   SharedLibrary library{LITHORA_PATH};
   template <typename Fn>
-  Fn* bind(const char* name) const { return library.FindAs<Fn*>(name); }
+  Fn* bind(const char* name) const {
+    return library.FindAs<Fn*>(name);
+  }
 #define LITHORA_BIND(name) decltype(&::name) name = bind<decltype(::name)>(#name)
   LITHORA_BIND(CreateTable1);
   LITHORA_BIND(CreateTable2);
@@ -38,7 +40,9 @@ struct Lithora {
   using GetFn = int (*)(BearingProjectRecord*);
   ShowFn show(int page) const { return library.FindAs<ShowFn>(("ShowTable" + std::to_string(page)).c_str()); }
   VoidFn hide(int page) const { return library.FindAs<VoidFn>(("HideTable" + std::to_string(page)).c_str()); }
-  VoidFn destroy(int page) const { return library.FindAs<VoidFn>(("DestroyTable" + std::to_string(page)).c_str()); }
+  VoidFn destroy(int page) const {
+    return library.FindAs<VoidFn>(("DestroyTable" + std::to_string(page)).c_str());
+  }
   TransferFn transfer(int page) const {
     return library.FindAs<TransferFn>(("TransferStructTbl" + std::to_string(page)).c_str());
   }
@@ -88,6 +92,9 @@ class Host : public QWidget {
 
 // The page's main grid (the first table view) and cell access in the pages' grid addresses.
 inline QTableView* Grid(LithoraWindow page) { return WidgetOf(page)->findChild<QTableView*>(); }
-inline int FixedRows(LithoraWindow page, int pageNumber) { (void)page; return pageNumber == 2 ? 2 : 1; }
+inline int FixedRows(LithoraWindow page, int pageNumber) {
+  (void)page;
+  return pageNumber == 2 ? 2 : 1;
+}
 
 }  // namespace lithoratest

@@ -21,8 +21,16 @@ struct Image {
     bytes[offset] = static_cast<unsigned char>(cp932.size());
     std::memcpy(&bytes[offset + 1], cp932.data(), cp932.size());
   }
-  double realAt(std::size_t offset) const { double v; std::memcpy(&v, &bytes[offset], 8); return v; }
-  std::int32_t intAt(std::size_t offset) const { std::int32_t v; std::memcpy(&v, &bytes[offset], 4); return v; }
+  double realAt(std::size_t offset) const {
+    double v;
+    std::memcpy(&v, &bytes[offset], 8);
+    return v;
+  }
+  std::int32_t intAt(std::size_t offset) const {
+    std::int32_t v;
+    std::memcpy(&v, &bytes[offset], 4);
+    return v;
+  }
   std::string textAt(std::size_t offset) const {
     return std::string(reinterpret_cast<const char*>(&bytes[offset + 1]), bytes[offset]);
   }
@@ -44,8 +52,14 @@ struct FullRecord {
   Image image;
   std::vector<std::pair<std::size_t, std::size_t>> owned;
 
-  void ownReal(std::size_t offset, double value) { image.real(offset, value); owned.push_back({offset, 8}); }
-  void ownInt(std::size_t offset, std::int32_t value) { image.integer(offset, value); owned.push_back({offset, 4}); }
+  void ownReal(std::size_t offset, double value) {
+    image.real(offset, value);
+    owned.push_back({offset, 8});
+  }
+  void ownInt(std::size_t offset, std::int32_t value) {
+    image.integer(offset, value);
+    owned.push_back({offset, 4});
+  }
   void ownText(std::size_t offset, std::size_t n, int seed) {
     image.text(offset, FullText(n, seed));
     owned.push_back({offset, n + 1});
@@ -58,12 +72,24 @@ struct FullRecord {
     ownReal(112, 1.25);
     ownInt(128, 100);
     ownInt(12532, 100);
-    ownReal(21536, 10.5); ownReal(21544, 8); ownReal(21552, 4.5); ownInt(21560, 100);
-    ownReal(34164, 9.5); ownReal(34172, -20); ownReal(34180, 6); ownReal(34188, 3); ownReal(34196, 2.5);
+    ownReal(21536, 10.5);
+    ownReal(21544, 8);
+    ownReal(21552, 4.5);
+    ownInt(21560, 100);
+    ownReal(34164, 9.5);
+    ownReal(34172, -20);
+    ownReal(34180, 6);
+    ownReal(34188, 3);
+    ownReal(34196, 2.5);
     ownInt(34204, 100);
-    ownReal(45208, 7.5); ownReal(45216, 2); ownReal(45224, 8); ownReal(45232, 3.5); ownInt(45240, 100);
+    ownReal(45208, 7.5);
+    ownReal(45216, 2);
+    ownReal(45224, 8);
+    ownReal(45232, 3.5);
+    ownInt(45240, 100);
     ownInt(46044, 100);
-    ownInt(65648, 1); ownInt(65652, 100);
+    ownInt(65648, 1);
+    ownInt(65652, 100);
     for (int k = 0; k < 100; ++k) {
       const double d = k + 1;
       // ground data
@@ -87,15 +113,20 @@ struct FullRecord {
       // bearing capacity
       ownReal(21564 + 8 * k, -d);
       ownText(22764 + 82 * k, 81, k + 1);
-      ownReal(30964 + 8 * k, 1.7); ownReal(31764 + 8 * k, 1.8); ownReal(32564 + 8 * k, 2.25); ownReal(33364 + 8 * k, 28);
+      ownReal(30964 + 8 * k, 1.7);
+      ownReal(31764 + 8 * k, 1.8);
+      ownReal(32564 + 8 * k, 2.25);
+      ownReal(33364 + 8 * k, 28);
       // immediate settlement
       ownReal(34208 + 8 * k, -d * 2);
       ownText(35408 + 82 * k, 81, k + 2);
-      ownReal(43608 + 8 * k, 1000 + k); ownReal(44408 + 8 * k, 0.35);
+      ownReal(43608 + 8 * k, 1000 + k);
+      ownReal(44408 + 8 * k, 0.35);
       // consolidation
       ownReal(45244 + 8 * k, d * 1.5);
       ownReal(46048 + 8 * k, -d * 3);
-      ownReal(46848 + 8 * k, 1.6); ownReal(47648 + 8 * k, 1.7);
+      ownReal(46848 + 8 * k, 1.6);
+      ownReal(47648 + 8 * k, 1.7);
       ownText(48848 + 82 * k, 81, k + 3);
       ownInt(57048 + 4 * k, k % 2);
       ownText(57448 + 82 * k, 81, k + 4);
@@ -103,7 +134,9 @@ struct FullRecord {
       ownInt(65656 + 4 * k, 1 + k % 2);
       ownReal(66056 + 8 * k, -d * 4);
       ownText(67256 + 82 * k, 81, k + 5);
-      ownReal(75456 + 8 * k, 1.75); ownReal(76256 + 8 * k, 1.85); ownReal(77056 + 8 * k, 4 + k);
+      ownReal(75456 + 8 * k, 1.75);
+      ownReal(76256 + 8 * k, 1.85);
+      ownReal(77056 + 8 * k, 4 + k);
     }
   }
 };
