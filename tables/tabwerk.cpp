@@ -7,6 +7,7 @@
 
 #include "platform/gui/windowmessage.h"
 #include "tables/buildparamtable.h"
+#include "tables/exportguard.h"
 #include "tables/fireparamtable.h"
 #include "tables/gasparamtable.h"
 #include "tables/library.h"
@@ -36,26 +37,6 @@ TablePage* ReportCounterpart(TablePageIndex index) {
 }
 
 namespace {
-
-template <typename Result, typename Body>
-Result Guarded(const char* name, Result fallback, Body body) {
-  try {
-    return body();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s\n", name, e.what());
-  } catch (...) {
-    std::fprintf(stderr, "%s: unexpected failure\n", name);
-  }
-  return fallback;
-}
-
-template <typename Body>
-void GuardedVoid(const char* name, Body body) {
-  Guarded<int>(name, 0, [&] {
-    body();
-    return 0;
-  });
-}
 
 WindowHandle CreatePage(const char* name, TablePageIndex index, WindowHandle host) {
   return Guarded<WindowHandle>(name, nullptr, [&]() -> WindowHandle {

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 
-std::vector<std::string> ListUserTableFiles(const std::string& folder) {
+std::vector<std::string> ListUserTableFiles(const std::string& folder) { return ListFilesWithExtension(folder, ".utl"); }
+
+std::vector<std::string> ListFilesWithExtension(const std::string& folder, const std::string& extension) {
   namespace fs = std::filesystem;
   std::vector<std::string> names;
   std::error_code error;
@@ -14,7 +16,8 @@ std::vector<std::string> ListUserTableFiles(const std::string& folder) {
   for (; !error && it != fs::directory_iterator(); it.increment(error)) {
     if (!it->is_regular_file(error)) continue;
     const std::string name = it->path().filename().string();
-    if (name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".utl") == 0) names.push_back(name);
+    const std::size_t n = extension.size();
+    if (name.size() > n && strcasecmp(name.c_str() + name.size() - n, extension.c_str()) == 0) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -9,3 +9,5 @@
 
 // File names without folder (UTF-8 file-system names); empty when the folder cannot be read.
 std::vector<std::string> ListUserTableFiles(const std::string& folder);
+// The same for any extension (with its dot, e.g. ".ept"), matched without regard to case.
+std::vector<std::string> ListFilesWithExtension(const std::string& folder, const std::string& extension);
