@@ -14,7 +14,6 @@
 #include "app/displaycommands.h"
 #include "app/mainframe.h"
 #include "app/menu.h"
-#include "app/placeholderwindow.h"
 #include "app/shellstate.h"
 #include "app/update/versioninfodialog.h"
 #include "document/asciidb.h"
@@ -46,13 +45,10 @@ class FrameDisplayHost : public QObject, public DisplayHost {
   void SetViewKind(View view, FigureKind kind) override {
     if (auto* figure = dynamic_cast<CGraphViewWindow*>(Window(view))) figure->SetKind(kind);
     if (auto* list = dynamic_cast<CListViewWindow*>(Window(view))) list->SetKind(kind);
-    if (auto* placeholder = dynamic_cast<PlaceholderWindow*>(Window(view))) placeholder->figureKind = kind;
   }
   void SetViewVariant(View view, VariantKind variant) override {
     if (auto* figure = dynamic_cast<CGraphViewWindow*>(Window(view))) figure->SetVariant(variant);
     if (auto* list = dynamic_cast<CListViewWindow*>(Window(view))) list->SetVariant(variant);
-    if (auto* placeholder = dynamic_cast<PlaceholderWindow*>(Window(view)))
-      placeholder->variantKind = variant;
   }
   void ResetView(View view) override {
     if (Window(view)) SendMessage(HandleOf(Window(view)), UM_RESET_VIEW, 0, 0);

@@ -15,7 +15,6 @@
 #include "app/inisettings.h"
 #include "app/menu.h"
 #include "app/menustate.h"
-#include "app/placeholderwindow.h"
 #include "app/shellstate.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
@@ -68,9 +67,6 @@ void ViewKindOf(const QWidget* window, int* kind, int* variant) {
   } else if (auto* list = dynamic_cast<const CListViewWindow*>(window)) {
     *kind = list->Kind();
     *variant = list->Variant();
-  } else if (auto* placeholder = dynamic_cast<const PlaceholderWindow*>(window)) {
-    *kind = placeholder->figureKind;
-    *variant = placeholder->variantKind;
   }
 }
 

@@ -15,7 +15,6 @@
 #include "app/figureregistry.h"
 #include "app/inisettings.h"
 #include "app/mainframe.h"
-#include "app/placeholderwindow.h"
 #include "app/qttranslations.h"
 #include "app/shellstate.h"
 #include "app/terminationsignals.h"
