@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "views/figures/sheetparts.h"
+#include "views/figures/tablesheetparts.h"
 
 #include <algorithm>
 #include <array>
@@ -29,6 +30,71 @@ void DrawBoreholeInfoLine(SheetPainter& paint, const BoringRecord& document, con
   paint.Text(x.groundwater, top, Format("地下水位：GL-%5.2fｍ", groundwater));
 }
 
+void DrawHeadingItems(SheetPainter& paint, const BoringRecord& document) {
+  const unsigned previous = paint.Dc().SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
+  DrawBoreholeInfoLine(paint, document, kHeadingItemsX, 37, document.groundElevation,
+                       document.groundwaterDepth);
+  paint.Dc().SetTextAlign(previous);
+}
+
+void DrawHeadingUnderlines(SheetPainter& paint) {
+  paint.Line(40, 40, 140, 40);
+  paint.Line(150, 40, 180, 40);
+  paint.Line(190, 40, 220, 40);
+  paint.Line(225, 40, 255, 40);
+}
+
+void DrawDepthScaleHeader(SheetPainter& paint, double x, const draw::Font& small) {
+  paint.Text(x + 1, 50, "標");
+  paint.Text(x + 1, 65, "尺");
+  ScopedFont font(paint.Dc(), small);
+  paint.Text(x + 1, 69, "(m)");
+}
+
+void DrawWeightUnit(SheetPainter& paint, double x, bool si, const draw::Font& super) {
+  paint.Text(x, 65, si ? "(kN" : "(tf");
+  paint.Text(x, 68, " /ｍ )");
+  ScopedFont font(paint.Dc(), super);
+  paint.Text(x + 6, 67.7, "3");
+}
+
+void DrawStressUnit(SheetPainter& paint, double x, bool si) {
+  paint.Text(x, 65, si ? "(kN" : "(tf");
+  paint.Text(x, 68, "  /㎡)");
+}
+
+namespace {
+struct Label {
+  double x;
+  double y;
+  const char* text;
+};
+// The columns from the boring log to σv′ of the 5 mm/m tables whose depth scale starts at x 35.
+constexpr Label kLayerPointHeaders[] = {
+    {44, 50, "柱"},     {44, 57.05, "状"}, {44, 64, "図"},     {54, 50, "地"},      {54, 55, "層"},
+    {54, 60, "深"},     {54, 65, "度"},    {51, 68, "（ｍ）"}, {64, 50, "層"},      {64, 65, "厚"},
+    {61, 68, "（ｍ）"}, {72, 50, "γｔ"},   {81, 50, "γsat"},   {94, 50, "γ’"},      {104, 50, "計"},
+    {104, 55, "算"},    {104, 60, "深"},   {104, 65, "度"},    {101, 68, "（ｍ）"}, {114, 50, "Ｎ"},
+    {114, 65, "値"},    {122, 50, "σv"},   {131, 50, "σv’"},
+};
+}  // namespace
+
+void DrawLayerPointColumnHeaders(SheetPainter& paint, bool si, const draw::Font& super) {
+  for (const Label& label : kLayerPointHeaders) paint.Text(label.x, label.y, label.text);
+  for (double x : {71.0, 81.0, 91.0}) DrawWeightUnit(paint, x, si, super);
+  for (double x : {121.0, 131.0}) DrawStressUnit(paint, x, si);
+}
+
+void DrawDepthScaleColumn(SheetPainter& paint, double x, const draw::Font& small) {
+  DrawDepthScaleHeader(paint, x, small);
+  for (int d = 5; d <= 20; d += 5) paint.Text(x + 1, 70 + 5 * d, Format("%2d", d));
+}
+
+void DrawLayerPointHeaders(SheetPainter& paint, bool si, const draw::Font& small, const draw::Font& super) {
+  DrawDepthScaleColumn(paint, 35, small);
+  DrawLayerPointColumnHeaders(paint, si, super);
+}
+
 void DrawHeaderStack(SheetPainter& paint, double x, std::initializer_list<const char*> texts) {
   double y = 50;
   for (const char* text : texts) {
@@ -37,28 +103,15 @@ void DrawHeaderStack(SheetPainter& paint, double x, std::initializer_list<const 
   }
 }
 
-void DrawDepthScaleHeader(SheetPainter& paint, double x, const draw::Font& main, const draw::Font& small) {
-  paint.Text(x + 1, 50, "標");
-  paint.Text(x + 1, 65, "尺");
-  paint.Dc().SelectFont(small);
-  paint.Text(x + 1, 69, "(m)");
-  paint.Dc().SelectFont(main);
+void DrawUnitWeightHeader(SheetPainter& paint, double x, const char* name, double nameX, bool si,
+                          const draw::Font& superscript) {
+  paint.Text(x + nameX, 50, name);
+  DrawWeightUnit(paint, x + 1, si, superscript);
 }
 
-void DrawUnitWeightHeader(SheetPainter& paint, double x, const char* name, double nameX, const char* unit,
-                          const draw::Font& main, const draw::Font& superscript) {
+void DrawStressHeader(SheetPainter& paint, double x, const char* name, double nameX, bool si) {
   paint.Text(x + nameX, 50, name);
-  paint.Text(x + 1, 65, unit);
-  paint.Text(x + 1, 68, " /ｍ )");
-  paint.Dc().SelectFont(superscript);
-  paint.Text(x + 7, 67.7, "3");
-  paint.Dc().SelectFont(main);
-}
-
-void DrawStressHeader(SheetPainter& paint, double x, const char* name, double nameX, const char* unit) {
-  paint.Text(x + nameX, 50, name);
-  paint.Text(x + 1, 65, unit);
-  paint.Text(x + 1, 68, "  /㎡)");
+  DrawStressUnit(paint, x + 1, si);
 }
 
 void DrawStackedPlotHeader(SheetPainter& paint, double plotLeft, double fortyAt) {
@@ -107,11 +160,17 @@ void DrawPLBox(SheetPainter& paint, double left, double top, const double* pl, c
   paint.Text(left + 34, top + 7, PlRankSymbol(*pl));
 }
 
-void StackedLayerRows::Draw(SheetPainter& paint, const BoringRecord& document, int top,
-                            const draw::Font& main) const {
-  draw::Dc& dc = paint.Dc();
-  const bool si = displayUnit == 0;
-  const char* weightFormat = si ? "%5.1f" : "%5.2f";
+void StackedLayerRows::Draw(SheetPainter& paint, const BoringRecord& document, int top) const {
+  LayerRowStyle style;
+  style.logLeft = logLeft;
+  style.logRight = logLeft + 10;
+  style.valuesRight = logLeft + 60;
+  style.valueX = {logLeft + 12, logLeft + 22, logLeft + 32, logLeft + 42, logLeft + 52};
+  style.weightFormat = displayUnit == 0 ? "%5.1f" : "%5.2f";
+  style.gammaW = GammaW(displayUnit, conversionFactor);
+  style.textHeight = textHeight;
+  style.printing = printing;
+  style.transparentValues = false;
   JudgeDepthCut cut;
   const int count = std::clamp(document.layerCount, 0, kMaxLayers);
   for (int i = 0; i < count; ++i) {
@@ -124,27 +183,14 @@ void StackedLayerRows::Draw(SheetPainter& paint, const BoringRecord& document, i
     } else {
       yPaper = std::min(scale.Y(b), scale.Bottom());
     }
-    const int y = paint.DeviceY(yPaper);
-    paint.Line(logLeft, yPaper, logLeft + 10, yPaper);
-    PaintSoilCell(dc, draw::Rect{paint.DeviceX(logLeft), top, paint.DeviceX(logLeft + 10), y},
-                  static_cast<unsigned>(document.soilCode[i]), printing != 0);
-    paint.Line(logLeft + 10, yPaper, logLeft + 60, yPaper);
     double thickness = 0;
     if (i == 0) {
       thickness = document.fillThickness >= 0 ? document.layerBottom[0] : b;
     } else {
       thickness = document.layerBottom[i] - document.layerBottom[i - 1];
     }
-    const std::optional<int> narrow = NarrowRowFontHeight(y - top, textHeight);
-    if (narrow) dc.SelectFont(MinchoFont(*narrow));
-    paint.Text(logLeft + 12, yPaper, Format("%5.2f", b));
-    paint.Text(logLeft + 22, yPaper, Format("%5.2f", thickness));
-    paint.Text(logLeft + 32, yPaper, Format(weightFormat, document.gammaT[i]));
-    paint.Text(logLeft + 42, yPaper, Format(weightFormat, document.gammaSat[i]));
-    paint.Text(logLeft + 52, yPaper,
-               Format(weightFormat, document.gammaSat[i] - (si ? conversionFactor : 1.0)));
-    if (narrow) dc.SelectFont(main);
-    top = y;
+    DrawLayerRow(paint, document, i, yPaper, top, style, b, thickness);
+    top = paint.DeviceY(yPaper);
     if (!judgedTo20m && b >= scale.range) break;
   }
 }

@@ -43,64 +43,6 @@ void DrawHeavyFrame(SheetPainter& paint, double left, double top, double right, 
   dc.SelectPen(previousPen);
 }
 
-void DrawHeadingItems(SheetPainter& paint, const BoringRecord& doc) {
-  const unsigned previous = paint.Dc().SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
-  paint.Text(40, 37, Format("件名：   %s", cp932::ToUtf8(doc.title.View()).c_str()));
-  paint.Text(150, 37, Format("ﾎﾞｰﾘﾝｸﾞNo. %s", cp932::ToUtf8(doc.boringNo.View()).c_str()));
-  paint.Text(190, 37, Format("地盤標高：　%5.2fｍ", doc.groundElevation));
-  paint.Text(225, 37, Format("地下水位：GL-%5.2fｍ", doc.groundwaterDepth));
-  paint.Dc().SetTextAlign(previous);
-}
-
-void DrawHeadingUnderlines(SheetPainter& paint) {
-  paint.Line(40, 40, 140, 40);
-  paint.Line(150, 40, 180, 40);
-  paint.Line(190, 40, 220, 40);
-  paint.Line(225, 40, 255, 40);
-}
-
-void DrawWeightUnit(SheetPainter& paint, double x, bool si, const draw::Font& super) {
-  paint.Text(x, 65, si ? "(kN" : "(tf");
-  paint.Text(x, 68, " /ｍ )");
-  ScopedFont font(paint.Dc(), super);
-  paint.Text(x + 6, 67.7, "3");
-}
-
-void DrawStressUnit(SheetPainter& paint, double x, bool si) {
-  paint.Text(x, 65, si ? "(kN" : "(tf");
-  paint.Text(x, 68, "  /㎡)");
-}
-
-namespace {
-struct Label {
-  double x;
-  double y;
-  const char* text;
-};
-constexpr Label kLayerPointHeaders[] = {
-    {44, 50, "柱"},     {44, 57.05, "状"}, {44, 64, "図"},     {54, 50, "地"},      {54, 55, "層"},
-    {54, 60, "深"},     {54, 65, "度"},    {51, 68, "（ｍ）"}, {64, 50, "層"},      {64, 65, "厚"},
-    {61, 68, "（ｍ）"}, {72, 50, "γｔ"},   {81, 50, "γsat"},   {94, 50, "γ’"},      {104, 50, "計"},
-    {104, 55, "算"},    {104, 60, "深"},   {104, 65, "度"},    {101, 68, "（ｍ）"}, {114, 50, "Ｎ"},
-    {114, 65, "値"},    {122, 50, "σv"},   {131, 50, "σv’"},
-};
-}  // namespace
-
-void DrawDepthScaleHeader(SheetPainter& paint, double x, const draw::Font& small) {
-  paint.Text(x, 50, "標");
-  paint.Text(x, 65, "尺");
-  for (int d = 5; d <= 20; d += 5) paint.Text(x, 70 + 5 * d, Format("%2d", d));
-  ScopedFont font(paint.Dc(), small);
-  paint.Text(x, 69, "(m)");
-}
-
-void DrawLayerPointHeaders(SheetPainter& paint, bool si, const draw::Font& small, const draw::Font& super) {
-  DrawDepthScaleHeader(paint, 36, small);
-  for (const Label& label : kLayerPointHeaders) paint.Text(label.x, label.y, label.text);
-  for (double x : {71.0, 81.0, 91.0}) DrawWeightUnit(paint, x, si, super);
-  for (double x : {121.0, 131.0}) DrawStressUnit(paint, x, si);
-}
-
 void UnderlinedText(SheetPainter& paint, double x, double y, const std::string& text) {
   draw::Dc& dc = paint.Dc();
   const unsigned previous = dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
@@ -115,25 +57,29 @@ void UnderlinedText(SheetPainter& paint, double x, double y, const std::string& 
 
 void DrawLayerRow(SheetPainter& paint, const BoringRecord& doc, int layer, double y, int topDevice,
                   const LayerRowStyle& style) {
+  const double bottom = doc.layerBottom[layer];
+  const double thickness = layer == 0 ? bottom : bottom - doc.layerBottom[layer - 1];
+  DrawLayerRow(paint, doc, layer, y, topDevice, style, bottom, thickness);
+}
+
+void DrawLayerRow(SheetPainter& paint, const BoringRecord& doc, int layer, double y, int topDevice,
+                  const LayerRowStyle& style, double bottom, double thickness) {
   draw::Dc& dc = paint.Dc();
   const int yDevice = paint.DeviceY(y);
   paint.Line(style.logLeft, y, style.logRight, y);
   PaintSoilCell(dc,
                 draw::Rect{paint.DeviceX(style.logLeft), topDevice, paint.DeviceX(style.logRight), yDevice},
                 static_cast<unsigned>(doc.soilCode[layer]), style.printing != 0);
-  dc.SetBkMode(draw::BkMode::Transparent);
+  if (style.transparentValues) dc.SetBkMode(draw::BkMode::Transparent);
   paint.Line(style.logRight, y, style.valuesRight, y);
   std::optional<ScopedFont> rowFont;
   if (const std::optional<int> narrow = NarrowRowFontHeight(yDevice - topDevice, style.textHeight)) {
     rowFont.emplace(dc, MinchoFont(*narrow));
   }
-  const double bottom = doc.layerBottom[layer];
-  const double thickness = layer == 0 ? bottom : bottom - doc.layerBottom[layer - 1];
   const double values[5] = {bottom, thickness, doc.gammaT[layer], doc.gammaSat[layer],
                             doc.gammaSat[layer] - style.gammaW};
   for (int k = 0; k < 5; ++k) {
-    const draw::Point at = paint.ToDevice(style.valueX[static_cast<std::size_t>(k)], y);
-    dc.TextOut(at.x, yDevice, Format(k < 2 ? "%5.2f" : style.weightFormat, values[k]));
+    paint.Text(style.valueX[static_cast<std::size_t>(k)], y, Format(k < 2 ? "%5.2f" : style.weightFormat, values[k]));
   }
 }
 

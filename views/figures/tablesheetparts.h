@@ -10,6 +10,7 @@
 
 #include "views/figures/figurelayout.h"
 #include "views/figures/sheetpainter.h"
+#include "views/figures/sheetparts.h"
 
 struct BoringRecord;
 
@@ -30,26 +31,6 @@ void DrawScreenOutline(SheetPainter& paint, double width, double height, int pri
 // are selected again.
 void DrawHeavyFrame(SheetPainter& paint, double left, double top, double right, double bottom, int printing);
 
-// The heading items above a 5 mm/m table, tops at y 37 in the selected font, left-aligned: title,
-// boring number, ground elevation and groundwater level as stored, at x 40, 150, 190 and 225; and
-// their underlines at y 40.
-void DrawHeadingItems(SheetPainter& paint, const BoringRecord& doc);
-void DrawHeadingUnderlines(SheetPainter& paint);
-
-// Column-header unit of a unit weight: "(kN" (SI) or "(tf" at (x, 65), " /ｍ )" at (x, 68) in the
-// selected font, a superscript "3" in `super` 6 mm right of x at y 67.7. Left/top alignment.
-void DrawWeightUnit(SheetPainter& paint, double x, bool si, const draw::Font& super);
-// Column-header unit of a stress: "(kN" or "(tf" at (x, 65), "  /㎡)" at (x, 68).
-void DrawStressUnit(SheetPainter& paint, double x, bool si);
-
-// Column headers shared by the 5 mm/m sheets (fire-service new standard, reclaimed land), in the
-// selected font with left/top alignment: the depth scale's "標", "尺", "(m)" (in `small`) and depth
-// labels at x 36, and the columns boring log, layer depth, thickness, γt, γsat, γ′ (with their weight
-// units, superscripts in `super`), calculation depth, N-value, σv and σv′ (with stress units).
-void DrawLayerPointHeaders(SheetPainter& paint, bool si, const draw::Font& small, const draw::Font& super);
-// The depth-scale header and labels alone at x (the right-hand scale of the fire-service sheet).
-void DrawDepthScaleHeader(SheetPainter& paint, double x, const draw::Font& small);
-
 // A text with its top-left corner at (x, y) followed by an underline along its width.
 void UnderlinedText(SheetPainter& paint, double x, double y, const std::string& text);
 
@@ -66,9 +47,13 @@ struct LayerRowStyle {
   double gammaW = 9.81;  // γ′ = γsat − γw
   int textHeight = 0;    // character height of the row font in device units
   int printing = 0;
+  bool transparentValues = true;  // the values drawn with a transparent background
 };
 void DrawLayerRow(SheetPainter& paint, const BoringRecord& doc, int layer, double y, int topDevice,
                   const LayerRowStyle& style);
+// The same with the layer's bottom and thickness given (depths other than the stored ones).
+void DrawLayerRow(SheetPainter& paint, const BoringRecord& doc, int layer, double y, int topDevice,
+                  const LayerRowStyle& style, double bottom, double thickness);
 // The style of a sheet's layer rows: values at valueX, weights in weightFormat, γw of the unit
 // system, the character height of the context's selected font.
 LayerRowStyle MakeLayerRowStyle(SheetPainter& paint, const std::array<double, 5>& valueX,
