@@ -9,6 +9,8 @@
 #include "views/canvas/convertcoord.h"
 #include "views/canvas/pattern.h"
 #include "views/canvas/textbuffer.h"
+#include "views/figures/layerrows.h"
+#include "views/figures/sheetheadings.h"
 #include "views/figures/sheetparts.h"
 
 namespace figures {

@@ -9,7 +9,7 @@
 #include "document/boringrecord.h"
 #include "document/results.h"
 #include "platform/cp932text.h"
-#include "views/figures/tablesheetparts.h"
+#include "views/figures/sheetparts.h"
 
 namespace figures {
 

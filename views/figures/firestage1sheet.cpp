@@ -7,7 +7,7 @@
 #include "document/boringrecord.h"
 #include "platform/cp932text.h"
 #include "views/figures/firestage1rules.h"
-#include "views/figures/tablesheetparts.h"
+#include "views/figures/sheetparts.h"
 
 namespace figures {
 

@@ -11,6 +11,7 @@
 #include "views/canvas/convertcoord.h"
 #include "views/canvas/pattern.h"
 #include "views/figures/figurelayout.h"
+#include "views/figures/roadsheetparts.h"
 #include "views/figures/sheetbase.h"
 #include "views/figures/sheetpainter.h"
 #include "views/figures/sheetparts.h"

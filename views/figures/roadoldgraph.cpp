@@ -7,7 +7,9 @@
 #include "document/boringrecord.h"
 #include "document/results.h"
 #include "views/canvas/convertcoord.h"
+#include "views/figures/layerrows.h"
 #include "views/figures/sheetbase.h"
+#include "views/figures/sheetheadings.h"
 #include "views/figures/sheetparts.h"
 
 namespace figures {

@@ -1,38 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Pieces shared by the port, reclaimed-land and fire-service sheets: fonts, the screen outline of a
-// sheet, the heading items above the table, the unit labels of the column headers, layer rows of the
-// boring log. Paper millimetres, origin at the sheet's top-left corner.
+// The layer rows of the tables with a boring log: the boring-log cell filled by the soil pattern, the
+// rules and the layer values, placed by stored depths and the judgement cut (port, reclaimed land,
+// fire service) or on a depth scale (older road bridge, building). Paper millimetres.
 #pragma once
 
 #include <array>
 #include <optional>
-#include <string>
 
 #include "views/figures/figurelayout.h"
 #include "views/figures/sheetpainter.h"
-#include "views/figures/sheetparts.h"
 
 struct BoringRecord;
 
 namespace figures {
-
-// "ＭＳ ゴシック" of a height in device units (at least 1).
-draw::Font GothicFont(int height);
-
-// "ＭＳ 明朝" with escapement 900: text running upward.
-draw::Font UpwardMinchoFont(int height);
-
-// On screen (printing 0) the outline (0, 0)-(width, height) mm with the context's current pen and
-// brush; nothing on paper.
-void DrawScreenOutline(SheetPainter& paint, double width, double height, int printing);
-
-// The outer frame (left, top)-(right, bottom) with a pen 3 units wide when printing, 1 on screen,
-// its right and bottom edges one device unit further out, not filled; the previous pen and brush
-// are selected again.
-void DrawHeavyFrame(SheetPainter& paint, double left, double top, double right, double bottom, int printing);
-
-// A text with its top-left corner at (x, y) followed by an underline along its width.
-void UnderlinedText(SheetPainter& paint, double x, double y, const std::string& text);
 
 // One layer row of a table with a boring log: the rule at the layer's line y, the boring-log cell
 // from the previous line to y filled by the composite-code rule, the rule across the value columns,
@@ -69,16 +49,22 @@ std::optional<double> JudgedRowY(JudgeDepthCut& cut, double z);
 // The layer rows of a 5 mm/m sheet, stored bottoms, by the cut.
 void DrawJudgedLayerRows(SheetPainter& paint, const BoringRecord& doc, const LayerRowStyle& style);
 
-// Radius in device units of the point marks of the charts: the device length of `mm` divided by
-// 2.4, truncated.
-int ChartPointRadius(const SheetPainter& paint, double mm);
 
-// Predicted rank of the port and reclaimed-land sheets: 1 "Ⅰ", 2 "Ⅱ", 3 "Ⅲ", any other value "Ⅳ".
-const char* RankNumeral(int rank);
-
-// γw of the figures: 1.0 tf/m³ in the gravitational system, the conversion factor in SI.
-inline double GammaW(int displayUnit, double conversionFactor) {
-  return displayUnit == 0 ? conversionFactor : 1.0;
-}
+// Layer rows of the 5 mm-per-metre sheets: boring-log cell from logLeft to logLeft + 10, the row
+// line to logLeft + 60, and left/bottom texts at logLeft + 12, 22, 32, 42, 52: bottom depth,
+// thickness, γt, γsat, γ′. Rows are placed by the 20 m cut or, without it, held to the bottom and
+// ended at the first layer reaching the range. The caller selects the main font and left/bottom
+// alignment (selected again after a narrow row); a row lower than textHeight gets a font of its own height.
+struct StackedLayerRows {
+  double logLeft = 30;
+  DepthScale scale;
+  bool judgedTo20m = true;   // the 20 m cut; otherwise held to the bottom line
+  bool storedDepths = true;  // stored depths; otherwise with the fill added when its top is the surface
+  int displayUnit = 0;
+  double conversionFactor = 9.81;
+  int printing = 0;
+  int textHeight = 0;
+  void Draw(SheetPainter& paint, const BoringRecord& document, int top) const;
+};
 
 }  // namespace figures

@@ -1,59 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "views/figures/tablesheetparts.h"
+#include "views/figures/layerrows.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "document/boringrecord.h"
-#include "platform/cp932text.h"
-#include "views/canvas/convertcoord.h"
 #include "views/canvas/pattern.h"
-#include "views/figures/figurelayout.h"
+#include "views/figures/sheetparts.h"
 
 namespace figures {
-
-draw::Font GothicFont(int height) {
-  draw::Font font;
-  font.face = "ＭＳ ゴシック";
-  font.height = std::max(1, height);
-  return font;
-}
-
-draw::Font UpwardMinchoFont(int height) {
-  draw::Font font = MinchoFont(height);
-  font.escapement = 900;
-  return font;
-}
-
-void DrawScreenOutline(SheetPainter& paint, double width, double height, int printing) {
-  if (printing != 0) return;
-  const draw::Point a = paint.ToDevice(0, 0);
-  const draw::Point b = paint.ToDevice(width, height);
-  paint.Dc().Rectangle(a.x, a.y, b.x, b.y);
-}
-
-void DrawHeavyFrame(SheetPainter& paint, double left, double top, double right, double bottom, int printing) {
-  draw::Dc& dc = paint.Dc();
-  const draw::Pen previousPen = dc.SelectPen(draw::Pen{draw::PenStyle::Solid, printing != 0 ? 3 : 1});
-  const draw::Brush previousBrush = dc.SelectBrush(draw::NullBrush());
-  const draw::Point a = paint.ToDevice(left, top);
-  const draw::Point b = paint.ToDevice(right, bottom);
-  dc.Rectangle(a.x, a.y, b.x + 1, b.y + 1);
-  dc.SelectBrush(previousBrush);
-  dc.SelectPen(previousPen);
-}
-
-void UnderlinedText(SheetPainter& paint, double x, double y, const std::string& text) {
-  draw::Dc& dc = paint.Dc();
-  const unsigned previous = dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
-  const draw::Point at = paint.ToDevice(x, y);
-  dc.TextOut(at.x, at.y, text);
-  const draw::TextMetrics metrics = dc.GetTextMetrics();
-  const int width = dc.GetTextExtent(text).cx;
-  const int underline = at.y + metrics.ascent + std::max(1, metrics.descent / 2);
-  paint.LineDevice({at.x, underline}, {at.x + width, underline});
-  dc.SetTextAlign(previous);
-}
 
 void DrawLayerRow(SheetPainter& paint, const BoringRecord& doc, int layer, double y, int topDevice,
                   const LayerRowStyle& style) {
@@ -118,20 +73,38 @@ void DrawJudgedLayerRows(SheetPainter& paint, const BoringRecord& doc, const Lay
   }
 }
 
-int ChartPointRadius(const SheetPainter& paint, double mm) {
-  return TruncateToDevice(paint.Length(mm) / 2.4);
-}
-
-const char* RankNumeral(int rank) {
-  switch (rank) {
-    case 1:
-      return "Ⅰ";
-    case 2:
-      return "Ⅱ";
-    case 3:
-      return "Ⅲ";
-    default:
-      return "Ⅳ";
+void StackedLayerRows::Draw(SheetPainter& paint, const BoringRecord& document, int top) const {
+  LayerRowStyle style;
+  style.logLeft = logLeft;
+  style.logRight = logLeft + 10;
+  style.valuesRight = logLeft + 60;
+  style.valueX = {logLeft + 12, logLeft + 22, logLeft + 32, logLeft + 42, logLeft + 52};
+  style.weightFormat = displayUnit == 0 ? "%5.1f" : "%5.2f";
+  style.gammaW = GammaW(displayUnit, conversionFactor);
+  style.textHeight = textHeight;
+  style.printing = printing;
+  style.transparentValues = false;
+  JudgeDepthCut cut;
+  const int count = std::clamp(document.layerCount, 0, kMaxLayers);
+  for (int i = 0; i < count; ++i) {
+    const double b = storedDepths ? document.layerBottom[i] : document.GetLayerBottomDepth(i);
+    double yPaper = 0;
+    if (judgedTo20m) {
+      const RowPlace place = cut.Place(b);
+      if (place == RowPlace::Stop) break;
+      yPaper = place == RowPlace::AtBottom ? scale.Bottom() : scale.Y(b);
+    } else {
+      yPaper = std::min(scale.Y(b), scale.Bottom());
+    }
+    double thickness = 0;
+    if (i == 0) {
+      thickness = document.fillThickness >= 0 ? document.layerBottom[0] : b;
+    } else {
+      thickness = document.layerBottom[i] - document.layerBottom[i - 1];
+    }
+    DrawLayerRow(paint, document, i, yPaper, top, style, b, thickness);
+    top = paint.DeviceY(yPaper);
+    if (!judgedTo20m && b >= scale.range) break;
   }
 }
 
