@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "views/canvas/convertcoord.h"
 
@@ -37,6 +38,16 @@ void DrawHeavyFrame(SheetPainter& paint, double left, double top, double right, 
   dc.Rectangle(a.x, a.y, b.x + 1, b.y + 1);
   dc.SelectBrush(previousBrush);
   dc.SelectPen(previousPen);
+}
+
+void DrawHeavyOutline(SheetPainter& paint, std::initializer_list<MmPoint> points, int printing) {
+  std::vector<draw::Point> device;
+  device.reserve(points.size());
+  for (const MmPoint& p : points) device.push_back(paint.ToDevice(p.x, p.y));
+  draw::Dc& dc = paint.Dc();
+  const draw::Pen previous = dc.SelectPen(draw::Pen{draw::PenStyle::Solid, printing != 0 ? 3 : 1});
+  dc.Polyline(device);
+  dc.SelectPen(previous);
 }
 
 void UnderlinedText(SheetPainter& paint, double x, double y, const std::string& text) {

@@ -6,6 +6,7 @@
 // unless a piece says otherwise.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,13 @@ void DrawScreenOutline(SheetPainter& paint, double width, double height, int pri
 // its right and bottom edges one device unit further out, not filled; the previous pen and brush
 // are selected again.
 void DrawHeavyFrame(SheetPainter& paint, double left, double top, double right, double bottom, int printing);
+
+// A polyline through the paper points (first to last; repeat the first point to close it) with a pen
+// 3 units wide when printing, 1 on screen; the previous pen is selected again.
+struct MmPoint {
+  double x, y;
+};
+void DrawHeavyOutline(SheetPainter& paint, std::initializer_list<MmPoint> points, int printing);
 
 // A text with its top-left corner at (x, y) followed by an underline along its width.
 void UnderlinedText(SheetPainter& paint, double x, double y, const std::string& text);
