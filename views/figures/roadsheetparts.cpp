@@ -46,6 +46,28 @@ void FLTriangleSeries::Add(draw::Point at) {
   m_previous = at;
 }
 
+namespace {
+constexpr draw::Rgb kNDotBlue = draw::MakeRgb(0, 0, 255);
+}  // namespace
+
+NDotSeries::NDotSeries(SheetPainter& paint, int r, bool monochrome)
+    : m_paint(paint),
+      m_r(r),
+      m_previousPen(paint.Dc().SelectPen(monochrome ? draw::BlackPen()
+                                                    : draw::Pen{draw::PenStyle::Solid, 1, kNDotBlue})),
+      m_previousBrush(paint.Dc().SelectBrush(monochrome ? draw::BlackBrush() : draw::SolidBrush(kNDotBlue))) {}
+
+NDotSeries::~NDotSeries() {
+  m_paint.Dc().SelectBrush(m_previousBrush);
+  m_paint.Dc().SelectPen(m_previousPen);
+}
+
+void NDotSeries::Add(draw::Point at) {
+  m_paint.Dc().Ellipse(at.x - m_r, at.y - m_r, at.x + m_r, at.y + m_r);
+  if (m_previous) m_paint.LineDevice(*m_previous, at);
+  m_previous = at;
+}
+
 RoadSheetFonts::RoadSheetFonts(const SheetPainter& paint)
     : m_f4(MinchoFont(paint.Length(4))),
       m_f4v(MinchoFont(paint.Length(4), 400, true)),

@@ -47,6 +47,26 @@ class FLTriangleSeries {
   std::optional<draw::Point> m_previous;
 };
 
+// The N-value series of the road-bridge sheets: dots of radius r filled and outlined in blue (black with
+// the default pen when monochrome), each
+// dot drawn first and then the line to it from the previous one. The pen and brush in use before the
+// series are selected again when it ends.
+class NDotSeries {
+ public:
+  NDotSeries(SheetPainter& paint, int r, bool monochrome);
+  ~NDotSeries();
+  NDotSeries(const NDotSeries&) = delete;
+  NDotSeries& operator=(const NDotSeries&) = delete;
+  void Add(draw::Point at);
+
+ private:
+  SheetPainter& m_paint;
+  int m_r;
+  draw::Pen m_previousPen;
+  draw::Brush m_previousBrush;
+  std::optional<draw::Point> m_previous;
+};
+
 // The fonts of the road-bridge sheets (4 mm, 4 mm vertical, 3 mm, 3 mm bold, 2.5 mm, 2.1 mm) and
 // their marker radius: the device length of 2.5 mm divided by 2.5, about one millimetre.
 struct RoadSheetFonts {
