@@ -49,12 +49,11 @@ std::optional<double> JudgedRowY(JudgeDepthCut& cut, double z);
 // The layer rows of a 5 mm/m sheet, stored bottoms, by the cut.
 void DrawJudgedLayerRows(SheetPainter& paint, const BoringRecord& doc, const LayerRowStyle& style);
 
-
 // Layer rows of the 5 mm-per-metre sheets: boring-log cell from logLeft to logLeft + 10, the row
 // line to logLeft + 60, and left/bottom texts at logLeft + 12, 22, 32, 42, 52: bottom depth,
 // thickness, γt, γsat, γ′. Rows are placed by the 20 m cut or, without it, held to the bottom and
-// ended at the first layer reaching the range. The caller selects the main font and left/bottom
-// alignment (selected again after a narrow row); a row lower than textHeight gets a font of its own height.
+// ended at the first layer reaching the range. Each row is a DrawLayerRow with an opaque background.
+// The caller selects the main font (selected again after a narrow row) and left/bottom alignment.
 struct StackedLayerRows {
   double logLeft = 30;
   DepthScale scale;
