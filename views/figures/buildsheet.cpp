@@ -9,6 +9,8 @@
 #include "views/canvas/convertcoord.h"
 #include "views/canvas/pattern.h"
 #include "views/canvas/textbuffer.h"
+#include "views/figures/layerrows.h"
+#include "views/figures/sheetheadings.h"
 #include "views/figures/sheetparts.h"
 
 namespace figures {
@@ -125,9 +127,8 @@ void BuildSheet::DrawFrameTexts() {
 
 void BuildSheet::DrawColumnHeaders() {
   m_dc.SelectFont(m_main);
-  const char* unit = Si() ? "(kN" : "(tf";
-  DrawDepthScaleHeader(m_paint, X(0), m_main, m_small);
-  DrawDepthScaleHeader(m_paint, X(23), m_main, m_small);
+  DrawDepthScaleHeader(m_paint, X(0), m_small);
+  DrawDepthScaleHeader(m_paint, X(23), m_small);
   m_paint.Text(X(1) + 4, 50, "柱");
   m_paint.Text(X(1) + 4, m_edition == BuildEdition::k1988 ? 57.05 : 57, "状");
   m_paint.Text(X(1) + 4, 64, "図");
@@ -136,16 +137,16 @@ void BuildSheet::DrawColumnHeaders() {
   m_paint.Text(X(3) + 4, 50, "層");
   m_paint.Text(X(3) + 4, 65, "厚");
   m_paint.Text(X(3) + 1, 68, "（ｍ）");
-  DrawUnitWeightHeader(m_paint, X(4), "γｔ", 2, unit, m_main, m_super);
-  DrawUnitWeightHeader(m_paint, X(5), "γsat", 1, unit, m_main, m_super);
-  DrawUnitWeightHeader(m_paint, X(6), "γ’", 4, unit, m_main, m_super);
+  DrawUnitWeightHeader(m_paint, X(4), "γｔ", 2, Si(), m_super);
+  DrawUnitWeightHeader(m_paint, X(5), "γsat", 1, Si(), m_super);
+  DrawUnitWeightHeader(m_paint, X(6), "γ’", 4, Si(), m_super);
   DrawHeaderStack(m_paint, X(7) + 4, {"計", "算", "深", "度"});
   m_paint.Text(X(7) + 1, 68, "（ｍ）");
   m_paint.Text(X(8) + 4, 50, "Ｎ");
   m_paint.Text(X(8) + 4, 65, "値");
-  DrawStressHeader(m_paint, X(9), "σv", 2, unit);
-  DrawStressHeader(m_paint, X(10), "σv’", 1, unit);
-  if (HasFillColumn(m_doc, m_edition)) DrawStressHeader(m_paint, X(11), "σvb’", 1, unit);
+  DrawStressHeader(m_paint, X(9), "σv", 2, Si());
+  DrawStressHeader(m_paint, X(10), "σv’", 1, Si());
+  if (HasFillColumn(m_doc, m_edition)) DrawStressHeader(m_paint, X(11), "σvb’", 1, Si());
   const int fcSetting = m_doc != nullptr ? m_doc->fcSetting : 0;
   if (fcSetting == 1) {
     m_paint.Text(X(12) + 4, 50, "Fc");
@@ -204,7 +205,7 @@ void BuildSheet::DrawLayerRows(int top) {
   rows.conversionFactor = m_in.conversionFactor;
   rows.printing = m_call.printing;
   rows.textHeight = m_textHeight;
-  rows.Draw(m_paint, *m_doc, top, m_main);
+  rows.Draw(m_paint, *m_doc, top);
 }
 
 void BuildSheet::DrawGrainCells(int i, int y) {

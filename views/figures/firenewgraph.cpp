@@ -8,8 +8,9 @@
 #include "document/boringrecord.h"
 #include "document/results.h"
 #include "views/figures/figurelayout.h"
+#include "views/figures/layerrows.h"
+#include "views/figures/sheetheadings.h"
 #include "views/figures/sheetparts.h"
-#include "views/figures/tablesheetparts.h"
 
 namespace figures {
 
@@ -147,7 +148,7 @@ void FireNewSheet::DrawTexts() {
   m_dc.SelectFont(m_main);
   if (m_doc != nullptr) DrawHeadingItems(m_paint, *m_doc);
   DrawLayerPointHeaders(m_paint, Si(), m_small, m_super);
-  DrawDepthScaleHeader(m_paint, 251, m_small);
+  DrawDepthScaleColumn(m_paint, 250, m_small);
   for (const Label& label : kHeaders) m_paint.Text(label.x, label.y, label.text);
   ScopedFont legend(m_dc, m_legend);
   for (const Label& label : kLegend) m_paint.Text(label.x, label.y, label.text);

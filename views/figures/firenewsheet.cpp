@@ -2,14 +2,13 @@
 #include "views/figures/firenewsheet.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
 #include "document/boringrecord.h"
 #include "document/results.h"
 #include "platform/cp932text.h"
-#include "views/figures/tablesheetparts.h"
+#include "views/figures/sheetparts.h"
 
 namespace figures {
 
@@ -110,15 +109,8 @@ void FireNewCheckSheet::Draw() {
 }
 
 void FireNewCheckSheet::DrawFrame() {
-  {
-    const draw::Pen previous = m_dc.SelectPen(draw::Pen{draw::PenStyle::Solid, m_call.printing != 0 ? 3 : 1});
-    const std::array<draw::Point, 7> outline = {m_paint.ToDevice(24, 35),   m_paint.ToDevice(199, 35),
-                                                m_paint.ToDevice(199, 246), m_paint.ToDevice(147, 246),
-                                                m_paint.ToDevice(147, 238), m_paint.ToDevice(24, 238),
-                                                m_paint.ToDevice(24, 35)};
-    m_dc.Polyline(outline);
-    m_dc.SelectPen(previous);
-  }
+  DrawHeavyOutline(m_paint, {{24, 35}, {199, 35}, {199, 246}, {147, 246}, {147, 238}, {24, 238}, {24, 35}},
+                   m_call.printing);
   m_paint.Line(24, 50, 199, 50);
   for (double x : {73.0, 110.0}) m_paint.Line(x, 35, x, 238);
   for (int k = 0; k <= kRows; ++k) m_paint.Line(24, kRowTop + kRowHeight * k, 199, kRowTop + kRowHeight * k);

@@ -8,7 +8,7 @@
 #include "document/boringrecord.h"
 #include "views/canvas/convertcoord.h"
 #include "views/figures/firestage1rules.h"
-#include "views/figures/tablesheetparts.h"
+#include "views/figures/sheetparts.h"
 
 namespace figures {
 

@@ -9,7 +9,7 @@
 #include "platform/cp932text.h"
 #include "views/canvas/convertcoord.h"
 #include "views/figures/firestage1rules.h"
-#include "views/figures/tablesheetparts.h"
+#include "views/figures/sheetparts.h"
 
 namespace figures {
 

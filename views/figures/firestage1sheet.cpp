@@ -2,12 +2,11 @@
 #include "views/figures/firestage1sheet.h"
 
 #include <algorithm>
-#include <array>
 
 #include "document/boringrecord.h"
 #include "platform/cp932text.h"
 #include "views/figures/firestage1rules.h"
-#include "views/figures/tablesheetparts.h"
+#include "views/figures/sheetparts.h"
 
 namespace figures {
 
@@ -78,14 +77,7 @@ void Stage1Sheet::Draw() {
 }
 
 void Stage1Sheet::DrawFrame() {
-  {
-    const draw::Pen previous = m_dc.SelectPen(draw::Pen{draw::PenStyle::Solid, m_call.printing != 0 ? 3 : 1});
-    const std::array<draw::Point, 5> outline = {m_paint.ToDevice(36, 51), m_paint.ToDevice(190, 51),
-                                                m_paint.ToDevice(190, 265), m_paint.ToDevice(36, 265),
-                                                m_paint.ToDevice(36, 51)};
-    m_dc.Polyline(outline);
-    m_dc.SelectPen(previous);
-  }
+  DrawHeavyOutline(m_paint, {{36, 51}, {190, 51}, {190, 265}, {36, 265}, {36, 51}}, m_call.printing);
   m_paint.Line(36, 65, 190, 65);
   for (double x : {62.0, 113.0, 139.0, 164.0}) m_paint.Line(x, 51, x, 265);
 }

@@ -11,6 +11,7 @@
 #include "views/canvas/convertcoord.h"
 #include "views/canvas/pattern.h"
 #include "views/figures/figurelayout.h"
+#include "views/figures/roadsheetparts.h"
 #include "views/figures/sheetbase.h"
 #include "views/figures/sheetpainter.h"
 #include "views/figures/sheetparts.h"
@@ -537,26 +538,16 @@ void RoadSheet::DrawPointValues(int i, double z, int top, int y) {
 }
 
 void RoadSheet::DrawNDistribution() {
-  const draw::Pen pen = m_monochrome ? draw::BlackPen() : draw::Pen{draw::PenStyle::Solid, 1, kBlue};
-  const draw::Brush brush = m_monochrome ? draw::BlackBrush() : draw::SolidBrush(kBlue);
-  const draw::Pen previousPen = m_dc.SelectPen(pen);
-  const draw::Brush previousBrush = m_dc.SelectBrush(brush);
   const double chart = ChartLeft();
-  std::optional<draw::Point> previous;
+  NDotSeries dots(m_paint, m_r, m_monochrome);
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetCalcDepth(i);
     if (!(z > 0)) continue;
     const bool last = z > m_scale.range;
-    const draw::Point at =
-        m_paint.ToDevice(PlotX(m_doc->nValue[i], 0.8, chart, chart + 40), last ? Bottom() : m_scale.Y(z));
-    m_dc.Ellipse(at.x - m_r, at.y - m_r, at.x + m_r, at.y + m_r);
-    if (previous) m_paint.LineDevice(*previous, at);
-    previous = at;
+    dots.Add(m_paint.ToDevice(PlotX(m_doc->nValue[i], 0.8, chart, chart + 40), last ? Bottom() : m_scale.Y(z)));
     if (last) break;
   }
-  m_dc.SelectBrush(previousBrush);
-  m_dc.SelectPen(previousPen);
 }
 
 void RoadSheet::DrawFLDistribution(int k) {

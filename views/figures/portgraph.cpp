@@ -6,7 +6,9 @@
 
 #include "document/boringrecord.h"
 #include "document/results.h"
-#include "views/figures/tablesheetparts.h"
+#include "views/figures/layerrows.h"
+#include "views/figures/sheetheadings.h"
+#include "views/figures/sheetparts.h"
 
 namespace figures {
 

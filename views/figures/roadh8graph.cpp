@@ -12,6 +12,7 @@
 #include "views/canvas/convertcoord.h"
 #include "views/canvas/pattern.h"
 #include "views/figures/figurelayout.h"
+#include "views/figures/roadsheetparts.h"
 #include "views/figures/sheetbase.h"
 #include "views/figures/sheetparts.h"
 
@@ -451,25 +452,15 @@ void RoadH8Sheet::DrawTypeCells(const TypeColumns& type, int i, double z, int to
 }
 
 void RoadH8Sheet::DrawNPlot() {
-  const draw::Pen pen = m_monochrome ? draw::BlackPen() : draw::Pen{draw::PenStyle::Solid, 1, kBlue};
-  const draw::Brush brush = m_monochrome ? draw::BlackBrush() : draw::SolidBrush(kBlue);
-  const draw::Pen previousPen = m_dc.SelectPen(pen);
-  const draw::Brush previousBrush = m_dc.SelectBrush(brush);
-  std::optional<draw::Point> previous;
+  NDotSeries dots(m_paint, m_r, m_monochrome);
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetCalcDepth(i);
     const bool last = z > 21;
     const double n = m_doc->nValue[i];
-    const draw::Point at =
-        m_paint.ToDevice(n > 50 ? m_plot + 40 : m_plot + 0.8 * n, last ? 180 : m_scale.Y(z));
-    m_dc.Ellipse(at.x - m_r, at.y - m_r, at.x + m_r, at.y + m_r);
-    if (previous) m_paint.LineDevice(*previous, at);
-    previous = at;
+    dots.Add(m_paint.ToDevice(n > 50 ? m_plot + 40 : m_plot + 0.8 * n, last ? 180 : m_scale.Y(z)));
     if (last) break;
   }
-  m_dc.SelectBrush(previousBrush);
-  m_dc.SelectPen(previousPen);
 }
 
 void RoadH8Sheet::DrawFLPlot(const TypeColumns& type, bool filled, bool linesOverMarkers) {

@@ -7,7 +7,9 @@
 #include "document/boringrecord.h"
 #include "document/results.h"
 #include "views/canvas/convertcoord.h"
+#include "views/figures/layerrows.h"
 #include "views/figures/sheetbase.h"
+#include "views/figures/sheetheadings.h"
 #include "views/figures/sheetparts.h"
 
 namespace figures {
@@ -53,8 +55,7 @@ void RoadOldSheet::Draw() {
   m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
   m_dc.SelectFont(m_text);
   if (m_doc != nullptr) {
-    DrawBoreholeInfoLine(m_paint, *m_doc, InfoLineX{40, 150, 190, 225}, 37, m_doc->groundElevation,
-                         m_doc->groundwaterDepth);
+    DrawHeadingItems(m_paint, *m_doc);
   }
   DrawHeaders();
   m_dc.SelectFont(m_legend);
@@ -73,7 +74,7 @@ void RoadOldSheet::Draw() {
     rows.conversionFactor = m_in.conversionFactor;
     rows.printing = m_call.printing;
     rows.textHeight = m_dc.GetTextMetrics().height;
-    rows.Draw(m_paint, *m_doc, m_paint.DeviceY(kHeaderBottom), m_text);
+    rows.Draw(m_paint, *m_doc, m_paint.DeviceY(kHeaderBottom));
     DrawPointRows();
   }
   m_dc.RestoreDefaults();
@@ -115,26 +116,9 @@ void RoadOldSheet::DrawGrid() {
 }
 
 void RoadOldSheet::DrawHeaders() {
-  const char* unit = Si() ? "(kN" : "(tf";
-  DrawDepthScaleHeader(m_paint, 35, m_text, m_small);
-  DrawDepthScaleHeader(m_paint, 250, m_text, m_small);
-  m_paint.Text(44, 50, "柱");
-  m_paint.Text(44, 57.05, "状");
-  m_paint.Text(44, 64, "図");
-  DrawHeaderStack(m_paint, 54, {"地", "層", "深", "度"});
-  m_paint.Text(51, 68, "（ｍ）");
-  m_paint.Text(64, 50, "層");
-  m_paint.Text(64, 65, "厚");
-  m_paint.Text(61, 68, "（ｍ）");
-  DrawUnitWeightHeader(m_paint, 70, "γｔ", 2, unit, m_text, m_exponent);
-  DrawUnitWeightHeader(m_paint, 80, "γsat", 1, unit, m_text, m_exponent);
-  DrawUnitWeightHeader(m_paint, 90, "γ’", 4, unit, m_text, m_exponent);
-  DrawHeaderStack(m_paint, 104, {"計", "算", "深", "度"});
-  m_paint.Text(101, 68, "（ｍ）");
-  m_paint.Text(114, 50, "Ｎ");
-  m_paint.Text(114, 65, "値");
-  DrawStressHeader(m_paint, 120, "σv", 2, unit);
-  DrawStressHeader(m_paint, 130, "σv’", 1, unit);
+  DrawDepthScaleHeader(m_paint, 35, m_small);
+  DrawDepthScaleHeader(m_paint, 250, m_small);
+  DrawLayerPointColumnHeaders(m_paint, Si(), m_exponent);
   m_paint.Text(141, 50, "Ｄ５０");
   m_paint.Text(141, 68, "（㎜）");
   const char* fines[] = {"細", "粒", "分", "含", "有", "率"};

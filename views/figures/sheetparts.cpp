@@ -3,13 +3,64 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
-#include "document/boringrecord.h"
-#include "platform/cp932text.h"
 #include "views/canvas/convertcoord.h"
-#include "views/canvas/pattern.h"
 
 namespace figures {
+
+draw::Font GothicFont(int height) {
+  draw::Font font;
+  font.face = "ＭＳ ゴシック";
+  font.height = std::max(1, height);
+  return font;
+}
+
+draw::Font UpwardMinchoFont(int height) {
+  draw::Font font = MinchoFont(height);
+  font.escapement = 900;
+  return font;
+}
+
+void DrawScreenOutline(SheetPainter& paint, double width, double height, int printing) {
+  if (printing != 0) return;
+  const draw::Point a = paint.ToDevice(0, 0);
+  const draw::Point b = paint.ToDevice(width, height);
+  paint.Dc().Rectangle(a.x, a.y, b.x, b.y);
+}
+
+void DrawHeavyFrame(SheetPainter& paint, double left, double top, double right, double bottom, int printing) {
+  draw::Dc& dc = paint.Dc();
+  const draw::Pen previousPen = dc.SelectPen(draw::Pen{draw::PenStyle::Solid, printing != 0 ? 3 : 1});
+  const draw::Brush previousBrush = dc.SelectBrush(draw::NullBrush());
+  const draw::Point a = paint.ToDevice(left, top);
+  const draw::Point b = paint.ToDevice(right, bottom);
+  dc.Rectangle(a.x, a.y, b.x + 1, b.y + 1);
+  dc.SelectBrush(previousBrush);
+  dc.SelectPen(previousPen);
+}
+
+void DrawHeavyOutline(SheetPainter& paint, std::initializer_list<MmPoint> points, int printing) {
+  std::vector<draw::Point> device;
+  device.reserve(points.size());
+  for (const MmPoint& p : points) device.push_back(paint.ToDevice(p.x, p.y));
+  draw::Dc& dc = paint.Dc();
+  const draw::Pen previous = dc.SelectPen(draw::Pen{draw::PenStyle::Solid, printing != 0 ? 3 : 1});
+  dc.Polyline(device);
+  dc.SelectPen(previous);
+}
+
+void UnderlinedText(SheetPainter& paint, double x, double y, const std::string& text) {
+  draw::Dc& dc = paint.Dc();
+  const unsigned previous = dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
+  const draw::Point at = paint.ToDevice(x, y);
+  dc.TextOut(at.x, at.y, text);
+  const draw::TextMetrics metrics = dc.GetTextMetrics();
+  const int width = dc.GetTextExtent(text).cx;
+  const int underline = at.y + metrics.ascent + std::max(1, metrics.descent / 2);
+  paint.LineDevice({at.x, underline}, {at.x + width, underline});
+  dc.SetTextAlign(previous);
+}
 
 void DrawGroundwaterMark(SheetPainter& paint, double plotLeft, double y) {
   const double x = plotLeft + 2.5;
@@ -19,67 +70,6 @@ void DrawGroundwaterMark(SheetPainter& paint, double plotLeft, double y) {
   paint.Line(x - 2.5, y, x + 2.5, y);
   paint.Line(x - 1.5, y + 0.5, x + 1.5, y + 0.5);
   paint.Line(x - 0.5, y + 1, x + 0.5, y + 1);
-}
-
-void DrawBoreholeInfoLine(SheetPainter& paint, const BoringRecord& document, const InfoLineX& x, double top,
-                          double elevation, double groundwater) {
-  paint.Text(x.title, top, Format("件名：   %s", cp932::ToUtf8(document.title.View()).c_str()));
-  paint.Text(x.boringNo, top, Format("ﾎﾞｰﾘﾝｸﾞNo. %s", cp932::ToUtf8(document.boringNo.View()).c_str()));
-  paint.Text(x.elevation, top, Format("地盤標高：　%5.2fｍ", elevation));
-  paint.Text(x.groundwater, top, Format("地下水位：GL-%5.2fｍ", groundwater));
-}
-
-void DrawHeaderStack(SheetPainter& paint, double x, std::initializer_list<const char*> texts) {
-  double y = 50;
-  for (const char* text : texts) {
-    paint.Text(x, y, text);
-    y += 5;
-  }
-}
-
-void DrawDepthScaleHeader(SheetPainter& paint, double x, const draw::Font& main, const draw::Font& small) {
-  paint.Text(x + 1, 50, "標");
-  paint.Text(x + 1, 65, "尺");
-  paint.Dc().SelectFont(small);
-  paint.Text(x + 1, 69, "(m)");
-  paint.Dc().SelectFont(main);
-}
-
-void DrawUnitWeightHeader(SheetPainter& paint, double x, const char* name, double nameX, const char* unit,
-                          const draw::Font& main, const draw::Font& superscript) {
-  paint.Text(x + nameX, 50, name);
-  paint.Text(x + 1, 65, unit);
-  paint.Text(x + 1, 68, " /ｍ )");
-  paint.Dc().SelectFont(superscript);
-  paint.Text(x + 7, 67.7, "3");
-  paint.Dc().SelectFont(main);
-}
-
-void DrawStressHeader(SheetPainter& paint, double x, const char* name, double nameX, const char* unit) {
-  paint.Text(x + nameX, 50, name);
-  paint.Text(x + 1, 65, unit);
-  paint.Text(x + 1, 68, "  /㎡)");
-}
-
-void DrawStackedPlotHeader(SheetPainter& paint, double plotLeft, double fortyAt) {
-  const double p = plotLeft;
-  paint.Text(p + 10, 46, "Ｎ　　　値　●");
-  paint.Text(p + 7, 53, "10");
-  paint.Text(p + 15, 53, "20");
-  paint.Text(p + 23, 53, "30");
-  paint.Text(p + fortyAt, 53, "40");
-  paint.Text(p + 5, 60, "ＦＬの深度分布　○");
-  paint.Text(p + 8, 68, "0.5");
-  paint.Text(p + 18, 68, "1.0");
-  paint.Text(p + 28, 68, "1.5");
-}
-
-void DrawStackedDepthLabels(SheetPainter& paint, double leftScale, double rightScale,
-                            const DepthScale& scale) {
-  for (int z = 5; z < scale.range; z += 5) {
-    paint.Text(leftScale + 1, scale.Y(z) - 1, Format("%2d", z));
-    paint.Text(rightScale + 1, scale.Y(z) - 1, Format("%2d", z));
-  }
 }
 
 void DrawJudgementLegend(SheetPainter& paint, double x, double top, bool withPL) {
@@ -107,48 +97,6 @@ void DrawPLBox(SheetPainter& paint, double left, double top, const double* pl, c
   paint.Text(left + 34, top + 7, PlRankSymbol(*pl));
 }
 
-void StackedLayerRows::Draw(SheetPainter& paint, const BoringRecord& document, int top,
-                            const draw::Font& main) const {
-  draw::Dc& dc = paint.Dc();
-  const bool si = displayUnit == 0;
-  const char* weightFormat = si ? "%5.1f" : "%5.2f";
-  JudgeDepthCut cut;
-  const int count = std::clamp(document.layerCount, 0, kMaxLayers);
-  for (int i = 0; i < count; ++i) {
-    const double b = storedDepths ? document.layerBottom[i] : document.GetLayerBottomDepth(i);
-    double yPaper = 0;
-    if (judgedTo20m) {
-      const RowPlace place = cut.Place(b);
-      if (place == RowPlace::Stop) break;
-      yPaper = place == RowPlace::AtBottom ? scale.Bottom() : scale.Y(b);
-    } else {
-      yPaper = std::min(scale.Y(b), scale.Bottom());
-    }
-    const int y = paint.DeviceY(yPaper);
-    paint.Line(logLeft, yPaper, logLeft + 10, yPaper);
-    PaintSoilCell(dc, draw::Rect{paint.DeviceX(logLeft), top, paint.DeviceX(logLeft + 10), y},
-                  static_cast<unsigned>(document.soilCode[i]), printing != 0);
-    paint.Line(logLeft + 10, yPaper, logLeft + 60, yPaper);
-    double thickness = 0;
-    if (i == 0) {
-      thickness = document.fillThickness >= 0 ? document.layerBottom[0] : b;
-    } else {
-      thickness = document.layerBottom[i] - document.layerBottom[i - 1];
-    }
-    const std::optional<int> narrow = NarrowRowFontHeight(y - top, textHeight);
-    if (narrow) dc.SelectFont(MinchoFont(*narrow));
-    paint.Text(logLeft + 12, yPaper, Format("%5.2f", b));
-    paint.Text(logLeft + 22, yPaper, Format("%5.2f", thickness));
-    paint.Text(logLeft + 32, yPaper, Format(weightFormat, document.gammaT[i]));
-    paint.Text(logLeft + 42, yPaper, Format(weightFormat, document.gammaSat[i]));
-    paint.Text(logLeft + 52, yPaper,
-               Format(weightFormat, document.gammaSat[i] - (si ? conversionFactor : 1.0)));
-    if (narrow) dc.SelectFont(main);
-    top = y;
-    if (!judgedTo20m && b >= scale.range) break;
-  }
-}
-
 void StackedPlotMarks::Add(int y, double n, double fl, bool withFL) {
   draw::Dc& dc = m_paint.Dc();
   const draw::Point nMark = {m_paint.DeviceX(PlotX(n, 0.8, m_left, m_left + 40)), y};
@@ -164,92 +112,21 @@ void StackedPlotMarks::Add(int y, double n, double fl, bool withFL) {
   m_previousFL = flMark;
 }
 
-void DrawCnlLegend(SheetPainter& paint, double plotLeft, double bottom, std::span<const CnlLegendLine> lines,
-                   const draw::Font& text, const draw::Font& subscript) {
-  draw::Dc& dc = paint.Dc();
-  const unsigned previous = dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
-  for (const CnlLegendLine& line : lines) {
-    {
-      ScopedFont font(dc, text);
-      paint.Text(plotLeft, bottom + line.top, line.text);
-    }
-    ScopedFont font(dc, subscript);
-    for (const CnlSubscript& sub : line.subs) {
-      if (sub.text != nullptr) paint.Text(plotLeft + sub.x, bottom + line.top + 1, sub.text);
-    }
+int ChartPointRadius(const SheetPainter& paint, double mm) {
+  return TruncateToDevice(paint.Length(mm) / 2.4);
+}
+
+const char* RankNumeral(int rank) {
+  switch (rank) {
+    case 1:
+      return "Ⅰ";
+    case 2:
+      return "Ⅱ";
+    case 3:
+      return "Ⅲ";
+    default:
+      return "Ⅳ";
   }
-  dc.SetTextAlign(previous);
-}
-
-void FLTriangleSeries::Triangle(draw::Point p) {
-  const std::array<draw::Point, 3> corners = {draw::Point{p.x - m_r, p.y + m_r},
-                                              draw::Point{p.x + m_r, p.y + m_r}, draw::Point{p.x, p.y - m_r}};
-  m_paint.Dc().Polygon(corners);
-}
-
-void FLTriangleSeries::Add(draw::Point at) {
-  if (m_cover) {
-    if (m_previous) {
-      m_paint.LineDevice(*m_previous, at);
-      Triangle(*m_previous);
-    }
-    Triangle(at);
-  } else {
-    Triangle(at);
-    if (m_previous) m_paint.LineDevice(*m_previous, at);
-  }
-  m_previous = at;
-}
-
-RoadSheetFonts::RoadSheetFonts(const SheetPainter& paint)
-    : m_f4(MinchoFont(paint.Length(4))),
-      m_f4v(MinchoFont(paint.Length(4), 400, true)),
-      m_f3(MinchoFont(paint.Length(3))),
-      m_f3b(MinchoFont(paint.Length(3), 600)),
-      m_f25(MinchoFont(paint.Length(2.5))),
-      m_f21(MinchoFont(paint.Length(2.1))),
-      m_r(TruncateToDevice(paint.Length(2.5) / 2.5)) {}
-
-void DrawRoadInfoLine(SheetPainter& paint, const BoringRecord* document, const draw::Font& font, double dx) {
-  draw::Dc& dc = paint.Dc();
-  ScopedFont selected(dc, font);
-  const unsigned previous = dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
-  if (document != nullptr) {
-    paint.Text(28 + dx, 39, Format("件名： %s", cp932::ToUtf8(document->title.View()).c_str()));
-    paint.Text(143 + dx, 39, Format("ﾎﾞｰﾘﾝｸﾞNo.： %s", cp932::ToUtf8(document->boringNo.View()).c_str()));
-    paint.Text(193 + dx, 39, Format("地盤標高： %g m", document->GetGroundElevation()));
-    paint.Text(238 + dx, 39, Format("地下水位：GL-%g m", document->GetGroundwaterDepth()));
-  } else {
-    paint.Text(28 + dx, 39, "件名：");
-    paint.Text(143 + dx, 39, "ﾎﾞｰﾘﾝｸﾞNo.：");
-    paint.Text(193 + dx, 39, "地盤標高：");
-    paint.Text(238 + dx, 39, "地下水位：");
-  }
-  paint.Line(28 + dx, 43, 133 + dx, 43);
-  paint.Line(143 + dx, 43, 183 + dx, 43);
-  paint.Line(193 + dx, 43, 233 + dx, 43);
-  paint.Line(238 + dx, 43, 278 + dx, 43);
-  dc.SetTextAlign(previous);
-}
-
-void DrawRoadNotes(SheetPainter& paint, double bottom, double dx, int shift, double depthReductionSlope,
-                   const draw::Font& font) {
-  draw::Dc& dc = paint.Dc();
-  ScopedFont selected(dc, font);
-  const unsigned previous = dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
-  auto note = [&](double x, double y, const std::string& text) {
-    const draw::Point at = paint.ToDevice(x + dx, y);
-    dc.TextOut(at.x + shift, at.y, text);
-  };
-  note(140, bottom + 5, "式の種別");
-  note(140, bottom + 9, "Ｓ：砂質土");
-  note(140, bottom + 13, "Ｇ：礫質土");
-  note(63, bottom + 5, "対象土層条件");
-  note(83, bottom + 5, "Fc≦35%またはFc＞35%の場合Ip≦15");
-  note(83, bottom + 9, "D50≦10mmかつD10≦1mm");
-  note(63, bottom + 15,
-       "地震時せん断応力比の深さ方向の低減係数 " + Format("γd = 1.0 - %gＸ", depthReductionSlope));
-  dc.SetTextAlign(previous);
 }
 
 }  // namespace figures

@@ -1,54 +1,51 @@
 // SPDX-License-Identifier: MIT
-// Drawing pieces that several result sheets share: the groundwater mark of the depth plots, the
-// borehole information line above a sheet, the stacked column headers of the 5 mm-per-metre
-// sheets (older road bridge, building) and the information line and notes of the road-bridge
-// sheets. All positions are paper millimetres; texts use the font and alignment the caller has
-// selected unless a piece says otherwise.
+// Drawing pieces that several result sheets share: fonts, the screen outline and heavy frame of a
+// sheet, underlined text, the groundwater mark, the judgement legend and PL box, the N and FL marks of
+// the depth plots, chart point radius, rank numerals and γw. All positions are paper millimetres,
+// origin at the sheet's top-left corner; texts use the font and alignment the caller has selected
+// unless a piece says otherwise.
 #pragma once
 
 #include <initializer_list>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "views/figures/figurelayout.h"
 #include "views/figures/sheetpainter.h"
 
-struct BoringRecord;
-
 namespace figures {
+
+// "ＭＳ ゴシック" of a height in device units (at least 1).
+draw::Font GothicFont(int height);
+
+// "ＭＳ 明朝" with escapement 900: text running upward.
+draw::Font UpwardMinchoFont(int height);
+
+// On screen (printing 0) the outline (0, 0)-(width, height) mm with the context's current pen and
+// brush; nothing on paper.
+void DrawScreenOutline(SheetPainter& paint, double width, double height, int printing);
+
+// The outer frame (left, top)-(right, bottom) with a pen 3 units wide when printing, 1 on screen,
+// its right and bottom edges one device unit further out, not filled; the previous pen and brush
+// are selected again.
+void DrawHeavyFrame(SheetPainter& paint, double left, double top, double right, double bottom, int printing);
+
+// A polyline through the paper points (first to last; repeat the first point to close it) with a pen
+// 3 units wide when printing, 1 on screen; the previous pen is selected again.
+struct MmPoint {
+  double x, y;
+};
+void DrawHeavyOutline(SheetPainter& paint, std::initializer_list<MmPoint> points, int printing);
+
+// A text with its top-left corner at (x, y) followed by an underline along its width.
+void UnderlinedText(SheetPainter& paint, double x, double y, const std::string& text);
+
 
 // The groundwater mark of a depth plot whose left edge is plotLeft: a triangle pointing down with its
 // apex at (plotLeft + 2.5, y), and three strokes below it. y is not clamped to the sheet.
 void DrawGroundwaterMark(SheetPainter& paint, double plotLeft, double y);
 
-// The information line of the building and older road-bridge sheets, left/top in the current font
-// at the four x positions: title, boring number, ground elevation and groundwater level (GL-m).
-struct InfoLineX {
-  double title, boringNo, elevation, groundwater;
-};
-void DrawBoreholeInfoLine(SheetPainter& paint, const BoringRecord& document, const InfoLineX& x, double top,
-                          double elevation, double groundwater);
 
-// Stacked headers: one character per text at the heights 50, 55, 60 and 65 (left/top).
-void DrawHeaderStack(SheetPainter& paint, double x, std::initializer_list<const char*> texts);
-// Header of a depth-scale column starting at x: "標", "尺" and "(m)" in the small font.
-void DrawDepthScaleHeader(SheetPainter& paint, double x, const draw::Font& main, const draw::Font& small);
-// Header of a unit-weight column starting at x: the name at x + nameX, the unit opening ("(kN" or
-// "(tf"), " /ｍ )" and a raised "3" in the superscript font. Leaves `main` selected.
-void DrawUnitWeightHeader(SheetPainter& paint, double x, const char* name, double nameX, const char* unit,
-                          const draw::Font& main, const draw::Font& superscript);
-// Header of a stress column starting at x: the name at x + nameX, the unit opening and "  /㎡)".
-void DrawStressHeader(SheetPainter& paint, double x, const char* name, double nameX, const char* unit);
-
-// Plot header of the 5 mm-per-metre sheets over the plot starting at plotLeft (left/top, current
-// font): the N title with its dot, the N labels 10-40 (the label 40 at plotLeft + fortyAt), the FL
-// title with its circle and the FL labels 0.5-1.5.
-void DrawStackedPlotHeader(SheetPainter& paint, double plotLeft, double fortyAt);
-// Depth labels "%2d" every 5 m above the range of the scale, left/top at (x + 1, y(z) − 1) for
-// both depth-scale columns.
-void DrawStackedDepthLabels(SheetPainter& paint, double leftScale, double rightScale,
-                            const DepthScale& scale);
 // The legend of the FL judgement and, with withPL, of the PL judgement: lines 3 mm apart from top.
 void DrawJudgementLegend(SheetPainter& paint, double x, double top, bool withPL);
 // The PL box below a frame: 40 mm wide from left, 10 mm high from top, its value cell 10 mm wide
@@ -57,22 +54,6 @@ void DrawJudgementLegend(SheetPainter& paint, double x, double top, bool withPL)
 void DrawPLBox(SheetPainter& paint, double left, double top, const double* pl, const draw::Font& title,
                const draw::Font& main);
 
-// Layer rows of the 5 mm-per-metre sheets: boring-log cell from logLeft to logLeft + 10, the row
-// line to logLeft + 60, and left/bottom texts at logLeft + 12, 22, 32, 42, 52: bottom depth,
-// thickness, γt, γsat, γ′. Rows are placed by the 20 m cut or, without it, held to the bottom and
-// ended at the first layer reaching the range. The caller selects the main font and left/bottom
-// alignment; a row lower than textHeight gets a font of its own height.
-struct StackedLayerRows {
-  double logLeft = 30;
-  DepthScale scale;
-  bool judgedTo20m = true;   // the 20 m cut; otherwise held to the bottom line
-  bool storedDepths = true;  // stored depths; otherwise with the fill added when its top is the surface
-  int displayUnit = 0;
-  double conversionFactor = 9.81;
-  int printing = 0;
-  int textHeight = 0;
-  void Draw(SheetPainter& paint, const BoringRecord& document, int top, const draw::Font& main) const;
-};
 
 // N-value marks (black dots) and FL marks (white circles) of a plot from plotLeft to plotLeft + 40
 // (0.8 mm per N, 20 mm per FL), each series joined from one mark to the next.
@@ -91,53 +72,17 @@ class StackedPlotMarks {
   std::optional<draw::Point> m_previousFL;
 };
 
-// One line of the CNL rule below a road-bridge table: the text in the 2.5 mm font at `top` below
-// the table bottom and up to three subscripts in the 2.1 mm font 1 mm lower, x from the left edge.
-struct CnlSubscript {
-  const char* text;  // null: no subscript
-  double x;
-};
-struct CnlLegendLine {
-  double top;
-  const char* text;
-  CnlSubscript subs[3];
-};
-// The CNL rule at plotLeft below a table whose bottom line is at `bottom` (left/top).
-void DrawCnlLegend(SheetPainter& paint, double plotLeft, double bottom, std::span<const CnlLegendLine> lines,
-                   const draw::Font& text, const draw::Font& subscript);
 
-// An FL series of triangles pointing up (2r wide and high around the point) joined by lines, with
-// the caller's pen and brush. With coverLines the line to a point is drawn first and both markers
-// over its ends, so that no line crosses an open marker; otherwise each marker comes first and the
-// line to it after.
-class FLTriangleSeries {
- public:
-  FLTriangleSeries(SheetPainter& paint, int r, bool coverLines)
-      : m_paint(paint), m_r(r), m_cover(coverLines) {}
-  void Add(draw::Point at);
+// Radius in device units of the point marks of the charts: the device length of `mm` divided by
+// 2.4, truncated.
+int ChartPointRadius(const SheetPainter& paint, double mm);
 
- private:
-  void Triangle(draw::Point at);
-  SheetPainter& m_paint;
-  int m_r;
-  bool m_cover;
-  std::optional<draw::Point> m_previous;
-};
+// Predicted rank of the port and reclaimed-land sheets: 1 "Ⅰ", 2 "Ⅱ", 3 "Ⅲ", any other value "Ⅳ".
+const char* RankNumeral(int rank);
 
-// The fonts of the road-bridge sheets (4 mm, 4 mm vertical, 3 mm, 3 mm bold, 2.5 mm, 2.1 mm) and
-// their marker radius: the device length of 2.5 mm divided by 2.5, about one millimetre.
-struct RoadSheetFonts {
-  explicit RoadSheetFonts(const SheetPainter& paint);
-  draw::Font m_f4, m_f4v, m_f3, m_f3b, m_f25, m_f21;
-  int m_r = 1;
-};
-
-// The information line of the road-bridge sheets (3 mm font, left/top at y 39, underlined at y 43),
-// placed dx mm from the position of the road-family sheet; labels only without a document.
-void DrawRoadInfoLine(SheetPainter& paint, const BoringRecord* document, const draw::Font& font, double dx);
-// The notes below a road-bridge table whose bottom line is at `bottom`, dx mm from their place on
-// the road-family sheet, each shifted right by `shift` device units; the γd note carries the slope.
-void DrawRoadNotes(SheetPainter& paint, double bottom, double dx, int shift, double depthReductionSlope,
-                   const draw::Font& font);
+// γw of the figures: 1.0 tf/m³ in the gravitational system, the conversion factor in SI.
+inline double GammaW(int displayUnit, double conversionFactor) {
+  return displayUnit == 0 ? conversionFactor : 1.0;
+}
 
 }  // namespace figures

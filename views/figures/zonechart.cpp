@@ -6,7 +6,7 @@
 #include "document/boringrecord.h"
 #include "platform/cp932text.h"
 #include "views/canvas/convertcoord.h"
-#include "views/figures/tablesheetparts.h"
+#include "views/figures/sheetparts.h"
 
 namespace figures {
 

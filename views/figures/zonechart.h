@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calc/portzonechart.h"
-#include "views/figures/tablesheetparts.h"
+#include "views/figures/sheetparts.h"
 
 struct BoringRecord;
 

@@ -29,7 +29,7 @@
 #include "views/figures/portsubgraph.h"
 #include "views/figures/reclaimgraph.h"
 #include "views/figures/reclaimsubgraph.h"
-#include "views/figures/tablesheetparts.h"
+#include "views/figures/sheetparts.h"
 
 namespace {
 
