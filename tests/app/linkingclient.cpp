@@ -25,6 +25,7 @@ int main() {
       XNextEvent(display, &event);
       if (event.type == ClientMessage && event.xclient.message_type == type && event.xclient.format == 32) {
         std::printf("%ld %ld %ld\n", event.xclient.data.l[0], event.xclient.data.l[1], event.xclient.data.l[2]);
+        XCloseDisplay(display);
         return 0;
       }
     }
@@ -32,5 +33,6 @@ int main() {
     ::poll(&p, 1, 100);
   }
   std::printf("timeout\n");
+  XCloseDisplay(display);
   return 1;
 }
