@@ -102,7 +102,7 @@ TEST_F(CalculatedJudgeSheets, ReclaimedLandTauMaxFollowsTheSimplifiedMethod) {
 
 class CalculatedPortSheet : public CalculatedSampleSuite {
  protected:
-  static void SetUpTestSuite() { Calculate(VRN_SOURCE_DIR "/samples/sand_si.dat", calcmode::kPort); }
+  static void SetUpTestSuite() { Calculate(VRN_SOURCE_DIR "/samples/port_tau.dat", calcmode::kPort); }
 };
 
 TEST_F(CalculatedPortSheet, RowsCarryTheRecordsValues) {
