@@ -1,30 +1,24 @@
 // SPDX-License-Identifier: MIT
-// What the file and calculation commands need from the main frame. The frame implements it (through
-// a thin adapter) and forwards its command handlers to CFileCommands and CCalcCommand; tests give
-// the commands a host of their own.
+// What the file and calculation commands need from the main frame beyond FrameHost. The frame
+// implements it (through a thin adapter) and forwards its command handlers to CFileCommands and
+// CCalcCommand; tests give the commands a host of their own.
 #pragma once
 
 #include <string>
 
-#include "platform/messagebox.h"
+#include "app/framehost.h"
 
 class CAsciiDB;
 class CCaliculate;
 class QWidget;
 
-class CommandHost {
+class CommandHost : public virtual FrameHost {
  public:
-  virtual ~CommandHost() = default;
-
   // The frame: parent of the command dialogs and owner of the boxes shown over the frame itself
-  // (such as the notice that the borehole was deepened for the calculation).
+  // (such as the notice that the borehole was deepened for the calculation); every other box goes
+  // to GetMessageOwner.
   virtual QWidget* FrameWidget() = 0;
-  // Owner of every other message box (the visible page, else the figure or list window, else the
-  // frame).
-  virtual WindowHandle GetMessageOwner() = 0;
 
-  // Program folder (the current folder at start-up, no trailing separator).
-  virtual std::string ProgramFolder() = 0;
   // The current data file: the path that Save overwrites and the name the title shows.
   virtual std::string DataFilePath() = 0;
   virtual std::string DataFileName() = 0;
@@ -35,9 +29,6 @@ class CommandHost {
   // Whether the last run met a τmax value (the τmax figure and list commands depend on it).
   virtual void SetTauMaxGiven(int given) = 0;
 
-  // Pulls every page back into g_Document and g_StandardParams (GetStructTbl1 ... 9, without 7);
-  // 0 at the first page that rejected a cell (it has told the user), 1 otherwise.
-  virtual int PullPages() = 0;
   // Places the soil page and, when it has a window, hands g_Document and g_StandardParams to every
   // page (TransferStructTbl1 ... 9, without 7). Returns whether the soil page has a window.
   virtual bool RefreshPages() = 0;
@@ -49,11 +40,6 @@ class CommandHost {
   virtual void HideAllViews() = 0;
   // Hides the figure and list windows; true when one of them was visible.
   virtual bool HideResultViews() = 0;
-  // Shows the soil page (as its tab does).
-  virtual void ShowSoilPage() = 0;
-
-  virtual void UpdateMenuState(int state) = 0;
-  virtual void UpdateTitle(int withCommand) = 0;
   // The first enabled figure command of the figure command table, -1 when none is enabled.
   virtual int FindFirstFigureCommand() = 0;
   // Sends WM_COMMAND with the command to the frame.

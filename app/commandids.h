@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The ids of the main frame's commands (WM_COMMAND wParam, the menu items, later the toolbar). The
+// The ids of the main frame's commands (WM_COMMAND wParam, the menu items, the toolbar). The
 // numbers are fixed: linking programs and the stored toolbar layout use them. What each one shows or
-// which unit handles it is in commandregistry.h.
+// which unit handles it is in commandtable.h.
 #pragma once
 
 namespace cmd {

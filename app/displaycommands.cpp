@@ -128,7 +128,7 @@ void CDisplayCommands::SwitchUnit(int target) {
     m_host.ConvertDocumentUnits(target);
     g_Document->unitSystem = target;
     m_host.PushUnitPages();
-    ShowMessageBox(m_host.MessageOwner(),
+    ShowMessageBox(m_host.GetMessageOwner(),
                    target == 0 ? "単位系がＳＩ系に変換されたので、液状化計算をしなおして下さい。"
                                : "単位系がＣＧＳ系に変換されたので、液状化計算をしなおして下さい。",
                    "単位系変更", mb::kOk | mb::kIconInformation);
@@ -154,7 +154,7 @@ void CDisplayCommands::DropStaleResults() {
 
 void CDisplayCommands::OnConversionFactor() {
   if (!m_host.RunConversionFactorDialog()) return;
-  if (ShowMessageBox(m_host.MessageOwner(), "CGSからSI系への変換係数をデフォルト値として保存しますか？",
+  if (ShowMessageBox(m_host.GetMessageOwner(), "CGSからSI系への変換係数をデフォルト値として保存しますか？",
                      "変換係数の保存", mb::kYesNo | mb::kIconQuestion) == mb::kIdYes) {
     ini::WriteString("SI", "CONVERT_RATE", cnum::Format("%g", g_ConvertRate), m_host.IniPath());
   }

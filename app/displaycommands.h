@@ -9,15 +9,14 @@
 #include <string>
 
 #include "app/commandids.h"
+#include "app/framehost.h"
 #include "document/figurekind.h"
 #include "platform/messagebox.h"
 
 // What the display commands need of the main frame and its windows.
-class DisplayHost {
+class DisplayHost : public virtual FrameHost {
  public:
   enum class View { Figure, List };
-  virtual ~DisplayHost() = default;
-
   virtual void SetViewKind(View view, FigureKind kind) = 0;
   virtual void SetViewVariant(View view, VariantKind variant) = 0;
   // Sends UM_RESET_VIEW (0, 0): the window fits its sheet to its current size.
@@ -27,25 +26,17 @@ class DisplayHost {
   virtual void HideView(View view) = 0;
   virtual void InvalidateView(View view) = 0;  // whole window, erased
   virtual void ShowAndFocusView(View view) = 0;
-  // Shows the soil page, as its tab does.
-  virtual void ShowSoilPage() = 0;
 
   virtual int ClientWidth() = 0;  // the frame's client area (pixels)
   virtual int ClientHeight() = 0;
   virtual int StatusBarHeight() = 0;
   virtual void HideOtherTables() = 0;  // every visible table page
   virtual void ShowFrame() = 0;
-  virtual void UpdateTitle(int withCommand) = 0;
-  virtual void UpdateMenuState(int state) = 0;
   virtual void SetStatusText(const std::string& utf8) = 0;
-  // Owner of the boxes these commands show.
-  virtual WindowHandle MessageOwner() = 0;
 
-  // Unit change of the open document: pulls the table pages into the document first (0 when a page
-  // rejected a cell; it has told the user), converts its values (0 to SI, 1 to CGS), pushes it
-  // back into the pages (TransferStructTbl1, 2, UpdateStructTbl5, 8) and sets the table library's
-  // unit mode (1 SI, 0 CGS).
-  virtual int PullPages() = 0;
+  // Unit change of the open document, after PullPages: converts its values (0 to SI, 1 to CGS),
+  // pushes it back into the pages (TransferStructTbl1, 2, UpdateStructTbl5, 8) and sets the table
+  // library's unit mode (1 SI, 0 CGS).
   virtual void ConvertDocumentUnits(int toCgs) = 0;
   virtual void PushUnitPages() = 0;
   virtual void SetTableUnitMode(int si) = 0;
@@ -56,7 +47,6 @@ class DisplayHost {
   virtual void RunAboutDialog() = 0;
   // The desktop's "open" of a file path or a web address; failures are silent.
   virtual void OpenWithShell(const std::string& target) = 0;
-  virtual std::string ProgramFolder() = 0;
   virtual std::string IniPath() = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "app/commandtable.h"
 #include "app/dialogs/paramdlg.h"
 #include "app/displaycommands.h"
+#include "app/frameforwarding.h"
 #include "app/mainframe.h"
 #include "app/menu.h"
 #include "app/shellstate.h"
@@ -26,9 +27,10 @@
 
 namespace {
 
-class FrameDisplayHost : public QObject, public DisplayHost {
+class FrameDisplayHost : public QObject, public DisplayHost, public FrameForwarding {
  public:
-  explicit FrameDisplayHost(CMainFrameWindow& frame) : QObject(&frame), m_frame(frame), m_commands(*this) {
+  explicit FrameDisplayHost(CMainFrameWindow& frame)
+      : QObject(&frame), FrameForwarding(frame), m_commands(*this) {
     // Status hints: the highlighted item's hint; "レディ" again once the last open menu has closed
     // (a submenu closing inside its parent leaves the hint to the parent's next highlight).
     for (QMenu* menu : frame.menuBar()->findChildren<QMenu*>()) {
@@ -69,19 +71,14 @@ class FrameDisplayHost : public QObject, public DisplayHost {
     Window(view)->raise();
     Window(view)->setFocus();
   }
-  void ShowSoilPage() override { SendMessage(HandleOf(&m_frame), UM_SHOW_SOIL_TABLE); }
   // The frame's client area ends above the status bar.
   int ClientWidth() override { return m_frame.clientArea()->width(); }
   int ClientHeight() override { return m_frame.clientArea()->height(); }
   int StatusBarHeight() override { return 0; }
   void HideOtherTables() override { m_frame.HideOtherTables(nullptr); }
   void ShowFrame() override { m_frame.show(); }
-  void UpdateTitle(int withCommand) override { m_frame.UpdateTitle(withCommand); }
-  void UpdateMenuState(int state) override { m_frame.UpdateMenuState(state); }
   void SetStatusText(const std::string& utf8) override { m_frame.SetStatusText(utf8); }
-  WindowHandle MessageOwner() override { return m_frame.GetMessageOwner(); }
 
-  int PullPages() override { return m_frame.PullPages() ? 1 : 0; }
   void ConvertDocumentUnits(int toCgs) override {
     if (m_frame.asciiDb()) m_frame.asciiDb()->ConvertUnits(toCgs);
   }
@@ -110,7 +107,6 @@ class FrameDisplayHost : public QObject, public DisplayHost {
     dialog.DoModal();
   }
   void OpenWithShell(const std::string& target) override { ::OpenWithShell(target); }
-  std::string ProgramFolder() override { return g_ProgramFolder; }
   std::string IniPath() override { return g_IniPath; }
   CDisplayCommands& commands() { return m_commands; }
 
@@ -124,7 +120,6 @@ class FrameDisplayHost : public QObject, public DisplayHost {
     return view == View::Figure ? m_frame.figureWindow() : m_frame.listWindow();
   }
 
-  CMainFrameWindow& m_frame;
   CDisplayCommands m_commands;
 };
 

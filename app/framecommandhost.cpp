@@ -11,12 +11,10 @@
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 
-FrameCommandHost::FrameCommandHost(CMainFrameWindow& frame) : m_frame(frame) {}
+FrameCommandHost::FrameCommandHost(CMainFrameWindow& frame) : FrameForwarding(frame) {}
 FrameCommandHost::~FrameCommandHost() = default;
 
 QWidget* FrameCommandHost::FrameWidget() { return &m_frame; }
-WindowHandle FrameCommandHost::GetMessageOwner() { return m_frame.GetMessageOwner(); }
-std::string FrameCommandHost::ProgramFolder() { return g_ProgramFolder; }
 std::string FrameCommandHost::DataFilePath() { return g_CurrentDataPath; }
 std::string FrameCommandHost::DataFileName() { return g_CurrentDataName; }
 
@@ -33,8 +31,6 @@ CCaliculate& FrameCommandHost::Calculator() {
 }
 
 void FrameCommandHost::SetTauMaxGiven(int given) { m_frame.m_tauMaxGiven = given; }
-
-int FrameCommandHost::PullPages() { return m_frame.PullPages() ? 1 : 0; }
 
 bool FrameCommandHost::RefreshPages() {
   m_frame.RefreshPages();
@@ -73,9 +69,6 @@ bool FrameCommandHost::HideResultViews() {
   return wasVisible;
 }
 
-void FrameCommandHost::ShowSoilPage() { SendMessage(HandleOf(&m_frame), UM_SHOW_SOIL_TABLE); }
-void FrameCommandHost::UpdateMenuState(int state) { m_frame.UpdateMenuState(state); }
-void FrameCommandHost::UpdateTitle(int withCommand) { m_frame.UpdateTitle(withCommand); }
 
 int FrameCommandHost::FindFirstFigureCommand() {
   // Kind -1 has no row: the search starts from the top of the table.

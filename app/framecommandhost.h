@@ -11,17 +11,16 @@
 #include "app/calccommand.h"
 #include "app/commandhost.h"
 #include "app/filecommands.h"
+#include "app/frameforwarding.h"
 
 class CMainFrameWindow;
 
-class FrameCommandHost : public CommandHost {
+class FrameCommandHost : public CommandHost, public FrameForwarding {
  public:
   explicit FrameCommandHost(CMainFrameWindow& frame);
   ~FrameCommandHost() override;
 
   QWidget* FrameWidget() override;
-  WindowHandle GetMessageOwner() override;
-  std::string ProgramFolder() override;
   std::string DataFilePath() override;
   std::string DataFileName() override;
   void SetDataFile(const std::string& path, const std::string& name) override;
@@ -29,21 +28,16 @@ class FrameCommandHost : public CommandHost {
   CAsciiDB& AsciiDB() override;
   CCaliculate& Calculator() override;
   void SetTauMaxGiven(int given) override;
-  int PullPages() override;
   bool RefreshPages() override;
   void TransferLayerPages() override;
   void LoadNameTable() override;
   void SaveNameTable() override;
   void HideAllViews() override;
   bool HideResultViews() override;
-  void ShowSoilPage() override;
-  void UpdateMenuState(int state) override;
-  void UpdateTitle(int withCommand) override;
   int FindFirstFigureCommand() override;
   void SendCommand(int command) override;
 
  private:
-  CMainFrameWindow& m_frame;
   std::unique_ptr<CCaliculate> m_calculator;
 };
 

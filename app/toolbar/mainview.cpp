@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "app/commandids.h"
 #include "app/commandtable.h"
 #include "app/displayhost.h"
 #include "app/mainframe.h"
@@ -13,12 +14,10 @@
 #include "app/toolbar/toolbarstate.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
+#include "views/canvas/graphview.h"
+#include "views/lists/listview.h"
 
 namespace {
-
-constexpr int kConvertCommand = 40003;
-constexpr int kFigurePrintCommand = 2001;
-constexpr int kListPrintCommand = 3002;
 
 // A hand pointing up-left, outlined; `pressed` draws it with the finger bent (a filled tip).
 QCursor HandCursor(bool pressed) {
@@ -87,9 +86,9 @@ void CMainViewWindow::OnButtonCommand(int id) {
   switch (id) {
     case tbid::kPrint:
       if (m_frame.figureWindow() && m_frame.figureWindow()->isVisible())
-        SendCommand(m_frame.figureWindow(), kFigurePrintCommand);
+        SendCommand(m_frame.figureWindow(), CGraphViewWindow::kCmdPrintFigure);
       else if (m_frame.listWindow() && m_frame.listWindow()->isVisible())
-        SendCommand(m_frame.listWindow(), kListPrintCommand);
+        SendCommand(m_frame.listWindow(), CListViewWindow::kCmdPrintList);
       break;
     case tbid::kInputTable: ShowInputTable(); break;
     case tbid::kFigureList: ToggleFigureList(); break;
@@ -161,7 +160,7 @@ int CMainViewWindow::OnShowHint(CBmpButton* button) {
 }
 
 int CMainViewWindow::OnToolbarState(int state) {
-  const QAction* convert = m_frame.menu().action(kConvertCommand);
+  const QAction* convert = m_frame.menu().action(cmd::kConvertBoringData);
   const bool convertGreyed = !convert || !convert->isEnabled();
   const auto changes = ToolbarStateChanges(state, convertGreyed);
   for (int place = 0; place < kToolbarButtonCount; ++place) {

@@ -3,15 +3,17 @@
 
 #include <initializer_list>
 
+#include "app/commandids.h"
+
 const ToolbarButtonSpec kToolbarButtons[kToolbarButtonCount] = {
-    {tbid::kNew, 10, {105, 106, 107}, "新規ﾌﾟﾛｼﾞｪｸﾄ", 40001},
-    {tbid::kOpen, 50, {109, 108, 110}, "新規を開く", 40002},
-    {tbid::kConvert, 90, {114, 115, 116}, "DBﾃﾞｰﾀから変換", 40003},
-    {tbid::kSave, 130, {111, 112, 113}, "ﾃﾞｰﾀを保存", 40004},
-    {tbid::kSaveAs, 170, {242, 243, 244}, "ﾃﾞｰﾀを別名保存", 40005},
+    {tbid::kNew, 10, {105, 106, 107}, "新規ﾌﾟﾛｼﾞｪｸﾄ", cmd::kFileNew},
+    {tbid::kOpen, 50, {109, 108, 110}, "新規を開く", cmd::kFileOpen},
+    {tbid::kConvert, 90, {114, 115, 116}, "DBﾃﾞｰﾀから変換", cmd::kConvertBoringData},
+    {tbid::kSave, 130, {111, 112, 113}, "ﾃﾞｰﾀを保存", cmd::kFileSave},
+    {tbid::kSaveAs, 170, {242, 243, 244}, "ﾃﾞｰﾀを別名保存", cmd::kFileSaveAs},
     {tbid::kPrint, 210, {262, 260, 261}, "印刷", 0},
     {tbid::kInputTable, 250, {245, 246, 247}, "入力ﾃｰﾌﾞﾙ表示", 0},
-    {tbid::kCalculate, 290, {248, 249, 250}, "計算の実行", 40011},
+    {tbid::kCalculate, 290, {248, 249, 250}, "計算の実行", cmd::kCalculate},
     {tbid::kFigureList, 330, {259, 257, 258}, "図・表の表示切替", 0},
     {tbid::kPrevious, 370, {251, 253, 252}, "図・表の表示変更", 0},
     {tbid::kNext, 410, {254, 256, 255}, "図・表の表示変更", 0},

@@ -61,7 +61,7 @@ class RecordingHost : public DisplayHost {
   void UpdateTitle(int w) override { calls.push_back("title " + std::to_string(w)); }
   void UpdateMenuState(int s) override { calls.push_back("menu " + std::to_string(s)); }
   void SetStatusText(const std::string& t) override { calls.push_back("status [" + t + "]"); }
-  WindowHandle MessageOwner() override { return nullptr; }
+  WindowHandle GetMessageOwner() override { return nullptr; }
   int PullPages() override {
     calls.push_back("pull");
     return pullResult;
