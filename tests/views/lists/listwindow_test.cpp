@@ -276,7 +276,7 @@ TEST_F(ListWindow, JudgementSheetsPrintAsLayerAndResultPages) {
   // Building 1988, 2001, 2019, fire service, reclaimed land (lower limit).
   for (int command : {40028, 40059, 40084, 40031, 40048}) {
     SCOPED_TRACE(command);
-    if (Frame()->menu().isGreyed(command)) continue;  // a standard the sample does not select
+    ASSERT_FALSE(Frame()->menu().isGreyed(command)) << "the sample no longer selects this standard";
     ShowList(command);
     list->OnCommand(CListViewWindow::kCmdPrintList);
     EXPECT_TRUE(m_boxes.boxes().empty());
@@ -295,20 +295,18 @@ TEST_F(ListWindow, JudgementSheetsPrintAsLayerAndResultPages) {
                             fs::copy_options::overwrite_existing);
   }
   // A 2019 sheet of 80 tests: its results continue on a third page and no row is lost.
-  if (!Frame()->menu().isGreyed(40084)) {
-    ShowList(40084);
-    BoringRecord& doc = *g_Document;
-    doc.testCount = 80;
-    for (int k = 0; k < 80; ++k) doc.calcDepth[k] = 1.3 + 0.25 * k;
-    list->OnCommand(CListViewWindow::kCmdPrintList);
-    EXPECT_TRUE(Tool("pdfinfo", {pdf}).contains(QRegularExpression(R"(Pages:\s+3\b)")));
-    const QString third = Tool("pdftotext", {"-f", "3", "-l", "3", "-layout", pdf, "-"});
-    EXPECT_TRUE(third.contains(QStringLiteral("計算結果")));
-    const QString all = Tool("pdftotext", {"-layout", pdf, "-"});
-    for (int k = 0; k < 80; ++k)
-      EXPECT_TRUE(all.contains(QString::fromStdString(cnum::Format("%5.2f ", 1.3 + 0.25 * k).substr(k < 35 ? 1 : 0))))
-          << k;
-  }
+  ShowList(40084);
+  BoringRecord& doc = *g_Document;
+  doc.testCount = 80;
+  for (int k = 0; k < 80; ++k) doc.calcDepth[k] = 1.3 + 0.25 * k;
+  list->OnCommand(CListViewWindow::kCmdPrintList);
+  EXPECT_TRUE(Tool("pdfinfo", {pdf}).contains(QRegularExpression(R"(Pages:\s+3\b)")));
+  const QString third = Tool("pdftotext", {"-f", "3", "-l", "3", "-layout", pdf, "-"});
+  EXPECT_TRUE(third.contains(QStringLiteral("計算結果")));
+  const QString all = Tool("pdftotext", {"-layout", pdf, "-"});
+  for (int k = 0; k < 80; ++k)
+    EXPECT_TRUE(all.contains(QString::fromStdString(cnum::Format("%5.2f ", 1.3 + 0.25 * k).substr(k < 35 ? 1 : 0))))
+        << k;
   // The toolbar's kinds without a sheet: an empty page and no save command.
   list->SetKind(figure::kBlankA3);
   for (const auto& entry : list->ContextMenuEntries()) EXPECT_NE(entry.first, CListViewWindow::kCmdSaveList);
