@@ -43,6 +43,9 @@ enum ProjectSectionId {
   kSectionFcSetting = 18,        // "FC設定"
   kSectionTests = 19,            // "Ｎ値データ2"
   kSectionOther = 20,            // "その他の係数"
+  // Our own addition: the manufacturing-facility blocks, so that their settings survive a reopen.
+  // Readers that do not know the heading skip it and its lines.
+  kSectionPlant = 21,            // "製造設備係数"
 };
 
 class CAsciiDB : public CAscii {

@@ -2,6 +2,8 @@
 // The project data file (.dat): cp932 text, CR LF line ends on writing, CR LF or LF on reading.
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,7 @@ struct Heading {
   ProjectSectionId id;
 };
 
-constexpr std::array<Heading, 19> kHeadings{{
+constexpr std::array<Heading, 20> kHeadings{{
     {"補正係数", kSectionCoefficients},
     {"Ｍ，αmax，αB, αmaxKa, αB(港湾)", kSectionMLine},
     {"Ｍ，αmax，αB,αmaxKa", kSectionMLine},
@@ -39,6 +41,7 @@ constexpr std::array<Heading, 19> kHeadings{{
     {"FC設定", kSectionFcSetting},
     {"Ｎ値データ2", kSectionTests},
     {"その他の係数", kSectionOther},
+    {"製造設備係数", kSectionPlant},
 }};
 
 // The heading texts in cp932, built once.
@@ -187,6 +190,7 @@ class ProjectReader {
       case kSectionTests: return Tests(false);
       case kSectionRoadNewOld: return RoadNewOld();
       case kSectionGas: return GasLines();
+      case kSectionPlant: return PlantLines();
       default: break;
     }
     // Every other section is one data line.
@@ -226,6 +230,15 @@ class ProjectReader {
     Gas(line, m_d.gasL1);
     if (!Next(line)) return false;
     Gas(line, m_d.gasL2);
+    return true;
+  }
+
+  bool PlantLines() {
+    std::string_view line;
+    if (!Next(line)) return false;
+    Plant(line, m_d.plantL1);
+    if (!Next(line)) return false;
+    Plant(line, m_d.plantL2);
     return true;
   }
 
@@ -322,6 +335,17 @@ class ProjectReader {
     if (f.Has(2)) block.beta2 = f.Int(2);
     if (f.Has(3)) block.beta3 = f.Int(3);
     if (f.Has(4)) block.kh = f.Real(4);
+  }
+
+  static void Plant(std::string_view line, PlantSeismicParams& block) {
+    const Fields f(CommaFields(line));
+    if (f.Has(0)) block.direct = f.Int(0);
+    if (f.Has(1)) block.alpha0 = f.Real(1);
+    if (f.Has(2)) block.alpha1a = f.Int(2);
+    if (f.Has(3)) block.alpha1b = f.Int(3);
+    if (f.Has(4)) block.alpha2 = f.Int(4);
+    if (f.Has(5)) block.alpha3 = f.Int(5);
+    if (f.Has(6)) block.kh = f.Real(6);
   }
 
   void Fill(std::string_view line) {
@@ -523,6 +547,7 @@ class ProjectWriter {
                       p.fireKsDirect, p.fireRegion));
     Line("0,0");
     SeismicSections();
+    PlantSections();
     Heading("その他の係数");
     Line(cnum::Format("%d", m_d.wholeDepth));
     Heading("低減係数");
@@ -576,6 +601,22 @@ class ProjectWriter {
                       m_d.gasL2.beta3, m_d.gasL2.kh));
     Heading("上載盛土");
     Line(cnum::Format("%g,%g,%d", m_d.fillThickness, m_d.fillUnitWeight, m_d.fillTopIsSurface));
+  }
+
+  // Only when the page has changed them, so that a file without such changes is the same as
+  // always for every reader.
+  void PlantSections() {
+    if (IsPlantDefault(m_d.plantL1, 1) && IsPlantDefault(m_d.plantL2, 2)) return;
+    Heading("製造設備係数");
+    for (const PlantSeismicParams* block : {&m_d.plantL1, &m_d.plantL2})
+      Line(cnum::Format("%d,%g,%d,%d,%d,%d,%g", block->direct, block->alpha0, block->alpha1a,
+                        block->alpha1b, block->alpha2, block->alpha3, block->kh));
+  }
+
+  static bool IsPlantDefault(const PlantSeismicParams& block, int level) {
+    PlantSeismicParams defaults{};
+    defaults.InitDefaults(level);
+    return std::memcmp(&block, &defaults, sizeof block) == 0;
   }
 
   std::string Take() { return std::move(m_out); }

@@ -5,6 +5,7 @@
 
 #include "document/boringrecord.h"
 #include "document/seismiccoef.h"
+#include "document/seismicrules.h"
 #include "platform/cp932text.h"
 
 namespace {
@@ -26,6 +27,12 @@ constexpr std::array<double, 4> kGasBeta1{1.0, 0.8, 0.65, 0.5};
 constexpr std::array<double, 4> kGasBeta2Level1{1.0, 0.8, 0.6, 0.4};
 constexpr std::array<double, 4> kGasBeta2Level2{1.0, 0.8, 0.7, 0.7};
 constexpr std::array<double, 4> kGasBeta3{1.4, 2.0, 2.0, 2.0};
+
+// The factor values of the first item of each manufacturing list (Ga, Ⅰa, 特A, 第1種).
+constexpr double kPlantFirstAlpha1a = 0.8;
+constexpr double kPlantFirstAlpha1b = 1.0;
+constexpr double kPlantFirstAlpha2 = 1.0;
+constexpr double kPlantFirstAlpha3 = 1.4;
 
 template <std::size_t N>
 double TableByLevel(const std::array<std::array<double, N>, 3>& table, int level, int index) {
@@ -92,7 +99,10 @@ void PlantSeismicParams::InitDefaults(int level) {
   direct = 0;
   alpha0 = level == 2 ? 2.0 : 1.0;
   alpha1a = alpha1b = alpha2 = alpha3 = 0;
-  kh = level == 2 ? 0.6 : 0.3;
+  // The kh the page computes from these selections, so that a calculation without the pages and
+  // one through them agree.
+  kh = seismicrule::PlantKh(alpha0, kPlantFirstAlpha1a, kPlantFirstAlpha1b, kPlantFirstAlpha2,
+                            kPlantFirstAlpha3);
 }
 
 // --- per-kind accessors ---

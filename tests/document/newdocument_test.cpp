@@ -42,9 +42,9 @@ TEST_F(NewDocumentTest, WritesEveryDefault) {
   EXPECT_NEAR(d.gasL1.kh, 0.21, 1e-12);
   EXPECT_NEAR(d.gasL2.kh, 0.42, 1e-12);
   EXPECT_EQ(d.plantL1.alpha0, 1.0);
-  EXPECT_EQ(d.plantL1.kh, 0.3);
+  EXPECT_EQ(d.plantL1.kh, 0.21);  // what the page computes from the default selections
   EXPECT_EQ(d.plantL2.alpha0, 2.0);
-  EXPECT_EQ(d.plantL2.kh, 0.6);
+  EXPECT_EQ(d.plantL2.kh, 0.42);
 
   EXPECT_EQ(g_StandardParams.fireRegion, 1);
   EXPECT_EQ(g_StandardParams.ks, 0.2);
@@ -119,7 +119,7 @@ TEST_F(NewDocumentTest, PerKindAccessors) {
   EXPECT_NEAR(GetSeismicCoef(d, 17, 2), 0.42, 1e-12);
   EXPECT_EQ(GetSeismicCoef(d, 17, 3), -1.0);
   EXPECT_EQ(GetSeismicCoef(d, 14, 7), -1.0);  // a curve outside the block is no value
-  EXPECT_EQ(GetSeismicCoef(d, 26, 1), 0.6);
+  EXPECT_EQ(GetSeismicCoef(d, 26, 1), 0.42);
   EXPECT_EQ(GetSeismicCoef(d, 13, 1), -1.0);
   EXPECT_EQ(cp932::ToUtf8(GetGroundClassName(d, 21)), "Ⅲ");
   EXPECT_EQ(GetGroundClassName(d, 17), "");

@@ -247,6 +247,7 @@ TEST_F(ProjectFileTest, SmallSections) {
   EXPECT_EQ(doc().fillThickness, 1.5);
   EXPECT_EQ(doc().fillUnitWeight, 17.5);
   EXPECT_EQ(doc().fillTopIsSurface, 0);
+  EXPECT_EQ(doc().plantL1.kh, 0.21);  // a file without manufacturing blocks keeps the defaults
   EXPECT_EQ(g_StandardParams.alphaMax, 250);
   EXPECT_EQ(g_PortAlphaB, 175);
   EXPECT_EQ(g_MLineOption, 0);
@@ -327,6 +328,7 @@ TEST_F(ProjectFileTest, WriteThenReadKeepsEveryStoredField) {
   d.gasL2.beta3 = 2;
   d.gasL2.kh = 0.336;
   d.plantL1.kh = 0.45;
+  d.plantL2 = {1, 2.5, 3, 4, 2, 1, 0.64};
   d.fillThickness = -0.5;
   d.layerCount = 2;
   d.layerBottom[0] = 1.234;
@@ -357,7 +359,15 @@ TEST_F(ProjectFileTest, WriteThenReadKeepsEveryStoredField) {
   EXPECT_EQ(doc().roadH24.area, 3);
   EXPECT_EQ(doc().gasL2.beta3, 2);
   EXPECT_EQ(doc().gasL2.kh, 0.336);
-  EXPECT_EQ(doc().plantL1.kh, 0.3);  // not stored: back to its default
+  // The manufacturing blocks come back as set on the page, not as new-document defaults.
+  EXPECT_EQ(doc().plantL1.kh, 0.45);
+  EXPECT_EQ(doc().plantL2.direct, 1);
+  EXPECT_EQ(doc().plantL2.alpha0, 2.5);
+  EXPECT_EQ(doc().plantL2.alpha1a, 3);
+  EXPECT_EQ(doc().plantL2.alpha1b, 4);
+  EXPECT_EQ(doc().plantL2.alpha2, 2);
+  EXPECT_EQ(doc().plantL2.alpha3, 1);
+  EXPECT_EQ(doc().plantL2.kh, 0.64);
   EXPECT_EQ(doc().fillThickness, -0.5);
   EXPECT_DOUBLE_EQ(doc().layerBottom[0], 1.23);  // 2 decimals
   EXPECT_DOUBLE_EQ(doc().gammaT[0], 17.6543);    // 6 significant digits
@@ -446,6 +456,7 @@ TEST(SectionIdFromHeading, HeadingsAndOthers) {
   EXPECT_EQ(CAsciiDB::SectionIdFromHeading(J("\"Ｎ値データ2\"")), kSectionTests);
   EXPECT_EQ(CAsciiDB::SectionIdFromHeading(J("\"Ｎ値データ\"")), kSectionTestsOld);
   EXPECT_EQ(CAsciiDB::SectionIdFromHeading(J("\"その他の係数\"")), kSectionOther);
+  EXPECT_EQ(CAsciiDB::SectionIdFromHeading(J("\"製造設備係数\"")), kSectionPlant);
   EXPECT_EQ(CAsciiDB::SectionIdFromHeading(J("\"補正係数")), kSectionNone);
   EXPECT_EQ(CAsciiDB::SectionIdFromHeading(J("0,0")), kSectionNone);
   EXPECT_EQ(CAsciiDB::SectionIdFromHeading("\"" + std::string(130, 'a') + "\""), kSectionNone);

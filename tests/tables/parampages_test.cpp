@@ -568,6 +568,19 @@ TEST_F(GasPage, EveryManufacturingSelectionAtTheListedAlpha0ShowsTheGuidelineKh)
   EXPECT_FALSE(Edit("Edit4")->text().isEmpty());
 }
 
+// The page and a calculation without it (a reopened file keeps no manufacturing block) read the
+// same kh from a new document.
+TEST_F(GasPage, ANewDocumentsDefaultsAreWhatThePageComputes) {
+  const BoringRecord before = *m_document;
+  ASSERT_EQ(Get(), 1);
+  EXPECT_EQ(m_document->plantL1.kh, before.plantL1.kh);
+  EXPECT_EQ(m_document->plantL2.kh, before.plantL2.kh);
+  EXPECT_EQ(m_document->gasL1.kh, before.gasL1.kh);
+  EXPECT_EQ(m_document->gasL2.kh, before.gasL2.kh);
+  EXPECT_NEAR(Shown(Edit("Edit4")), PlantExpected("1.0", 0, 0, 0, 0, 0), 1e-12);
+  EXPECT_NEAR(Shown(Edit("Edit6")), PlantExpected("2.0", 1, 0, 0, 0, 0), 1e-12);
+}
+
 TEST_F(GasPage, TransferThenGetLeavesTheBlocksByteIdentical) {
   m_document->gasL1 = {0, 2, 2, 1, 0.12};
   m_document->gasL2 = {1, 3, 5, 0, 0.77};           // an index outside its list comes back as no item

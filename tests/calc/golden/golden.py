@@ -80,7 +80,7 @@ FIRE_KS = round(NU1 * NU2 * NU * 0.15, 2)
 H14_KH = (0.24, 0.40, 0.60)
 H24_KH = (0.18, 0.48, 0.60)
 GAS_KH = (0.21, 0.42)
-PLANT_KH = (0.3, 0.6)
+PLANT_KH = (0.21, 0.42)  # 0.15 · α0 (1.0, 2.0) · 1.0 · 1.0 · 1.4, the default selections
 M, ALPHA_MAX = 8.0, 200.0
 RATE = 9.81
 
