@@ -189,8 +189,9 @@ class ProjectReader {
       case kSectionTestsOld: return Tests(true);
       case kSectionTests: return Tests(false);
       case kSectionRoadNewOld: return RoadNewOld();
-      case kSectionGas: return GasLines();
-      case kSectionPlant: return PlantLines();
+      case kSectionGas:
+        return LevelLines(m_d.gasL1, m_d.gasL2, [](std::string_view line, auto& block) { Gas(line, block); });
+      case kSectionPlant: return LevelLines(m_d.plantL1, m_d.plantL2, Plant);
       default: break;
     }
     // Every other section is one data line.
@@ -224,21 +225,14 @@ class ProjectReader {
     return true;
   }
 
-  bool GasLines() {
+  // A section of two lines, level 1 then level 2, each read by `read`.
+  template <typename Level1, typename Level2, typename ReadLine>
+  bool LevelLines(Level1& level1, Level2& level2, ReadLine read) {
     std::string_view line;
     if (!Next(line)) return false;
-    Gas(line, m_d.gasL1);
+    read(line, level1);
     if (!Next(line)) return false;
-    Gas(line, m_d.gasL2);
-    return true;
-  }
-
-  bool PlantLines() {
-    std::string_view line;
-    if (!Next(line)) return false;
-    Plant(line, m_d.plantL1);
-    if (!Next(line)) return false;
-    Plant(line, m_d.plantL2);
+    read(line, level2);
     return true;
   }
 
