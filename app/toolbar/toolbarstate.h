@@ -37,7 +37,7 @@ constexpr int kNext = 1010;
 constexpr int kPrint = 1011;
 }  // namespace tbid
 
-// The spec of a button id; null for any other id.
+// The table row (place, pictures, hint, command) of a button id; null for any other id.
 const ToolbarButtonSpec* FindToolbarButton(int id);
 
 enum class ButtonChange { Keep, Enable, Disable };
