@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/commandwiring.h"
 #include "app/mainframe.h"
 #include "app/menu.h"
 #include "app/shellstate.h"
@@ -24,6 +23,7 @@
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
 #include "tests/app/dialogs/calcmodedriver.h"
+#include "tests/app/runningprogram.h"
 #include "tests/platform/gui/guitestapp.h"
 
 namespace {
@@ -45,27 +45,18 @@ class FrameCommandsTest : public ::testing::Test {
     m_folder = fs::temp_directory_path() / ("framecommands_" + std::to_string(::getpid()));
     fs::remove_all(m_folder);
     fs::create_directories(m_folder);
-    std::ofstream(m_folder / "VRN24.INI", std::ios::binary) << "[DB_TABLE]\r\nMODE=FILE\r\n";
-    for (const char* name : {"SoilClass.Tbl", "sand_si.dat", "fill_gravel.dat"})
-      fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples" / name, m_folder / name);
+    runningprogram::PrepareFolder(m_folder, {"sand_si.dat", "fill_gravel.dat"});
     fs::current_path(m_folder);
     ::unsetenv("SET_VRN24_INI");
   }
   void Start(const std::string& commandLine) {
-    m_program = std::make_unique<CVarnet24>();
-    StartupOptions options;
-    options.tableLibraryPath = TABWERK_PATH;
-    options.screenSize = std::make_pair(1920, 1080);
-    options.installCommands = InstallFrameCommands;  // as the program's main does
-    ASSERT_TRUE(m_program->InitInstance(commandLine, options));
+    m_program = runningprogram::Start(commandLine, std::make_pair(1920, 1080));
+    ASSERT_NE(m_program, nullptr);
     // Start-up routes the frame's commands to the command objects.
     ASSERT_NE(Frame()->findChild<FrameCommands*>(), nullptr);
   }
   void TearDown() override {
-    m_program.reset();
-    QCoreApplication::processEvents();
-    FreeDocument();
-    FreeResultStore();
+    runningprogram::Stop(m_program);
     fs::current_path(m_previous);
     fs::remove_all(m_folder);
   }

@@ -10,15 +10,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "app/commandwiring.h"
 #include "app/mainframe.h"
 #include "app/menu.h"
 #include "app/varnet24.h"
-#include "document/newdocument.h"
+#include "tests/app/runningprogram.h"
 #include "tests/platform/gui/guitestapp.h"
 
 namespace apptest {
@@ -33,28 +31,20 @@ class RealProgram : public ::testing::Test {
     m_folder = fs::temp_directory_path() / ("realprogram_" + std::to_string(::getpid()));
     fs::remove_all(m_folder);
     fs::create_directories(m_folder);
-    std::ofstream(m_folder / "VRN24.INI", std::ios::binary) << "[DB_TABLE]\r\nMODE=FILE\r\n";
-    fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples/SoilClass.Tbl", m_folder / "SoilClass.Tbl");
-    fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples/sand_si.dat", m_folder / "sand_si.dat");
+    runningprogram::PrepareFolder(m_folder, {"sand_si.dat"});
     fs::current_path(m_folder);
     ::unsetenv("SET_VRN24_INI");
   }
   void TearDown() override {
-    m_program.reset();
-    QCoreApplication::processEvents();
-    FreeDocument();
+    runningprogram::Stop(m_program);
     fs::current_path(m_previous);
     fs::remove_all(m_folder);
   }
 
   // Starts the program with the command line; false when start-up ended it.
   bool Start(const std::string& commandLine) {
-    m_program = std::make_unique<CVarnet24>();
-    StartupOptions options;
-    options.tableLibraryPath = TABWERK_PATH;
-    options.installCommands = InstallFrameCommands;
-    options.screenSize = std::make_pair(1920, 1080);
-    return m_program->InitInstance(commandLine, options);
+    m_program = runningprogram::Start(commandLine, std::make_pair(1920, 1080));
+    return m_program != nullptr;
   }
   // The sample project opened and calculated ("EXEC="): the first result figure is shown.
   bool StartCalculated() { return Start("EXEC=" + (m_folder / "sand_si.dat").string()); }

@@ -12,7 +12,9 @@
 #include <fstream>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/commandwiring.h"
 #include "app/varnet24.h"
@@ -31,13 +33,14 @@ inline void PrepareFolder(const std::filesystem::path& folder, std::initializer_
     fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples" / name, folder / name, fs::copy_options::overwrite_existing);
 }
 
-// Starts the program in the current folder on a 1024 x 768 screen; null (after a test failure)
-// when the start-up ends at once.
-inline std::unique_ptr<CVarnet24> Start(const std::string& commandLine) {
+// Starts the program in the current folder on a screen of the given size (nullopt: the platform's
+// screen); null (after a test failure) when the start-up ends at once.
+inline std::unique_ptr<CVarnet24> Start(const std::string& commandLine,
+                                        std::optional<std::pair<int, int>> screen = std::make_pair(1024, 768)) {
   auto program = std::make_unique<CVarnet24>();
   StartupOptions options;
   options.tableLibraryPath = TABWERK_PATH;
-  options.screenSize = std::make_pair(1024, 768);
+  options.screenSize = screen;
   options.installCommands = InstallFrameCommands;
   if (!program->InitInstance(commandLine, options)) {
     ADD_FAILURE() << "the program did not start";

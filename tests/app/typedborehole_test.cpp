@@ -11,9 +11,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <filesystem>
-#include <fstream>
 
-#include "app/commandwiring.h"
 #include "app/mainframe.h"
 #include "app/menu.h"
 #include "app/shellstate.h"
@@ -29,6 +27,7 @@
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
 #include "tests/app/dialogs/calcmodedriver.h"
+#include "tests/app/runningprogram.h"
 #include "tests/platform/gui/guitestapp.h"
 #include "tests/tables/gridinput.h"
 
@@ -79,22 +78,14 @@ class TypedBorehole : public ::testing::Test {
     m_folder = fs::temp_directory_path() / ("typedborehole_" + std::to_string(::getpid()));
     fs::remove_all(m_folder);
     fs::create_directories(m_folder);
-    std::ofstream(m_folder / "VRN24.INI", std::ios::binary) << "[DB_TABLE]\r\nMODE=FILE\r\n";
-    fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples" / "SoilClass.Tbl", m_folder / "SoilClass.Tbl");
+    runningprogram::PrepareFolder(m_folder);
     fs::current_path(m_folder);
     ::unsetenv("SET_VRN24_INI");
-    m_program = std::make_unique<CVarnet24>();
-    StartupOptions options;
-    options.tableLibraryPath = TABWERK_PATH;
-    options.screenSize = std::make_pair(1920, 1080);
-    options.installCommands = InstallFrameCommands;
-    ASSERT_TRUE(m_program->InitInstance("", options));
+    m_program = runningprogram::Start("", std::make_pair(1920, 1080));
+    ASSERT_NE(m_program, nullptr);
   }
   void TearDown() override {
-    m_program.reset();
-    QCoreApplication::processEvents();
-    FreeDocument();
-    FreeResultStore();
+    runningprogram::Stop(m_program);
     fs::current_path(m_previous);
     fs::remove_all(m_folder);
   }

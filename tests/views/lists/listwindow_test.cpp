@@ -17,7 +17,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/commandwiring.h"
 #include "app/mainframe.h"
 #include "app/menu.h"
 #include "app/shellstate.h"
@@ -32,6 +31,7 @@
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
+#include "tests/app/runningprogram.h"
 #include "tests/platform/gui/guitestapp.h"
 #include "views/canvas/printout.h"
 #include "views/lists/listexport.h"
@@ -67,18 +67,13 @@ class ListWindow : public ::testing::Test {
     fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples/SoilClass.Tbl", m_folder / "SoilClass.Tbl");
     fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples/sand_si.dat", m_folder / "sand_si.dat");
     fs::current_path(m_folder);
-    m_program = std::make_unique<CVarnet24>();
-    StartupOptions options;
-    options.tableLibraryPath = TABWERK_PATH;
-    options.installCommands = InstallFrameCommands;
-    ASSERT_TRUE(m_program->InitInstance("EXEC=" + (m_folder / "sand_si.dat").string(), options));
+    m_program = runningprogram::Start("EXEC=" + (m_folder / "sand_si.dat").string(), std::nullopt);
+    ASSERT_NE(m_program, nullptr);
     ASSERT_TRUE(m_boxes.boxes().empty());
   }
   void TearDown() override {
     SetPrintDialogHook({});
-    m_program.reset();
-    QCoreApplication::processEvents();
-    FreeDocument();
+    runningprogram::Stop(m_program);
     fs::current_path(m_previous);
     fs::remove_all(m_folder);
   }
