@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
 #include <filesystem>
@@ -120,6 +121,29 @@ TEST_F(ParamPagesFlow, ChangedRoadAndFireSelectionsReachFiguresAndTheSavedFile) 
   CCaliculate calc(&db);
   ASSERT_TRUE(calc.CheckCalcParameters() && calc.RunCalculation());
   EXPECT_EQ(RoadFL(), shown);
+}
+
+// The manufacturing half of the gas page is kept in the saved file: a selection changed there is
+// shown again after the file is closed and reopened.
+TEST_F(ParamPagesFlow, ChangedManufacturingSelectionsComeBackWithTheSavedFile) {
+  MenuWithFile(40002, m_folder / "sand_si.dat");
+  ASSERT_NE(g_Document, nullptr);
+  ClickTab(kSoilPage, kGasPage);
+  ASSERT_TRUE(Page(kGasPage)->isVisible());
+  ChooseByKeys(List(kGasPage, "ComboBox9"), 2);  // level 1 regional factor B
+  auto* kh = Page(kGasPage)->findChild<QLineEdit*>(QStringLiteral("Edit4"));
+  ASSERT_NE(kh, nullptr);
+  const QString shownKh = kh->text();
+
+  const fs::path saved = m_folder / "plant.dat";
+  MenuWithFile(40005, saved);
+  ASSERT_TRUE(Choose(40020));  // close
+  MenuWithFile(40002, saved);
+  ASSERT_NE(g_Document, nullptr);
+  EXPECT_EQ(g_Document->plantL1.alpha2, 2);
+  EXPECT_EQ(List(kGasPage, "ComboBox9")->currentIndex(), 2);
+  EXPECT_EQ(kh->text(), shownKh);
+  EXPECT_NE(shownKh, QStringLiteral("0.21"));  // not the new-document value
 }
 
 }  // namespace
