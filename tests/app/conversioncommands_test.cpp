@@ -1,19 +1,30 @@
 // SPDX-License-Identifier: MIT
-// The conversion commands and the linked run, driven through a stand-in of the main frame; a test
-// window stands in for the linking program.
+// The conversion commands and the linked run, driven through a stand-in of the main frame (a test
+// window stands in for the linking program), then through the menu of the running program.
 #include "app/conversioncommands.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QTableView>
+#include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 
 #include "app/filecommands.h"
+#include "app/mainframe.h"
 #include "app/shellstate.h"
 #include "document/calcmode.h"
 #include "document/import/boreholeimport.h"
 #include "document/import/importsettings.h"
 #include "document/results.h"
+#include "document/textfile.h"
 #include "platform/cp932text.h"
+#include "platform/gui/windowmessage.h"
 #include "tests/app/commandtestenv.h"
+#include "tests/app/realprogram.h"
 #include "tests/document/import/importtestutil.h"
+#include "tests/tables/gridinput.h"
 
 namespace {
 
@@ -157,6 +168,70 @@ TEST_F(ConversionCommandsTest, LinkedImportOfAMissingFileIsSilent) {
   EXPECT_EQ(commands->OnImportLinked(), 0);
   EXPECT_TRUE(boxes.boxes().empty());
   EXPECT_EQ(host->DataFilePath(), "");
+}
+
+}  // namespace
+
+// --- The conversions of the running program, in a program folder laid out as scripts/run.sh
+// --- lays it out, chosen from the menu as a user does.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ConversionInTheProgram : public apptest::RealProgram {
+ protected:
+  void SetUp() override {
+    RealProgram::SetUp();
+    fs::remove(m_folder / "VRN24.INI");  // the shipped one
+    const std::string layout =
+        "bash '" VRN_SOURCE_DIR "/scripts/lay-out-data.sh' '" + m_folder.string() + "'";
+    ASSERT_EQ(std::system(layout.c_str()), 0);
+    ASSERT_TRUE(Start(""));
+  }
+  void TearDown() override {
+    RealProgram::TearDown();
+    FreeBoreholeImport();
+  }
+  // Chooses the conversion command with `file` answering its file dialog; the reference-table
+  // question, when the conversion comes that far, is answered with its default (use the tables).
+  void Convert(int command, const fs::path& file) {
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+    });
+    answer.start();
+    FileDialogHook chooser([file](const FileDialogRequest&) { return file.string(); });
+    ASSERT_TRUE(Choose(command));
+  }
+  void Write(const fs::path& path, const std::string& utf8) {
+    std::ofstream(path, std::ios::binary) << cp932::FromUtf8(utf8);
+  }
+
+  MessageBoxHook m_boxes;
+};
+
+// The layer-name dialog of the soil page (a right click in the name column) offers the names of
+// the laid-out layer-name file.
+TEST_F(ConversionInTheProgram, TheLayerNameDialogListsTheShippedNames) {
+  ASSERT_TRUE(Choose(40001));
+  auto* grid = WidgetOf(Frame()->tablePage(kSoilPage))->findChild<QTableView*>("StringGridLayer");
+  ASSERT_NE(grid, nullptr);
+  gridinput::ClickCell(grid, 2, 2);
+  QStringList names;
+  gridinput::WhenModal([&names](QDialog* dialog) {
+    if (auto* list = dialog->findChild<QListWidget*>())
+      for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
+    dialog->reject();
+  });
+  QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, gridinput::CellCenter(grid, 2, 2));
+  EXPECT_TRUE(m_boxes.boxes().empty()) << m_boxes.boxes()[0].text;
+  const auto lines = ReadTextLines((m_folder / "土質区分.name").string());
+  ASSERT_TRUE(lines && lines->size() >= 40);
+  ASSERT_EQ(names.size(), static_cast<int>(lines->size()));
+  EXPECT_EQ(names.front(), QStringLiteral("表土"));
+  EXPECT_EQ(names[5].toStdString(), cp932::ToUtf8((*lines)[5]));
 }
 
 }  // namespace

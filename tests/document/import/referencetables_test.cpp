@@ -7,6 +7,7 @@
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
 #include "document/filedb.h"
+#include "document/textfile.h"
 #include "importtestutil.h"
 #include "platform/inifile.h"
 
@@ -167,6 +168,14 @@ TEST_F(ReferenceTablesTest, ShippedSoilClassTableCoversRealNamesWithReferenceVal
   for (std::size_t i = 0; i < std::size(first); ++i) {
     EXPECT_EQ(db.SoilClasses()[i].name, Sjis(first[i].first)) << i;
     EXPECT_EQ(db.SoilClasses()[i].code, first[i].second) << first[i].first;
+  }
+  // The layer-name list offers names of the table.
+  const auto lines = ReadTextLines(samples + "/土質区分.name");
+  ASSERT_TRUE(lines && lines->size() >= 40);
+  for (const std::string& line : *lines) {
+    int code = kSoilCodeNotFound;
+    db.SoilCodeFromName(line, &code);
+    EXPECT_NE(code, kSoilCodeNotFound) << cp932::ToUtf8(line);
   }
 }
 
