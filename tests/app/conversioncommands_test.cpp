@@ -60,6 +60,15 @@ class ConversionCommandsTest : public CommandTest {
     CommandTest::TearDown();
   }
 
+  // This folder has no soil class table: after a conversion one box names the layers, which got no
+  // unit weights. Forgets the box.
+  void ExpectLayersWithoutSoilClassNamed() {
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].caption, "データ変換");
+    EXPECT_NE(boxes.boxes()[0].text.find("地層 1："), std::string::npos) << boxes.boxes()[0].text;
+    boxes.clear();
+  }
+
   std::unique_ptr<CFileCommands> files;
   std::unique_ptr<CConversionCommands> commands;
   int waterAsked = 0;
@@ -83,7 +92,7 @@ TEST_F(ConversionCommandsTest, BoreholeConversionOpensTheConvertedFile) {
   EXPECT_EQ(g_Document->testCount, 20);
   ASSERT_FALSE(host->menuStates.empty());
   EXPECT_EQ(host->menuStates.back(), menustate::kOpened);
-  EXPECT_TRUE(boxes.boxes().empty());
+  ExpectLayersWithoutSoilClassNamed();
 
   // Converting again asks before replacing the project file; "No" keeps it and the document.
   BoringRecord* shown = g_Document;
@@ -111,6 +120,7 @@ TEST_F(ConversionCommandsTest, GroundMapConversionAndRefusedBoreholes) {
   ASSERT_TRUE(g_Document);
   EXPECT_EQ(g_Document->layerCount, 2);
   EXPECT_NEAR(g_Document->groundwaterDepth, 1.5, 1e-9);
+  ExpectLayersWithoutSoilClassNamed();
 
   // A cancelled dialog changes nothing.
   AnswerFileDialogs(std::nullopt);
@@ -145,7 +155,7 @@ TEST_F(ConversionCommandsTest, LinkedRunImportsAndWritesTheCsvBesideTheBorehole)
   EXPECT_EQ(host->DataFileName(), "B-1.DAT");
   ASSERT_TRUE(g_Document);
   EXPECT_EQ(g_Document->testCount, 15);
-  EXPECT_TRUE(boxes.boxes().empty());
+  ExpectLayersWithoutSoilClassNamed();
 
   // Without a building 1988/2001 result no CSV is written.
   WriteLinkedResultCsv();
@@ -232,6 +242,74 @@ TEST_F(ConversionInTheProgram, TheLayerNameDialogListsTheShippedNames) {
   ASSERT_EQ(names.size(), static_cast<int>(lines->size()));
   EXPECT_EQ(names.front(), QStringLiteral("表土"));
   EXPECT_EQ(names[5].toStdString(), cp932::ToUtf8((*lines)[5]));
+}
+
+// An exchange XML borehole (version 3.00) of the given layers (bottom, name), a test per layer and
+// the groundwater at 1.2 m.
+std::string BoreholeXml(const std::vector<std::pair<double, std::string>>& layers) {
+  std::string xml =
+      "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<ボーリング情報 DTD_version=\"3.00\">"
+      "<標題情報><調査基本情報><調査名>名称確認</調査名><ボーリング名>N-1</ボーリング名></調査基本情報>"
+      "</標題情報><コア情報>\n";
+  double top = 0.0;
+  for (const auto& [bottom, name] : layers) {
+    xml += "<岩石土区分><岩石土区分_下端深度>" + std::to_string(bottom) +
+           "</岩石土区分_下端深度><岩石土区分_岩石土名>" + name + "</岩石土区分_岩石土名></岩石土区分>\n";
+    xml += "<標準貫入試験><標準貫入試験_開始深度>" + std::to_string(top + 0.15) +
+           "</標準貫入試験_開始深度><標準貫入試験_合計打撃回数>8</標準貫入試験_合計打撃回数>"
+           "<標準貫入試験_合計貫入量>30</標準貫入試験_合計貫入量></標準貫入試験>\n";
+    top = bottom;
+  }
+  return xml +
+         "<孔内水位><孔内水位_孔内水位>1.2</孔内水位_孔内水位></孔内水位></コア情報></ボーリング情報>\n";
+}
+
+// A layer whose name is not in the soil class table gets no unit weight: every conversion of the
+// menu names such layers in one box once the borehole is open, with their numbers as the soil page
+// counts them; a long list is cut. Names of the shipped table need no word.
+TEST_F(ConversionInTheProgram, LayersWithoutASoilClassAreNamedAfterTheConversion) {
+  std::vector<std::pair<double, std::string>> layers = {
+      {1.0, "盛土(砂礫)"}, {2.0, "謎の土1"}, {3.0, "砂混りシルト"}};
+  for (int i = 2; i <= 15; ++i) layers.push_back({3.0 + i, "謎の土" + std::to_string(i)});
+  Write(m_folder / "many.xml", BoreholeXml(layers));
+  Convert(40003, m_folder / "many.xml");
+  ASSERT_NE(g_Document, nullptr);
+  ASSERT_EQ(g_Document->layerCount, 17);
+  EXPECT_GT(g_Document->gammaT[0], 0.0);
+  EXPECT_EQ(g_Document->gammaT[1], 0.0);
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  const MessageBoxRequest& box = m_boxes.boxes()[0];
+  EXPECT_EQ(box.caption, "データ変換");
+  EXPECT_NE(box.text.find("土質区分テーブルにない"), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find("γt、γsatを入力"), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find("地層 2：謎の土1\n"), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find("地層 14：謎の土12\n"), std::string::npos) << box.text;
+  EXPECT_EQ(box.text.find("謎の土13"), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find("ほか 3 層"), std::string::npos) << box.text;
+  EXPECT_EQ(box.text.find("盛土"), std::string::npos) << box.text;
+  EXPECT_EQ(box.text.find("砂混りシルト"), std::string::npos) << box.text;
+
+  // The other readers: a log text and a ground-map text, each with one unknown name.
+  m_boxes.clear();
+  std::string log = "LOG\n調査\n\n\n\nL-1\n";
+  for (int line = 7; line <= 21; ++line) log += line == 20 ? "1.5\n" : "x\n";
+  log += "2.5 ローム層\n-1\n5.0 砂\n-1\n-1\n1.15 1.45 3 10 4 10 5 10\n3.15 3.45 3 10 4 10 5 10\n-1\n";
+  Write(m_folder / "log.db", log);
+  Convert(40003, m_folder / "log.db");
+  Write(m_folder / "map.txt",
+        "ID 地点\nx\nx\n標高 5\n水位 1.5\nx\nx\nx\n砂, 0.00,1.50,12\n泥灰, 1.50,3.00,4\n");
+  Convert(40073, m_folder / "map.txt");
+  ASSERT_EQ(m_boxes.boxes().size(), 2u);
+  EXPECT_NE(m_boxes.boxes()[0].text.find("地層 1：ローム層"), std::string::npos) << m_boxes.boxes()[0].text;
+  EXPECT_EQ(m_boxes.boxes()[0].text.find("地層 2"), std::string::npos) << m_boxes.boxes()[0].text;
+  EXPECT_NE(m_boxes.boxes()[1].text.find("地層 2：泥灰"), std::string::npos) << m_boxes.boxes()[1].text;
+
+  // A real borehole whose names the shipped table all knows converts without a word.
+  m_boxes.clear();
+  fs::copy_file(importtest::FixturePath("sjis_v400_shiga.xml"), m_folder / "shiga.xml");
+  Convert(40003, m_folder / "shiga.xml");
+  EXPECT_EQ(g_CurrentDataName, "shiga.DAT");
+  EXPECT_TRUE(m_boxes.boxes().empty()) << m_boxes.boxes()[0].text;
 }
 
 }  // namespace
