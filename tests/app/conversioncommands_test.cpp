@@ -312,4 +312,20 @@ TEST_F(ConversionInTheProgram, LayersWithoutASoilClassAreNamedAfterTheConversion
   EXPECT_TRUE(m_boxes.boxes().empty()) << m_boxes.boxes()[0].text;
 }
 
+// An exchange XML chosen in the ground-map conversion is refused with a word: no layers of
+// garbage, no project file.
+TEST_F(ConversionInTheProgram, TheGroundMapConversionRefusesAnotherKindOfFile) {
+  fs::copy_file(importtest::FixturePath("sjis_v400_shiga.xml"), m_folder / "shiga.xml");
+  Convert(40073, m_folder / "shiga.xml");
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  const MessageBoxRequest& box = m_boxes.boxes()[0];
+  EXPECT_EQ(box.caption, "データファイルエラー");
+  EXPECT_NE(box.text.find("電子地盤図"), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find((m_folder / "shiga.xml").string()), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find("9行目"), std::string::npos) << box.text;
+  EXPECT_FALSE(fs::exists(m_folder / "shiga.DAT"));
+  EXPECT_EQ(g_Document, nullptr);
+  EXPECT_EQ(g_CurrentDataName, "");
+}
+
 }  // namespace
