@@ -328,4 +328,33 @@ TEST_F(ConversionInTheProgram, TheGroundMapConversionRefusesAnotherKindOfFile) {
   EXPECT_EQ(g_CurrentDataName, "");
 }
 
+// An exchange XML that does not parse, or is empty, is named with the line in Japanese; the
+// parser's text may follow.
+TEST_F(ConversionInTheProgram, XmlReadErrorsNameTheFileAndTheLineInJapanese) {
+  Write(m_folder / "broken.xml",
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<ボーリング情報 DTD_version=\"3.00\">\n<コア情報>\n"
+        "</ボーリング情報>\n");
+  Write(m_folder / "empty.xml", "");
+  struct Case {
+    const char* file;
+    std::string start;  // the box's text begins with it
+    const char* part;   // and holds this
+  } cases[] = {
+      {"broken.xml", "XMLファイル " + (m_folder / "broken.xml").string() + " の 4 行目に",
+       "4行目: </ボーリング情報>"},
+      {"empty.xml", "XMLファイル " + (m_folder / "empty.xml").string() + " は空です。", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    m_boxes.clear();
+    Convert(40003, m_folder / c.file);
+    ASSERT_EQ(m_boxes.boxes().size(), 1u);
+    const MessageBoxRequest& box = m_boxes.boxes()[0];
+    EXPECT_EQ(box.caption, "ファイルエラー！");
+    EXPECT_EQ(box.text.rfind(c.start, 0), 0u) << box.text;
+    EXPECT_NE(box.text.find(c.part), std::string::npos) << box.text;
+    EXPECT_EQ(g_Document, nullptr);
+  }
+}
+
 }  // namespace
