@@ -18,3 +18,5 @@ cp -f "$root/samples/VRN24.BMP" "$program/"
 for file in VRN24.INI SoilClass.Tbl VrnPrm2.Tbl VrnPrm2SI.Tbl VrnPrm1.Mtl; do
   [ -e "$program/$file" ] || cp "$root/samples/$file" "$program/$file"
 done
+# The soil names that the layer-name dialog of the soil page offers ([SOIL_TYPE] PATH), the user's too.
+[ -e "$program/土質区分.name" ] || cp "$root/samples/土質区分.name" "$program/土質区分.name"

@@ -25,9 +25,13 @@ constexpr double kNoWaterRecord = -9999.0;
 // Liquefaction is judged down to this depth (m); a conversion keeps one layer and one test below it.
 constexpr double kJudgementDepth = 20.0;
 
+// The soil code of a layer whose name is not in the soil class table; the converted project file
+// keeps it.
+constexpr std::int32_t kSoilCodeNotFound = -1;
+
 struct ImportLayerNode {
   double bottom = 0.0;
-  std::int32_t soilCode = -1;  // -1 while the name is not in the soil class table
+  std::int32_t soilCode = kSoilCodeNotFound;
   std::string soilName;
   std::string geologyUnit;  // empty until the geology unit file assigns one
 };

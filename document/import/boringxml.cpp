@@ -6,6 +6,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -47,9 +48,11 @@ enum Mode {
 };
 
 struct ParseFailure {
+  enum Kind { kUnreadable, kEmpty, kMalformed };
+  Kind kind = kMalformed;
   std::string url;
-  std::string reason;
-  int line = 0;
+  std::string reason;  // the system's or the parser's own text (English)
+  int line = 0;        // 0 when the parser names none
   std::string sourceText;
 };
 
@@ -373,9 +376,36 @@ std::string LineOf(const std::string& text, int line) {
   return current;
 }
 
+// At most maxBytes of UTF-8 text, cut before a character; "…" marks the cut.
+std::string ShortenedUtf8(const std::string& text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  std::size_t cut = maxBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "…";
+}
+
+// The file and the line in Japanese first; the parser's English text only after them.
 void ShowXmlParseError(const ParseFailure& f) {
-  std::string text = f.url + "\n" + f.reason + "\n" + std::to_string(f.line) + "行目 " + f.sourceText;
+  std::string text;
+  if (f.kind == ParseFailure::kUnreadable) {
+    text = "XMLファイル " + f.url + " を開けません。";
+  } else if (f.kind == ParseFailure::kEmpty) {
+    text = "XMLファイル " + f.url + " は空です。";
+  } else if (f.line > 0) {
+    text = "XMLファイル " + f.url + " の " + std::to_string(f.line) +
+           " 行目に XML の書式の誤りがあります。\n" + std::to_string(f.line) +
+           "行目: " + ShortenedUtf8(f.sourceText, 120);
+  } else {
+    text = "XMLファイル " + f.url + " は XML の書式ではありません。";
+  }
+  if (!f.reason.empty()) text += "\n（" + f.reason + "）";
   ShowMessageBox(ImportMessageOwner(), text, "ファイルエラー！", mb::kOk | mb::kIconStop);
+}
+
+// Nothing but blanks and line ends, after a byte order mark.
+bool IsBlankText(const std::string& bytes) {
+  const std::size_t start = bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+  return bytes.find_first_not_of(" \t\r\n", start) == std::string::npos;
 }
 
 struct DocDeleter {
@@ -389,11 +419,17 @@ DocPtr ParseFile(const std::string& path) {
   failure.url = path;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
+    failure.kind = ParseFailure::kUnreadable;
     failure.reason = std::strerror(errno);
     ShowXmlParseError(failure);
     return nullptr;
   }
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (IsBlankText(bytes)) {
+    failure.kind = ParseFailure::kEmpty;
+    ShowXmlParseError(failure);
+    return nullptr;
+  }
   const char* encoding = nullptr;
   bool cp932Source = false;
   if (IsShiftJisName(DeclaredEncoding(bytes))) {
@@ -409,8 +445,8 @@ DocPtr ParseFile(const std::string& path) {
   xmlSetExternalEntityLoader(previous);
   if (!doc) {
     std::string line = LineOf(bytes, failure.line);
+    line.erase(0, std::min(line.size(), line.find_first_not_of(" \t")));  // the indentation says nothing
     failure.sourceText = cp932Source ? cp932::ToUtf8(line) : line;
-    if (failure.reason.empty()) failure.reason = "XML";
     ShowXmlParseError(failure);
   }
   return DocPtr(doc);

@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "document/ascii.h"
+#include "document/import/importsettings.h"
 #include "document/textfile.h"
 #include "platform/cp932text.h"
+#include "platform/messagebox.h"
 
 namespace {
 
@@ -24,7 +26,17 @@ std::optional<double> LabelledNumber(const std::string& line) {
   return CAscii::ReadReal(line, pos);
 }
 
-void ReadRow(const std::string& line, BoreholeImportRecord& record, const SoilCodeLookup& lookup) {
+// Reads the number at pos; false when the field holds no digit (a file of another format).
+bool ReadNumber(const std::string& line, int& pos, double& value) {
+  const int from = pos;
+  value = CAscii::ReadReal(line, pos);
+  for (int i = from; i < pos; ++i)
+    if (line[static_cast<std::size_t>(i)] >= '0' && line[static_cast<std::size_t>(i)] <= '9') return true;
+  return false;
+}
+
+// One row "name, top, bottom, N"; false when the three numbers are not there.
+bool ReadRow(const std::string& line, BoreholeImportRecord& record, const SoilCodeLookup& lookup) {
   ImportLayerNode layer;
   ImportSptNode test;
   int pos = CAscii::SkipBlanks(line, 0);
@@ -34,16 +46,19 @@ void ReadRow(const std::string& line, BoreholeImportRecord& record, const SoilCo
     layer.soilName = ImportText(name, kImportSoilNameBytes);
     if (lookup) lookup(layer.soilName, &layer.soilCode);
   }
+  double n = 0.0;
   pos = CAscii::SkipBlanks(line, SkipOne(line, pos));
-  test.top = CAscii::ReadReal(line, pos);
+  if (!ReadNumber(line, pos, test.top)) return false;
   pos = CAscii::SkipBlanks(line, SkipOne(line, pos));
-  layer.bottom = CAscii::ReadReal(line, pos);
+  if (!ReadNumber(line, pos, layer.bottom)) return false;
   test.bottom = layer.bottom;
   pos = CAscii::SkipBlanks(line, SkipOne(line, pos));
-  test.blows = ImportCount(CAscii::ReadReal(line, pos));
+  if (!ReadNumber(line, pos, n)) return false;
+  test.blows = ImportCount(n);
   test.penetration = 30;
   record.layerList.push_back(std::move(layer));
   record.sptList.push_back(test);
+  return true;
 }
 
 }  // namespace
@@ -73,7 +88,16 @@ int ImportGroundMapText(const std::string& path, const SoilCodeLookup& lookup) {
     } else if (number >= kFirstRowLine) {
       // An empty row is no layer (a blank line at the end of a file would add one at 0 m).
       if (CAscii::SkipBlanks(line, 0) >= CAscii::LineEnd(line)) continue;
-      ReadRow(line, record, lookup);
+      if (!ReadRow(line, record, lookup)) {
+        // Another kind of file chosen by mistake (an exchange XML, a log text) would become layers
+        // and tests of garbage.
+        ShowMessageBox(ImportMessageOwner(),
+                       "電子地盤図の地盤モデル出力ファイルではありません。\nファイル: " + path + "\n" +
+                           std::to_string(number) +
+                           "行目が「土質名, 上端深度, 下端深度, Ｎ値」の行ではありません。",
+                       "データファイルエラー", mb::kOk | mb::kIconStop);
+        return 0;
+      }
     }
   }
   return 1;

@@ -9,5 +9,6 @@
 #include "document/import/boreholeimport.h"
 
 // Starts a new import record and fills it. 1 when the file was read to its end, 0 when it cannot be
-// opened (no message). Empty rows are passed over.
+// opened (no message) or when a row from line 9 on does not hold the name and three numbers (the
+// file is of another format: a message names the file and the line). Empty rows are passed over.
 int ImportGroundMapText(const std::string& path, const SoilCodeLookup& lookup);

@@ -1,19 +1,30 @@
 // SPDX-License-Identifier: MIT
-// The conversion commands and the linked run, driven through a stand-in of the main frame; a test
-// window stands in for the linking program.
+// The conversion commands and the linked run, driven through a stand-in of the main frame (a test
+// window stands in for the linking program), then through the menu of the running program.
 #include "app/conversioncommands.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QTableView>
+#include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 
 #include "app/filecommands.h"
+#include "app/mainframe.h"
 #include "app/shellstate.h"
 #include "document/calcmode.h"
 #include "document/import/boreholeimport.h"
 #include "document/import/importsettings.h"
 #include "document/results.h"
+#include "document/textfile.h"
 #include "platform/cp932text.h"
+#include "platform/gui/windowmessage.h"
 #include "tests/app/commandtestenv.h"
+#include "tests/app/realprogram.h"
 #include "tests/document/import/importtestutil.h"
+#include "tests/tables/gridinput.h"
 
 namespace {
 
@@ -49,6 +60,15 @@ class ConversionCommandsTest : public CommandTest {
     CommandTest::TearDown();
   }
 
+  // This folder has no soil class table: after a conversion one box names the layers, which got no
+  // unit weights. Forgets the box.
+  void ExpectLayersWithoutSoilClassNamed() {
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].caption, "データ変換");
+    EXPECT_NE(boxes.boxes()[0].text.find("地層 1："), std::string::npos) << boxes.boxes()[0].text;
+    boxes.clear();
+  }
+
   std::unique_ptr<CFileCommands> files;
   std::unique_ptr<CConversionCommands> commands;
   int waterAsked = 0;
@@ -72,7 +92,7 @@ TEST_F(ConversionCommandsTest, BoreholeConversionOpensTheConvertedFile) {
   EXPECT_EQ(g_Document->testCount, 20);
   ASSERT_FALSE(host->menuStates.empty());
   EXPECT_EQ(host->menuStates.back(), menustate::kOpened);
-  EXPECT_TRUE(boxes.boxes().empty());
+  ExpectLayersWithoutSoilClassNamed();
 
   // Converting again asks before replacing the project file; "No" keeps it and the document.
   BoringRecord* shown = g_Document;
@@ -100,6 +120,7 @@ TEST_F(ConversionCommandsTest, GroundMapConversionAndRefusedBoreholes) {
   ASSERT_TRUE(g_Document);
   EXPECT_EQ(g_Document->layerCount, 2);
   EXPECT_NEAR(g_Document->groundwaterDepth, 1.5, 1e-9);
+  ExpectLayersWithoutSoilClassNamed();
 
   // A cancelled dialog changes nothing.
   AnswerFileDialogs(std::nullopt);
@@ -134,7 +155,7 @@ TEST_F(ConversionCommandsTest, LinkedRunImportsAndWritesTheCsvBesideTheBorehole)
   EXPECT_EQ(host->DataFileName(), "B-1.DAT");
   ASSERT_TRUE(g_Document);
   EXPECT_EQ(g_Document->testCount, 15);
-  EXPECT_TRUE(boxes.boxes().empty());
+  ExpectLayersWithoutSoilClassNamed();
 
   // Without a building 1988/2001 result no CSV is written.
   WriteLinkedResultCsv();
@@ -157,6 +178,183 @@ TEST_F(ConversionCommandsTest, LinkedImportOfAMissingFileIsSilent) {
   EXPECT_EQ(commands->OnImportLinked(), 0);
   EXPECT_TRUE(boxes.boxes().empty());
   EXPECT_EQ(host->DataFilePath(), "");
+}
+
+}  // namespace
+
+// --- The conversions of the running program, in a program folder laid out as scripts/run.sh
+// --- lays it out, chosen from the menu as a user does.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ConversionInTheProgram : public apptest::RealProgram {
+ protected:
+  void SetUp() override {
+    RealProgram::SetUp();
+    fs::remove(m_folder / "VRN24.INI");  // the shipped one
+    const std::string layout =
+        "bash '" VRN_SOURCE_DIR "/scripts/lay-out-data.sh' '" + m_folder.string() + "'";
+    ASSERT_EQ(std::system(layout.c_str()), 0);
+    ASSERT_TRUE(Start(""));
+  }
+  void TearDown() override {
+    RealProgram::TearDown();
+    FreeBoreholeImport();
+  }
+  // Chooses the conversion command with `file` answering its file dialog; the reference-table
+  // question, when the conversion comes that far, is answered with its default (use the tables).
+  void Convert(int command, const fs::path& file) {
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+    });
+    answer.start();
+    FileDialogHook chooser([file](const FileDialogRequest&) { return file.string(); });
+    ASSERT_TRUE(Choose(command));
+  }
+  void Write(const fs::path& path, const std::string& utf8) {
+    std::ofstream(path, std::ios::binary) << cp932::FromUtf8(utf8);
+  }
+
+  MessageBoxHook m_boxes;
+};
+
+// The layer-name dialog of the soil page (a right click in the name column) offers the names of
+// the laid-out layer-name file.
+TEST_F(ConversionInTheProgram, TheLayerNameDialogListsTheShippedNames) {
+  ASSERT_TRUE(Choose(40001));
+  auto* grid = WidgetOf(Frame()->tablePage(kSoilPage))->findChild<QTableView*>("StringGridLayer");
+  ASSERT_NE(grid, nullptr);
+  gridinput::ClickCell(grid, 2, 2);
+  QStringList names;
+  gridinput::WhenModal([&names](QDialog* dialog) {
+    if (auto* list = dialog->findChild<QListWidget*>())
+      for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
+    dialog->reject();
+  });
+  QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, gridinput::CellCenter(grid, 2, 2));
+  EXPECT_TRUE(m_boxes.boxes().empty()) << m_boxes.boxes()[0].text;
+  const auto lines = ReadTextLines((m_folder / "土質区分.name").string());
+  ASSERT_TRUE(lines && lines->size() >= 40);
+  ASSERT_EQ(names.size(), static_cast<int>(lines->size()));
+  EXPECT_EQ(names.front(), QStringLiteral("表土"));
+  EXPECT_EQ(names[5].toStdString(), cp932::ToUtf8((*lines)[5]));
+}
+
+// An exchange XML borehole (version 3.00) of the given layers (bottom, name), a test per layer and
+// the groundwater at 1.2 m.
+std::string BoreholeXml(const std::vector<std::pair<double, std::string>>& layers) {
+  std::string xml =
+      "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<ボーリング情報 DTD_version=\"3.00\">"
+      "<標題情報><調査基本情報><調査名>名称確認</調査名><ボーリング名>N-1</ボーリング名></調査基本情報>"
+      "</標題情報><コア情報>\n";
+  double top = 0.0;
+  for (const auto& [bottom, name] : layers) {
+    xml += "<岩石土区分><岩石土区分_下端深度>" + std::to_string(bottom) +
+           "</岩石土区分_下端深度><岩石土区分_岩石土名>" + name + "</岩石土区分_岩石土名></岩石土区分>\n";
+    xml += "<標準貫入試験><標準貫入試験_開始深度>" + std::to_string(top + 0.15) +
+           "</標準貫入試験_開始深度><標準貫入試験_合計打撃回数>8</標準貫入試験_合計打撃回数>"
+           "<標準貫入試験_合計貫入量>30</標準貫入試験_合計貫入量></標準貫入試験>\n";
+    top = bottom;
+  }
+  return xml +
+         "<孔内水位><孔内水位_孔内水位>1.2</孔内水位_孔内水位></孔内水位></コア情報></ボーリング情報>\n";
+}
+
+// A layer whose name is not in the soil class table gets no unit weight: every conversion of the
+// menu names such layers in one box once the borehole is open, with their numbers as the soil page
+// counts them; a long list is cut. Names of the shipped table need no word.
+TEST_F(ConversionInTheProgram, LayersWithoutASoilClassAreNamedAfterTheConversion) {
+  std::vector<std::pair<double, std::string>> layers = {
+      {1.0, "盛土(砂礫)"}, {2.0, "謎の土1"}, {3.0, "砂混りシルト"}};
+  for (int i = 2; i <= 15; ++i) layers.push_back({3.0 + i, "謎の土" + std::to_string(i)});
+  Write(m_folder / "many.xml", BoreholeXml(layers));
+  Convert(40003, m_folder / "many.xml");
+  ASSERT_NE(g_Document, nullptr);
+  ASSERT_EQ(g_Document->layerCount, 17);
+  EXPECT_GT(g_Document->gammaT[0], 0.0);
+  EXPECT_EQ(g_Document->gammaT[1], 0.0);
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  const MessageBoxRequest& box = m_boxes.boxes()[0];
+  EXPECT_EQ(box.caption, "データ変換");
+  EXPECT_NE(box.text.find("土質区分テーブルにない"), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find("γt、γsatを入力"), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find("地層 2：謎の土1\n"), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find("地層 14：謎の土12\n"), std::string::npos) << box.text;
+  EXPECT_EQ(box.text.find("謎の土13"), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find("ほか 3 層"), std::string::npos) << box.text;
+  EXPECT_EQ(box.text.find("盛土"), std::string::npos) << box.text;
+  EXPECT_EQ(box.text.find("砂混りシルト"), std::string::npos) << box.text;
+
+  // The other readers: a log text and a ground-map text, each with one unknown name.
+  m_boxes.clear();
+  std::string log = "LOG\n調査\n\n\n\nL-1\n";
+  for (int line = 7; line <= 21; ++line) log += line == 20 ? "1.5\n" : "x\n";
+  log += "2.5 ローム層\n-1\n5.0 砂\n-1\n-1\n1.15 1.45 3 10 4 10 5 10\n3.15 3.45 3 10 4 10 5 10\n-1\n";
+  Write(m_folder / "log.db", log);
+  Convert(40003, m_folder / "log.db");
+  Write(m_folder / "map.txt",
+        "ID 地点\nx\nx\n標高 5\n水位 1.5\nx\nx\nx\n砂, 0.00,1.50,12\n泥灰, 1.50,3.00,4\n");
+  Convert(40073, m_folder / "map.txt");
+  ASSERT_EQ(m_boxes.boxes().size(), 2u);
+  EXPECT_NE(m_boxes.boxes()[0].text.find("地層 1：ローム層"), std::string::npos) << m_boxes.boxes()[0].text;
+  EXPECT_EQ(m_boxes.boxes()[0].text.find("地層 2"), std::string::npos) << m_boxes.boxes()[0].text;
+  EXPECT_NE(m_boxes.boxes()[1].text.find("地層 2：泥灰"), std::string::npos) << m_boxes.boxes()[1].text;
+
+  // A real borehole whose names the shipped table all knows converts without a word.
+  m_boxes.clear();
+  fs::copy_file(importtest::FixturePath("sjis_v400_shiga.xml"), m_folder / "shiga.xml");
+  Convert(40003, m_folder / "shiga.xml");
+  EXPECT_EQ(g_CurrentDataName, "shiga.DAT");
+  EXPECT_TRUE(m_boxes.boxes().empty()) << m_boxes.boxes()[0].text;
+}
+
+// An exchange XML chosen in the ground-map conversion is refused with a word: no layers of
+// garbage, no project file.
+TEST_F(ConversionInTheProgram, TheGroundMapConversionRefusesAnotherKindOfFile) {
+  fs::copy_file(importtest::FixturePath("sjis_v400_shiga.xml"), m_folder / "shiga.xml");
+  Convert(40073, m_folder / "shiga.xml");
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  const MessageBoxRequest& box = m_boxes.boxes()[0];
+  EXPECT_EQ(box.caption, "データファイルエラー");
+  EXPECT_NE(box.text.find("電子地盤図"), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find((m_folder / "shiga.xml").string()), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find("9行目"), std::string::npos) << box.text;
+  EXPECT_FALSE(fs::exists(m_folder / "shiga.DAT"));
+  EXPECT_EQ(g_Document, nullptr);
+  EXPECT_EQ(g_CurrentDataName, "");
+}
+
+// An exchange XML that does not parse, or is empty, is named with the line in Japanese; the
+// parser's text may follow.
+TEST_F(ConversionInTheProgram, XmlReadErrorsNameTheFileAndTheLineInJapanese) {
+  Write(m_folder / "broken.xml",
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<ボーリング情報 DTD_version=\"3.00\">\n<コア情報>\n"
+        "</ボーリング情報>\n");
+  Write(m_folder / "empty.xml", "");
+  struct Case {
+    const char* file;
+    std::string start;  // the box's text begins with it
+    const char* part;   // and holds this
+  } cases[] = {
+      {"broken.xml", "XMLファイル " + (m_folder / "broken.xml").string() + " の 4 行目に",
+       "4行目: </ボーリング情報>"},
+      {"empty.xml", "XMLファイル " + (m_folder / "empty.xml").string() + " は空です。", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    m_boxes.clear();
+    Convert(40003, m_folder / c.file);
+    ASSERT_EQ(m_boxes.boxes().size(), 1u);
+    const MessageBoxRequest& box = m_boxes.boxes()[0];
+    EXPECT_EQ(box.caption, "ファイルエラー！");
+    EXPECT_EQ(box.text.rfind(c.start, 0), 0u) << box.text;
+    EXPECT_NE(box.text.find(c.part), std::string::npos) << box.text;
+    EXPECT_EQ(g_Document, nullptr);
+  }
 }
 
 }  // namespace

@@ -168,8 +168,9 @@ TEST_F(BoringXmlTest, BadFilesAreReportedAndLoseNothing) {
       {"broken.xml",
        Sjis("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<ボーリング情報 "
             "DTD_version=\"3.00\">\n<コア情報>\n</ボーリング情報>\n"),
-       1, "ファイルエラー！", "行目 </ボーリング情報>"},
-      {"missing.xml", "", 1, "ファイルエラー！", "missing.xml"},
+       1, "ファイルエラー！", "4行目: </ボーリング情報>"},
+      {"blank.xml", " \r\n", 1, "ファイルエラー！", "blank.xml は空です。"},
+      {"missing.xml", "", 1, "ファイルエラー！", "missing.xml を開けません。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

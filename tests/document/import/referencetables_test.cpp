@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "document/asciidb.h"
 #include "document/boringrecord.h"
+#include "document/filedb.h"
+#include "document/textfile.h"
 #include "importtestutil.h"
 #include "platform/inifile.h"
 
@@ -101,6 +104,79 @@ TEST_F(ReferenceTablesTest, SettingPathsResolveAgainstTheProgramFolder) {
   std::filesystem::current_path(before);
   EXPECT_EQ(read, 1);
   EXPECT_EQ(g_SoilParamList.size(), 1u);
+}
+
+// The shipped soil class table gives the layer names of real borehole logs a code, and every code
+// of it lies in a range whose soil kind has typical values in both shipped parameter tables, so a
+// converted layer gets unit weights. Names of public boreholes and of the engineering
+// classification, with the soil kind they must get.
+TEST_F(ReferenceTablesTest, ShippedSoilClassTableCoversRealNamesWithReferenceValues) {
+  const std::string samples = VRN_SOURCE_DIR "/samples";
+  LoadImportSettings(samples, "VRN24.INI");
+  CAsciiDB db;
+  CFileDB(db, samples, "SoilClass.Tbl").ReadSoilClassTable();
+  ASSERT_GT(db.SoilClasses().size(), 500u);
+
+  const std::pair<const char*, std::vector<const char*>> kinds[] = {
+      {"S", {"砂", "細砂", "中砂", "礫混じり砂", "礫混り砂", "礫質砂"}},
+      {"SF",
+       {"シルト混り砂", "シルト質砂", "粘土質砂", "細粒分まじり砂", "礫混じりシルト質砂", "砂質土",
+        "礫混り砂質土"}},
+      {"M", {"シルト", "砂混じりシルト", "砂混りシルト", "砂質シルト", "礫混りシルト"}},
+      {"C",
+       {"粘土", "砂質粘土", "粘性土", "シルト質粘性土", "有機質粘土", "ローム", "火山灰質粘土",
+        "粘土・礫混じり"}},
+      {"G",
+       {"礫", "砂礫", "礫質土", "粘土質礫質土", "玉石混じり砂礫", "玉石混り砂礫", "シルト混じり砂礫",
+        "シルト質砂礫", "粘土質砂礫", "転石"}},
+      {"O", {"有機質土", "腐植土", "泥炭"}},
+      {"F",
+       {"表土", "盛土", "埋土", "盛土(砂礫)", "盛土・砂質シルト", "盛土（粘土質砂）", "盛土・シルト混じり砂",
+        "盛土(粘土混り砂礫)", "盛土(礫混りシルト)", "埋土・砂"}},
+      {"R",
+       {"砂岩", "頁岩", "粘板岩", "風化粘板岩", "砂岩頁岩互層", "凝灰角礫岩", "強風化花崗岩", "花崗岩風化帯",
+        "花崗閃緑岩", "珪質泥岩", "かんらん岩"}},
+  };
+  for (int unit : {0, 1}) {
+    SCOPED_TRACE(unit == 0 ? "SI" : "CGS");
+    g_DisplayUnit = unit;
+    FreeSoilParamList();
+    ASSERT_EQ(ReadReferenceTables(), 1);
+    for (const auto& [kind, names] : kinds) {
+      for (const char* name : names) {
+        int code = kSoilCodeNotFound;
+        db.SoilCodeFromName(Sjis(name), &code);
+        const SoilParamNode* record = ReferenceRecordForCode(code);
+        ASSERT_NE(record, nullptr) << name << " " << code;
+        EXPECT_EQ(record->key, kind) << name << " " << code;
+      }
+    }
+    for (const SoilClassEntry& entry : db.SoilClasses()) {
+      const SoilParamNode* record = ReferenceRecordForCode(entry.code);
+      ASSERT_NE(record, nullptr) << cp932::ToUtf8(entry.name) << " " << entry.code;
+      EXPECT_GT(record->gammaT, 0.0) << cp932::ToUtf8(entry.name);
+    }
+  }
+  // The names the table has always had keep their codes.
+  const std::pair<const char*, int> first[] = {
+      {"礫", 100},           {"砂礫", 200},         {"礫混じり砂", 320}, {"砂", 300},
+      {"細砂", 301},         {"中砂", 302},         {"粗砂", 304},       {"シルト混じり砂", 350},
+      {"シルト", 500},       {"粘土質シルト", 530}, {"粘土", 600},       {"シルト質粘土", 650},
+      {"有機質土", 700},     {"腐植土", 701},       {"盛土", 800},       {"埋土", 802},
+      {"砂質シルト", 10500}, {"砂質粘土", 10600},   {"粘土質砂", 20300}, {"礫質砂", 10100},
+  };
+  for (std::size_t i = 0; i < std::size(first); ++i) {
+    EXPECT_EQ(db.SoilClasses()[i].name, Sjis(first[i].first)) << i;
+    EXPECT_EQ(db.SoilClasses()[i].code, first[i].second) << first[i].first;
+  }
+  // The layer-name list offers names of the table.
+  const auto lines = ReadTextLines(samples + "/土質区分.name");
+  ASSERT_TRUE(lines && lines->size() >= 40);
+  for (const std::string& line : *lines) {
+    int code = kSoilCodeNotFound;
+    db.SoilCodeFromName(line, &code);
+    EXPECT_NE(code, kSoilCodeNotFound) << cp932::ToUtf8(line);
+  }
 }
 
 TEST_F(ReferenceTablesTest, FindReferenceRecordByTheLayerAtMidDepth) {

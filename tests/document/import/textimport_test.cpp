@@ -131,6 +131,24 @@ TEST_F(TextImportTest, GroundMapRows) {
   EXPECT_EQ(ImportGroundMapText(Path("none.txt"), TestLookup()), 0);
 }
 
+// A row from line 9 on without its three numbers is no row of the format: the file (say an exchange
+// XML chosen by mistake) is refused with the file and the line, rather than read as garbage.
+TEST_F(TextImportTest, GroundMapRowsWithoutTheirNumbersRefuseTheFile) {
+  const char* rows[] = {"<標準貫入試験_開始深度>1.15</標準貫入試験_開始深度>", "砂, 0.00,1.50",
+                        "砂, 0.00,1.50,inf", "砂, top,1.50,12"};
+  for (const char* row : rows) {
+    SCOPED_TRACE(row);
+    WriteCp932(Path("other.txt"),
+               Lines({"ID A", "x", "x", "標高 5.5", "水位 1", "x", "x", "x", "砂, 0,1,3"}) + row + "\r\n");
+    MessageBoxHook hook;
+    EXPECT_EQ(ImportGroundMapText(Path("other.txt"), TestLookup()), 0);
+    ASSERT_EQ(hook.boxes().size(), 1u);
+    EXPECT_EQ(hook.boxes()[0].caption, "データファイルエラー");
+    EXPECT_NE(hook.boxes()[0].text.find(Path("other.txt")), std::string::npos);
+    EXPECT_NE(hook.boxes()[0].text.find("10行目"), std::string::npos) << hook.boxes()[0].text;
+  }
+}
+
 // Numbers that do not fit a 32-bit count are refused like a field that is not a number: they
 // read as 0 and add nothing, where the sums and casts used to overflow.
 TEST_F(TextImportTest, CountsThatDoNotFitAreRefused) {
@@ -149,8 +167,8 @@ TEST_F(TextImportTest, CountsThatDoNotFitAreRefused) {
   struct Case {
     const char* n;
     int blows;
-  } cases[] = {{"1e308", 0}, {"1e999", 0}, {"2.2e9", 0}, {"-2.2e9", 0}, {"inf", 0},
-               {"2147483647.9", 2147483647}, {"-7.9", -7}};
+  } cases[] = {{"1e308", 0}, {"1e999", 0}, {"2.2e9", 0}, {"-2.2e9", 0}, {"2147483647.9", 2147483647},
+               {"-7.9", -7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
     WriteCp932(Path("big.txt"), Lines({"ID A", "x", "x", "標高 5.5", "水位 1", "x", "x", "x"}) +

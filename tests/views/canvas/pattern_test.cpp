@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include "document/asciidb.h"
+#include "document/filedb.h"
+#include "platform/cp932text.h"
 #include "platform/drawing/qtdc.h"
 #include "platform/drawing/recordingdc.h"
 
@@ -95,6 +98,22 @@ TEST(SelectSoilPatternTest, BackgroundAndShapesByCode) {
       EXPECT_EQ(p.colour, c.colour) << c.code;
     }
     EXPECT_EQ(p.shapes, c.shapes) << c.code;
+  }
+}
+
+// Every code of the shipped soil class table draws a legend in each part of its cell: a background
+// or hatch shapes, never an empty cell that would hide the soil.
+TEST(SelectSoilPatternTest, EveryCodeOfTheShippedTableDrawsALegend) {
+  CAsciiDB db;
+  CFileDB(db, VRN_SOURCE_DIR "/samples", "SoilClass.Tbl").ReadSoilClassTable();
+  ASSERT_FALSE(db.SoilClasses().empty());
+  for (const SoilClassEntry& entry : db.SoilClasses()) {
+    const SoilCellSplit split = SplitSoilCode(static_cast<unsigned>(entry.code));
+    for (unsigned part : {split.left, split.right}) {
+      const SoilPattern pattern = SelectSoilPattern(part);
+      EXPECT_TRUE(pattern.background != BG::None || !pattern.shapes.empty())
+          << cp932::ToUtf8(entry.name) << " " << entry.code << " part " << part;
+    }
   }
 }
 
