@@ -97,9 +97,9 @@ void DrawPortList(const ListCall& call, const ListInputs& in) {
   double headingY = kContinuedHeadingY;
   if (range.firstPage) {
     DrawLayerHeader(p, "", in);
-    p.Heading(20, 52 + 4 * n, "【計　算　条　件】");
+    p.Heading(20, 52 + 4 * n, kConditionsHeading);
     p.Label(34, 58.5 + 4 * n, "地下水位(GL-m)=" + (doc ? Format("%.3f", doc->GetGroundwaterDepth()) : std::string()));
-    p.Heading(20, 71 + 4 * n, "【計　算　結　果】");
+    p.Heading(20, 71 + 4 * n, kResultsHeading);
     headingY = FirstHeadingY(n);
   }
   DrawHeadings(p, in, headingY);
