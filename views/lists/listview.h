@@ -6,7 +6,8 @@
 // (3001: UM_EXPORT_LIST to the main frame, whose handler writes the file) and "図表の印刷" (3002: the
 // print job). Painting fills the client area white and calls the list painter of the kind; the
 // print job calls the same painter on the printer. A kind without a list sheet (12 and 20, which the
-// toolbar toggle can show) has an empty page and no save command.
+// toolbar toggle can show) has an empty page and nothing to save or print: both commands do nothing
+// and the popup menu does not open.
 //
 // Every key that reaches the window is consumed here: an unhandled one is not passed on, because
 // the main frame forwards its own keys to this window.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The list window in the real program: started with "EXEC=" on the SI sample (every standard), a
-// list command of the display menu shows the sheet; keys through the frame, scrolling, the popup
-// and toolbar commands (the list file, printing to a PDF file and cancelling the print) as a user
-// reaches them.
+// The list window in the real program: started with "EXEC=" on the SI sample (every standard; the
+// compact building figure on the menu), a list command of the display menu shows the sheet; keys
+// through the frame, scrolling, the popup and toolbar commands (the list file, printing to a PDF
+// file and cancelling the print) as a user reaches them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -69,7 +69,7 @@ class ListWindow : public ::testing::Test {
     fs::remove_all(m_folder);
     fs::create_directories(m_folder);
     std::ofstream(m_folder / "VRN24.INI", std::ios::binary)
-        << "[DB_TABLE]\r\nMODE=FILE\r\n[ROAD]\r\nSINK=1\r\n";
+        << "[DB_TABLE]\r\nMODE=FILE\r\n[ROAD]\r\nSINK=1\r\n[ZENTRIX]\r\nMODE=1\r\n";
     fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples/SoilClass.Tbl", m_folder / "SoilClass.Tbl");
     fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples/sand_si.dat", m_folder / "sand_si.dat");
     fs::current_path(m_folder);
@@ -345,6 +345,26 @@ TEST_F(ListWindow, CancelAfterTheFirstPageLeavesNoPrintout) {
   EXPECT_TRUE(ReadFile(pdf) == "previous printout") << "the previous printout was replaced";
   for (const auto& entry : fs::directory_iterator(m_folder))
     EXPECT_EQ(entry.path().filename().string().find("judge.pdf."), std::string::npos) << entry.path();
+}
+
+TEST_F(ListWindow, KindsWithoutASheetPrintNothing) {
+  // The compact building figure (kind 20), then the toolbar's figure/list toggle: an empty list page.
+  ASSERT_FALSE(Frame()->menu().isGreyed(40074));
+  Frame()->menu().action(40074)->trigger();
+  QCoreApplication::processEvents();  // the toolbar state
+  Toolbar()->button(tbid::kFigureList)->click();
+  CListViewWindow* list = List();
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_EQ(list->Kind(), figure::kBuildCompact);
+  const fs::path pdf = m_folder / "blank.pdf";
+  PrintToPdf(pdf);
+  ASSERT_TRUE(Toolbar()->button(tbid::kPrint)->isEnabled());
+  Toolbar()->button(tbid::kPrint)->click();
+  list->OnCommand(CListViewWindow::kCmdPrintList);
+  EXPECT_EQ(m_printDialogs, 0);
+  EXPECT_FALSE(fs::exists(pdf));
+  EXPECT_TRUE(list->ContextMenuEntries().empty());  // no popup menu either
+  EXPECT_TRUE(m_boxes.boxes().empty());
 }
 
 }  // namespace
