@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "views/lists/listview.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "platform/drawing/qtdc.h"
 #include "platform/gui/popupmenu.h"
@@ -170,4 +172,10 @@ void CListViewWindow::mousePressEvent(QMouseEvent* event) {
 void CListViewWindow::mouseMoveEvent(QMouseEvent* event) {
   if (m_toolbar && m_hintShown && m_hintShown()) SendMessage(m_toolbar, UM_HINT, 0, 0);
   QWidget::mouseMoveEvent(event);
+}
+
+void CListViewWindow::wheelEvent(QWheelEvent* event) {
+  // The wheel over the page moves the scroll bar as the wheel over the bar itself does.
+  QCoreApplication::sendEvent(m_scrollBar, event);
+  event->accept();
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The list window in the real program: started with "EXEC=" on the SI sample (every standard; the
 // compact building figure on the menu), a list command of the display menu shows the sheet; keys
-// through the frame, scrolling, the popup and toolbar commands (the list file, printing to a PDF
-// file and cancelling the print) as a user reaches them.
+// through the frame, scrolling with the bar and the wheel, the popup and toolbar commands (the list
+// file, printing to a PDF file and cancelling the print) as a user reaches them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,7 +12,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QWheelEvent>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +109,15 @@ class ListWindow : public ::testing::Test {
           return true;
         });
   }
+  // One turn of the wheel over target by angle (eighths of a degree; 120 a notch, positive away from
+  // the user).
+  static void Wheel(QWidget* target, int angle) {
+    const QPointF at(20, 20);
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &wheel);
+  }
+
   int m_printDialogs = 0;
   MessageBoxHook m_boxes;
   fs::path m_previous;
@@ -319,6 +330,33 @@ TEST_F(ListWindow, JudgementSheetsPrintAsLayerAndResultPages) {
   draw::RecordingDc dc(caps);
   list->OnPaintList(dc, list->ClientRect());
   EXPECT_TRUE(dc.Texts().empty());
+}
+
+TEST_F(ListWindow, WheelOverThePageScrollsAsOverTheScrollBar) {
+  ShowList(40067);
+  CListViewWindow* list = List();
+  QScrollBar* bar = list->findChild<QScrollBar*>();
+  ASSERT_NE(bar, nullptr);
+  // One notch down, then two up, over the bar and over the page from the same position.
+  int overBar[2];
+  int overPage[2];
+  for (auto [target, after] : {std::pair<QWidget*, int*>{bar, overBar}, {list, overPage}}) {
+    list->OnListScroll(50);
+    Wheel(target, -120);
+    after[0] = list->ScrollPosition();
+    Wheel(target, 240);
+    after[1] = list->ScrollPosition();
+  }
+  EXPECT_GT(overBar[0], 50);
+  EXPECT_LT(overBar[1], 50);
+  EXPECT_EQ(overPage[0], overBar[0]);
+  EXPECT_EQ(overPage[1], overBar[1]);
+  EXPECT_DOUBLE_EQ(list->ScrollOffset(), overPage[1] * CListViewWindow::kScrollUnit);
+  // At the top the wheel goes no further and the zoom is untouched.
+  list->OnListScroll(0);
+  Wheel(list, 120);
+  EXPECT_EQ(list->ScrollPosition(), 0);
+  EXPECT_EQ(list->ZoomStep(), 0);
 }
 
 TEST_F(ListWindow, CancelAfterTheFirstPageLeavesNoPrintout) {
