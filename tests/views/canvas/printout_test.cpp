@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <fstream>
@@ -333,6 +334,22 @@ TEST_F(PrintoutTest, CancelBetweenPagesEndsTheJobAndLeavesNoHalfDocument) {
   PrintView(&list);
   EXPECT_EQ(ReadPdf(fresh).pageSizes.size(), 3u);
   EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(PrintoutTest, APrintoutThatCannotTakeItsPlaceIsReportedAndRemoved) {
+  // A folder under the chosen name: every page is written, but the printout cannot replace it.
+  const QString chosen = dir.filePath("taken.pdf");
+  ASSERT_TRUE(QDir().mkpath(chosen + "/inside"));
+  PrintToPdf(chosen.toStdString());
+  MessageBoxHook boxes;
+  ListWindow list(14, 2);
+  PrintView(&list);
+  EXPECT_EQ(list.pages.size(), 2u);
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, "出力ファイルを書き込めないため、印刷を中止しました。");
+  EXPECT_EQ(boxes.boxes()[0].caption, "WARNING!");
+  EXPECT_TRUE(QFileInfo(chosen + "/inside").isDir());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"taken.pdf"});
 }
 
 TEST_F(PrintoutTest, CancelledDialogPrintsNothingAndSaysNothing) {
