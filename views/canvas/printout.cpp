@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "views/canvas/printout.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -18,12 +19,14 @@
 #include "platform/messagebox.h"
 #include "views/canvas/mainwindowsize.h"
 #include "views/canvas/printermetrics.h"
+#include "views/canvas/printoutputfile.h"
 
 namespace {
 
 const char* const kDocumentName = "液状化判定プリントアウト";
 const char* const kWarningCaption = "WARNING!";
 const char* const kPageFailedText = "プリンタのページを開始できないため、印刷を中止しました。";
+const char* const kOutputFailedText = "出力ファイルを書き込めないため、印刷を中止しました。";
 
 PrintDialogHook& DialogHook() {
   static PrintDialogHook hook;
@@ -51,8 +54,17 @@ bool RunPrintDialog(QPrinter& printer, QWidget* view) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-// The progress box "PRINT_ABORT", centred on the main window area and kept on top.
-std::unique_ptr<TemplateDialog> MakeProgressBox(QWidget* owner) {
+// The progress box "PRINT_ABORT": Cancel, Escape and the close box only clear the
+// print-in-progress flag; the box stays until the job has ended.
+class ProgressBox : public TemplateDialog {
+ public:
+  using TemplateDialog::TemplateDialog;
+  void done(int) override { g_printInProgress = 0; }
+};
+
+// Centred on the main window area, kept on top, and modal: while the job handles the box's events
+// between pages, no other window takes input (nothing can change or close what is being printed).
+std::unique_ptr<ProgressBox> MakeProgressBox(QWidget* owner) {
   DialogTemplate t;
   t.width = 158;
   t.height = 67;
@@ -64,43 +76,41 @@ std::unique_ptr<TemplateDialog> MakeProgressBox(QWidget* owner) {
       {101, DialogControlKind::CenterText, "プリント中", 0, 25, 158, 8},
       {dlgid::kCancel, DialogControlKind::DefaultPushButton, "Cancel", 60, 43, 43, 14},
   };
-  auto box = std::make_unique<TemplateDialog>(t, owner);
+  auto box = std::make_unique<ProgressBox>(t, owner);
   box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  box->setModal(false);
-  QObject::connect(box.get(), &QDialog::finished, [](int) { g_printInProgress = 0; });
+  box->setWindowModality(Qt::ApplicationModal);
   box->move((g_MainWindowWidth - box->width()) / 2, (g_MainWindowHeight - box->height()) / 2);
   return box;
 }
 
-// Draws the pages on the printer; false when a page could not be started.
-bool RunPages(PrintSource& source, QPrinter& printer) {
+enum class JobEnd { Printed, Cancelled, PageFailed };
+
+// Draws the pages on the printer. After each page the progress box takes its events, so that its
+// Cancel ends the job there: no further page is drawn and the document is abandoned.
+JobEnd RunPages(PrintSource& source, QPrinter& printer) {
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  bool pageFailed = false;
+  if (!painter.begin(&printer)) return JobEnd::PageFailed;
+  JobEnd end = JobEnd::Printed;
   {
     draw::QtDc dc(painter, PrinterCaps(printer));
-    if (g_printInProgress == 0) {
-      printer.abort();
-    } else {
-      const draw::Rect page{0, 0, g_PrinterMetrics.printableWidth, g_PrinterMetrics.printableHeight};
-      int index = 0;
-      bool more = source.DrawPrintPage(dc, page, index);
-      while (more) {
-        if (!printer.newPage()) {
-          pageFailed = true;
-          break;
-        }
-        more = source.DrawPrintPage(dc, page, ++index);
-        if (g_printInProgress == 0) {
-          printer.abort();
-          break;
-        }
+    const draw::Rect page{0, 0, g_PrinterMetrics.printableWidth, g_PrinterMetrics.printableHeight};
+    for (int index = 0;; ++index) {
+      if (index > 0 && !printer.newPage()) {
+        end = JobEnd::PageFailed;
+        break;
       }
+      const bool more = source.DrawPrintPage(dc, page, index);
+      QCoreApplication::processEvents();
+      if (g_printInProgress == 0) {
+        end = JobEnd::Cancelled;
+        break;
+      }
+      if (!more) break;
     }
   }
-  if (pageFailed) printer.abort();
+  if (end != JobEnd::Printed) printer.abort();
   painter.end();
-  return !pageFailed;
+  return end;
 }
 
 }  // namespace
@@ -184,21 +194,26 @@ void PrintView(PrintSource* source) {
   printer.setFullPage(true);
   printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
   if (!RunPrintDialog(printer, view)) return;
+  PrintOutputFile output(printer);
 
   g_PrinterMetrics = MeasurePrinter(PrinterCaps(printer), g_PrinterAdjust.xRatio, g_PrinterAdjust.yRatio);
   source->BeginPrint();
   g_printInProgress = 1;
-  std::unique_ptr<TemplateDialog> progress = MakeProgressBox(view);
+  std::unique_ptr<ProgressBox> progress = MakeProgressBox(view);
   progress->show();
   if (view) view->setEnabled(false);
+  progress->setEnabled(true);  // a window of its own: the disabled view must not take its Cancel along
 
-  const bool printed = RunPages(*source, printer);
+  const JobEnd end = RunPages(*source, printer);
 
   if (view) view->setEnabled(true);
   progress.reset();
   g_printInProgress = 0;
   source->EndPrint();
-  // A page that cannot be started ends the job; the user is told instead of left guessing.
-  if (!printed)
-    ShowMessageBox(HandleOf(view), kPageFailedText, kWarningCaption, mb::kOk | mb::kIconExclamation);
+  // A page that cannot be started, or a file that cannot take the printout's place, ends the job;
+  // the user is told instead of left guessing. A cancelled job says nothing.
+  const char* failure = nullptr;
+  if (end == JobEnd::PageFailed) failure = kPageFailedText;
+  if (end == JobEnd::Printed && !output.Commit()) failure = kOutputFailedText;
+  if (failure) ShowMessageBox(HandleOf(view), failure, kWarningCaption, mb::kOk | mb::kIconExclamation);
 }

@@ -7,8 +7,13 @@
 // is the top-left corner of the sheet and one paper millimetre is one millimetre on the page (times
 // the ratios). List sheets map their 210 x 297 mm page onto the whole page themselves.
 //
-// The job renders all its pages in one go with the source's window disabled; nothing else runs
-// meanwhile. Failures are shown in a message box captioned "WARNING!" and nothing is left half done.
+// The job renders its pages with the source's window disabled and its progress box modal, so that no
+// other window takes input meanwhile: after each page the box takes its events, and its Cancel ends
+// the job there (no further page is drawn, no message). A PDF file is written beside the chosen
+// one and takes its place only when every page is in it, so a cancelled or failed job leaves no half
+// document and the chosen file as it was; a printer of the system still receives the pages drawn
+// before Cancel, since a document it has started cannot be withdrawn. Failures are shown in a
+// message box captioned "WARNING!".
 #pragma once
 
 #include <functional>

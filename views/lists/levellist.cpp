@@ -204,11 +204,11 @@ void DrawSheet(const ListCall& call, const ListInputs& in, Sheet sheet, const Ro
   if (range.firstPage) {
     DrawLayerHeader(p, plan.sheet == Sheet::RoadH8 ? "道路橋示方書　Ⅴ耐震設計編による液状化判定結果"
                                                   : Utf8(GetResultTitle(plan.kind)), in);
-    p.Heading(20, 10 + a, "【　計　算　条　件】");
+    p.Heading(20, 10 + a, kConditionsHeading);
     a += 6.5;
     DrawConditions(p, plan, in, 10 + a);
     a += 12.5;
-    p.Heading(20, 10 + a, "【　計　算　結　果】");
+    p.Heading(20, 10 + a, kResultsHeading);
     a += 6;
   } else {
     a = kContinuedHeadingY - 10;

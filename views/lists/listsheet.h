@@ -18,6 +18,10 @@ namespace lists {
 
 constexpr double kPageBottom = 287.0;  // lowest paper y a printed text may end at (mm)
 
+// The section headings above the conditions and the result table of the level-result and port sheets.
+constexpr const char* kConditionsHeading = "【計　算　条　件】";
+constexpr const char* kResultsHeading = "【計　算　結　果】";
+
 // When printing, maps the page 0, 0, 210, 297 mm onto the call's device rectangle and puts the
 // window's paper frame back when it goes; on screen the window's mapping stays as it is.
 class PrintMapping {

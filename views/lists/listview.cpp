@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "views/lists/listview.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "platform/drawing/qtdc.h"
 #include "platform/gui/popupmenu.h"
@@ -103,8 +105,9 @@ void CListViewWindow::OnResetListPage() {
 }
 
 std::vector<std::pair<int, std::string>> CListViewWindow::ContextMenuEntries() const {
-  // A kind without a list sheet (12, 20 through the toolbar toggle) shows an empty page: nothing to save.
-  if (!lists::HasListSheet(m_kind)) return {{kCmdPrintList, "図表の印刷"}};
+  // A kind without a list sheet (12, 20 through the toolbar toggle) shows an empty page: nothing to
+  // save or print.
+  if (!lists::HasListSheet(m_kind)) return {};
   return {{kCmdSaveList, "ﾘｽﾄﾌｧｲﾙに保存"}, {kCmdPrintList, "図表の印刷"}};
 }
 
@@ -118,7 +121,10 @@ void CListViewWindow::OnSaveListFile() {
   SendMessage(HandleOf(window()), UM_EXPORT_LIST, 0, 0);
 }
 
-void CListViewWindow::OnPrintList() { PrintView(this); }
+void CListViewWindow::OnPrintList() {
+  if (!lists::HasListSheet(m_kind)) return;
+  PrintView(this);
+}
 
 void CListViewWindow::SetToolbarHint(WindowHandle toolbar, std::function<bool()> hintShown) {
   m_toolbar = toolbar;
@@ -158,10 +164,18 @@ void CListViewWindow::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     return;
   }
-  if (const int id = TrackPopupMenu(this, ContextMenuEntries())) OnCommand(id);
+  const std::vector<std::pair<int, std::string>> entries = ContextMenuEntries();
+  if (entries.empty()) return;
+  if (const int id = TrackPopupMenu(this, entries)) OnCommand(id);
 }
 
 void CListViewWindow::mouseMoveEvent(QMouseEvent* event) {
   if (m_toolbar && m_hintShown && m_hintShown()) SendMessage(m_toolbar, UM_HINT, 0, 0);
   QWidget::mouseMoveEvent(event);
+}
+
+void CListViewWindow::wheelEvent(QWheelEvent* event) {
+  // The wheel over the page moves the scroll bar as the wheel over the bar itself does.
+  QCoreApplication::sendEvent(m_scrollBar, event);
+  event->accept();
 }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The window that shows a result list: an A4 portrait page (210 x 297 mm) mapped onto the width of
-// its client area, scrolled with the vertical scroll bar (position 0-100, 5.94 device units per
-// step whatever the window size), zoomed and panned with the keys (Escape resets, Page Up/Down zoom
-// out/in by 40 %, the arrows pan by a fifth of the frame). The right button offers "ﾘｽﾄﾌｧｲﾙに保存"
-// (3001: UM_EXPORT_LIST to the main frame, whose handler writes the file) and "図表の印刷" (3002: the
-// print job). Painting fills the client area white and calls the list painter of the kind; the
-// print job calls the same painter on the printer. A kind without a list sheet (12 and 20, which the
-// toolbar toggle can show) has an empty page and no save command.
+// its client area, scrolled with the vertical scroll bar or the mouse wheel over the page (position
+// 0-100, 5.94 device units per step whatever the window size), zoomed and panned with the keys
+// (Escape resets, Page Up/Down zoom out/in by 40 %, the arrows pan by a fifth of the frame). The
+// right button offers "ﾘｽﾄﾌｧｲﾙに保存" (3001: UM_EXPORT_LIST to the main frame, whose handler writes
+// the file) and "図表の印刷" (3002: the print job). Painting fills the client area white and calls
+// the list painter of the kind; the print job calls the same painter on the printer. A kind without
+// a list sheet (12 and 20, which the toolbar toggle can show) has an empty page and nothing to save
+// or print: both commands do nothing and the popup menu does not open.
 //
 // Every key that reaches the window is consumed here: an unhandled one is not passed on, because
 // the main frame forwards its own keys to this window.
@@ -84,6 +85,7 @@ class CListViewWindow : public QWidget, public ListPrintSource {
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void SetFrame(const PaperRect& frame);

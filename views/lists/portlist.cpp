@@ -49,6 +49,9 @@ void DrawHeadings(ListPainter& p, const ListInputs& in, double y) {
   p.Centred(178, y2, "Gal");
 }
 
+// Fc, Ip or nef: empty when not given (negative), as in the port list file and figure.
+std::string OptionalValue(double value) { return value >= 0 ? Format("%5.1f", value) : std::string(); }
+
 // An equivalent N value: the value when it is 0 or more; empty when only the other one is; "****"
 // when neither is.
 std::string EquivalentN(double value, double other) {
@@ -65,10 +68,10 @@ void DrawRow(ListPainter& p, const ListInputs& in, const PortResult& r, int i, d
   p.RowCentred(35, y, Format("%5g", doc.nValue[i]));
   p.RowCentred(46, y, Format(stress, in.stress->sigmaVe[i]));
   p.RowCentred(58, y, Format(stress, in.stress->GetEffectiveStress(i)));
-  p.RowCentred(70, y, Format("%5.1f", doc.fc[i]));
-  p.RowCentred(82, y, Format("%5.1f", doc.ip[i]));
+  p.RowCentred(70, y, OptionalValue(doc.fc[i]));
+  p.RowCentred(82, y, OptionalValue(doc.ip[i]));
   p.RowCentred(94, y, cgs ? Format("%5.3f", doc.tauMax[i] / 10) : Format("%5.1f", doc.tauMax[i]));
-  p.RowCentred(106, y, Format("%5.1f", doc.nef[i]));
+  p.RowCentred(106, y, OptionalValue(doc.nef[i]));
   p.RowCentred(118, y, computed ? Format("%5.2f", r.Dr[i]) : kStar);
   p.RowCentred(130, y, computed ? Format("%6.3f", r.d1[i]) : kStar);
   p.RowCentred(142, y, computed ? Format("%5.3f", r.cAlpha[i]) : kStar);
@@ -97,9 +100,9 @@ void DrawPortList(const ListCall& call, const ListInputs& in) {
   double headingY = kContinuedHeadingY;
   if (range.firstPage) {
     DrawLayerHeader(p, "", in);
-    p.Heading(20, 52 + 4 * n, "【計　算　条　件】");
+    p.Heading(20, 52 + 4 * n, kConditionsHeading);
     p.Label(34, 58.5 + 4 * n, "地下水位(GL-m)=" + (doc ? Format("%.3f", doc->GetGroundwaterDepth()) : std::string()));
-    p.Heading(20, 71 + 4 * n, "【計　算　結　果】");
+    p.Heading(20, 71 + 4 * n, kResultsHeading);
     headingY = FirstHeadingY(n);
   }
   DrawHeadings(p, in, headingY);

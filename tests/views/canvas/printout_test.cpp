@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <fstream>
@@ -15,6 +19,7 @@
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
 #include "tests/platform/gui/guitestapp.h"
+#include "tests/views/canvas/printcancel.h"
 #include "views/canvas/graphview.h"
 #include "views/canvas/printermetrics.h"
 
@@ -113,20 +118,30 @@ void DrawTestSheet(CGraphViewWindow& view, int, draw::Dc& dc, const draw::Rect& 
 
 class ListWindow : public QWidget, public ListPrintSource {
  public:
-  explicit ListWindow(FigureKind kind) : m_kind(kind) {}
+  explicit ListWindow(FigureKind kind, int pageCount = 1) : m_kind(kind), m_pageCount(pageCount) {}
   FigureKind ListKind() const override { return m_kind; }
+  int ListPageCount() const override { return m_pageCount; }
   void DrawListPage(draw::Dc& dc, const draw::Rect& printable, int judgePage) override {
     pages.push_back(judgePage);
     rects.push_back(printable);
     dc.MoveTo(0, 0);
     dc.LineTo(printable.right / 2, printable.bottom / 2);
+    if (pages.size() == cancelAfterPages) cancel.Queue();  // the user presses Cancel meanwhile
   }
   std::vector<int> pages;
   std::vector<draw::Rect> rects;
+  std::size_t cancelAfterPages = 0;
+  printtest::CancelPress cancel;
 
  private:
   FigureKind m_kind;
+  int m_pageCount;
 };
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 class PrintoutTest : public ::testing::Test {
  protected:
@@ -281,6 +296,62 @@ TEST_F(PrintoutTest, APageThatCannotStartEndsTheJobWithAMessage) {
   EXPECT_TRUE(view->isEnabled());
 }
 
+TEST_F(PrintoutTest, CancelBetweenPagesEndsTheJobAndLeavesNoHalfDocument) {
+  // A previous printout under the chosen name, readable by the group only.
+  std::ofstream(pdfPath, std::ios::binary) << "previous printout";
+  QFile::setPermissions(QString::fromStdString(pdfPath),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+  PrintToPdf(pdfPath);
+  MessageBoxHook boxes;
+  for (std::size_t cancelAfter : {1u, 3u}) {  // after the first page, after the last
+    SCOPED_TRACE(cancelAfter);
+    ListWindow list(14, 3);
+    list.cancelAfterPages = cancelAfter;
+    PrintView(&list);
+    EXPECT_EQ(list.pages.size(), cancelAfter);  // no page after Cancel
+    EXPECT_TRUE(list.cancel.pressed);
+    // The box held the input while the job waited for its events, and stayed up after the press.
+    EXPECT_EQ(list.cancel.caption, "プリント出力");
+    EXPECT_TRUE(list.cancel.shownAfter);
+    EXPECT_TRUE(list.isEnabled());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // the box is gone
+  }
+  EXPECT_TRUE(boxes.boxes().empty());
+  // Neither the half document nor any file beside it; the previous printout as it was.
+  EXPECT_TRUE(FileText(pdfPath) == "previous printout") << "the previous printout was replaced";
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.pdf"});
+
+  // A job left to finish takes the previous printout's place, with its permissions.
+  ListWindow list(14, 3);
+  PrintView(&list);
+  EXPECT_EQ(ReadPdf(pdfPath).pageSizes.size(), 3u);
+  EXPECT_EQ(QFile::permissions(QString::fromStdString(pdfPath)),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadUser | QFile::WriteUser);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.pdf"});
+  // And a new file is made where there was none.
+  const std::string fresh = dir.filePath("fresh.pdf").toStdString();
+  PrintToPdf(fresh);
+  PrintView(&list);
+  EXPECT_EQ(ReadPdf(fresh).pageSizes.size(), 3u);
+  EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(PrintoutTest, APrintoutThatCannotTakeItsPlaceIsReportedAndRemoved) {
+  // A folder under the chosen name: every page is written, but the printout cannot replace it.
+  const QString chosen = dir.filePath("taken.pdf");
+  ASSERT_TRUE(QDir().mkpath(chosen + "/inside"));
+  PrintToPdf(chosen.toStdString());
+  MessageBoxHook boxes;
+  ListWindow list(14, 2);
+  PrintView(&list);
+  EXPECT_EQ(list.pages.size(), 2u);
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, "出力ファイルを書き込めないため、印刷を中止しました。");
+  EXPECT_EQ(boxes.boxes()[0].caption, "WARNING!");
+  EXPECT_TRUE(QFileInfo(chosen + "/inside").isDir());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"taken.pdf"});
+}
+
 TEST_F(PrintoutTest, CancelledDialogPrintsNothingAndSaysNothing) {
   view->SetKind(14);
   SetPrintDialogHook([](QPrinter&) { return false; });
@@ -292,9 +363,10 @@ TEST_F(PrintoutTest, CancelledDialogPrintsNothingAndSaysNothing) {
 
 TEST_F(PrintoutTest, TextsOfTheCanvasHaveGlyphsInTheirFaces) {
   // Menu entries and the progress box use the dialog face; figure labels the Mincho face.
-  for (const char* text : {"図表の印刷", "Ａ３横定型印刷", "プリント用紙縮小印刷", "プリント出力",
-                           "液状化判定システム", "プリント中", "液状化判定プリントアウト",
-                           "プリンタのページを開始できないため、印刷を中止しました。"}) {
+  for (const char* text :
+       {"図表の印刷", "Ａ３横定型印刷", "プリント用紙縮小印刷", "プリント出力", "液状化判定システム",
+        "プリント中", "液状化判定プリントアウト", "プリンタのページを開始できないため、印刷を中止しました。",
+        "出力ファイルを書き込めないため、印刷を中止しました。"}) {
     std::u32string missing;
     EXPECT_TRUE(draw::FaceHasGlyphs("ＭＳ Ｐゴシック", text, &missing)) << text;
     EXPECT_TRUE(draw::FaceHasGlyphs("ＭＳ 明朝", text, &missing)) << text;

@@ -348,18 +348,27 @@ TEST(PortList, SixteenColumnsAndStarRules) {
   ExpectAt(page, "等価N値", 160, 85);
   ExpectAt(page, "N65,N65/Cn", 154, 91);
   const double y0 = 99;
-  // Point 0 is user-flagged (grain column "****"), rank 0 shows "Ⅳ".
-  EXPECT_EQ(page.Row(y0), (Texts{"18.30", "   10", "200.0", "200.0", " 12.5", "  8.0", " 40.0", " -1.0", "55.50",
+  // Point 0 is user-flagged (grain column "****"), rank 0 shows "Ⅳ". No point has an nef: its
+  // column stays empty (nothing drawn), as do Fc and Ip when not given.
+  EXPECT_EQ(page.Row(y0), (Texts{"18.30", "   10", "200.0", "200.0", " 12.5", "  8.0", " 40.0", "55.50",
                                  " 0.125", "0.900", " 11.5", " 13.5", "150.0", "****", "Ⅳ"}));
-  // Point 1: only the second equivalent N; point 2: αeq not computed.
-  EXPECT_EQ(page.Row(y0 + 3)[11], "****");
-  EXPECT_EQ(page.Row(y0 + 3)[12], "****");
-  EXPECT_EQ(page.Row(y0 + 3)[14], "範囲内");
-  EXPECT_EQ(page.Row(y0 + 6), (Texts{"20.30", "   14", "210.0", "210.0", " 12.5", "  8.0", " 42.0", " -1.0", "****",
+  // Point 1: no Ip and neither equivalent N.
+  EXPECT_EQ(page.Row(y0 + 3), (Texts{"19.30", "   12", "205.0", "205.0", " 12.5", " 41.0", "55.50", " 0.125",
+                                     "0.900", "****", "****", "160.0", "範囲内", "Ⅰ"}));
+  // Point 2: αeq not computed.
+  EXPECT_EQ(page.Row(y0 + 6), (Texts{"20.30", "   14", "210.0", "210.0", " 12.5", "  8.0", " 42.0", "****",
                                      "****", "****", " 13.5", " 13.5", "****", "範囲内", "Ⅱ"}));
   // Point 4: only the first equivalent N computed, the second cell empty (nothing drawn); rank 4 "Ⅳ".
-  EXPECT_EQ(page.Row(y0 + 12), (Texts{"22.30", "   18", "220.0", "220.0", " 12.5", "  8.0", " 44.0", " -1.0",
-                                      "55.50", " 0.125", "0.900", " 15.5", "190.0", "範囲内", "Ⅳ"}));
+  EXPECT_EQ(page.Row(y0 + 12), (Texts{"22.30", "   18", "220.0", "220.0", " 12.5", "  8.0", " 44.0", "55.50",
+                                      " 0.125", "0.900", " 15.5", "190.0", "範囲内", "Ⅳ"}));
+  // Given values are printed: Fc 0 and an nef of 1.5.
+  s.b.doc->fc[2] = 0;
+  s.b.doc->nef[2] = 1.5;
+  Page given;
+  s.Draw(given, figure::kPort);
+  EXPECT_EQ(given.Row(y0 + 6)[4], "  0.0");
+  EXPECT_EQ(given.Row(y0 + 6)[7], "  1.5");
+  ExpectAt(given, "  1.5", 106, y0 + 6);
   EXPECT_TRUE(page.Has("22.30"));  // no depth limit
   ExpectAt(page, "20.30", 24, y0 + 6);
   EXPECT_EQ(page.dc.FindText("20.30")->align & draw::ta::kHorizontalMask, draw::ta::kCenter);

@@ -33,9 +33,9 @@ TEST(LevelList, LayoutChainBelowTenLayers) {
   ExpectNear(page.At("【　工　事　名　】：試験"), 20, 23);
   ExpectNear(page.At("【ボーリング番号】：B-1"), 20, 30);
   EXPECT_EQ(page.Row(88).size(), 6u);  // the tenth layer
-  ExpectNear(page.At("【　計　算　条　件】"), 20, 92);
+  ExpectNear(page.At("【計　算　条　件】"), 20, 92);
   ExpectNear(page.At("地下水位(GL-m)=1.500"), 34, 98.5);
-  ExpectNear(page.At("【　計　算　結　果】"), 20, 111);
+  ExpectNear(page.At("【計　算　結　果】"), 20, 111);
   ExpectNear(page.At("深度"), 24, 117);
   ExpectNear(page.At("GL -m"), 24, 123);
   ExpectNear(page.At("18.30"), 28, 131);
@@ -211,7 +211,7 @@ TEST(LevelList, MissingRecordOrDocumentDrawsTheFrameOnly) {
   Borehole b;
   Page page;
   lists::DrawLevelListTwo(page.Call(figure::kRoadH24Level2), b.Inputs(), nullptr);
-  EXPECT_TRUE(page.Has("【　計　算　結　果】"));
+  EXPECT_TRUE(page.Has("【計　算　結　果】"));
   EXPECT_TRUE(page.Has("ＦLの計算結果"));
   EXPECT_FALSE(page.Has("18.30"));
   EXPECT_TRUE(page.Has("液状化指数ＰL="));
@@ -222,7 +222,7 @@ TEST(LevelList, MissingRecordOrDocumentDrawsTheFrameOnly) {
   lists::DrawListOfKind(empty.Call(figure::kRoadH8), none);
   EXPECT_TRUE(empty.Has("【　工　事　名　】："));
   EXPECT_TRUE(empty.Has("地下水位(GL-m)="));
-  ExpectNear(empty.At("【　計　算　条　件】"), 20, 52);
+  ExpectNear(empty.At("【計　算　条　件】"), 20, 52);
   for (FigureKind kind = 0; kind < figure::kCount; ++kind) {
     Page any;
     lists::DrawListOfKind(any.Call(kind), none);  // no kind dereferences a missing record

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The list window in the real program: started with "EXEC=" on the SI sample (every standard), a
-// list command of the display menu shows the sheet; keys through the frame, scrolling, the popup
-// commands (the list file and printing to a PDF file) as a user reaches them.
+// The list window in the real program: started with "EXEC=" on the SI sample (every standard; the
+// compact building figure on the menu), a list command of the display menu shows the sheet; keys
+// through the frame, scrolling with the bar and the wheel, the popup and toolbar commands (the list
+// file, printing to a PDF file and cancelling the print) as a user reaches them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,7 +12,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QWheelEvent>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +23,9 @@
 #include "app/mainframe.h"
 #include "app/menu.h"
 #include "app/shellstate.h"
+#include "app/toolbar/bmpbutton.h"
+#include "app/toolbar/mainview.h"
+#include "app/toolbar/toolbarstate.h"
 #include "app/varnet24.h"
 #include "document/boringrecord.h"
 #include "document/newdocument.h"
@@ -33,6 +39,7 @@
 #include "platform/messagebox.h"
 #include "tests/app/runningprogram.h"
 #include "tests/platform/gui/guitestapp.h"
+#include "tests/views/canvas/printcancel.h"
 #include "views/canvas/printout.h"
 #include "views/lists/listexport.h"
 #include "views/lists/listview.h"
@@ -63,7 +70,8 @@ class ListWindow : public ::testing::Test {
     m_folder = fs::temp_directory_path() / ("listwindow_" + std::to_string(::getpid()));
     fs::remove_all(m_folder);
     fs::create_directories(m_folder);
-    std::ofstream(m_folder / "VRN24.INI", std::ios::binary) << "[DB_TABLE]\r\nMODE=FILE\r\n[ROAD]\r\nSINK=1\r\n";
+    std::ofstream(m_folder / "VRN24.INI", std::ios::binary)
+        << "[DB_TABLE]\r\nMODE=FILE\r\n[ROAD]\r\nSINK=1\r\n[ZENTRIX]\r\nMODE=1\r\n";
     fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples/SoilClass.Tbl", m_folder / "SoilClass.Tbl");
     fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples/sand_si.dat", m_folder / "sand_si.dat");
     fs::current_path(m_folder);
@@ -89,7 +97,28 @@ class ListWindow : public ::testing::Test {
     QCoreApplication::sendEvent(Frame(), &press);
   }
   PaperRect Frame(CListViewWindow* list) { return list->PaperFrame(); }
+  CMainViewWindow* Toolbar() const { return dynamic_cast<CMainViewWindow*>(Frame()->toolbar()); }
+  // The print dialog answers OK with the printer pointed at the PDF file; counts the dialogs.
+  void PrintToPdf(const fs::path& path, std::function<void()> alsoWhenConfirmed = {}) {
+    SetPrintDialogHook(
+        [this, pdf = QString::fromStdString(path.string()), alsoWhenConfirmed](QPrinter& printer) {
+          ++m_printDialogs;
+          printer.setOutputFormat(QPrinter::PdfFormat);
+          printer.setOutputFileName(pdf);
+          if (alsoWhenConfirmed) alsoWhenConfirmed();
+          return true;
+        });
+  }
+  // One turn of the wheel over target by angle (eighths of a degree; 120 a notch, positive away from
+  // the user).
+  static void Wheel(QWidget* target, int angle) {
+    const QPointF at(20, 20);
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &wheel);
+  }
 
+  int m_printDialogs = 0;
   MessageBoxHook m_boxes;
   fs::path m_previous;
   fs::path m_folder;
@@ -217,11 +246,7 @@ TEST_F(ListWindow, PrintCommandPrintsA4PortraitWithEveryRow) {
   ShowList(40067);
   CListViewWindow* list = List();
   const QString pdf = QString::fromStdString((m_folder / "list.pdf").string());
-  SetPrintDialogHook([pdf](QPrinter& printer) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    return true;
-  });
+  PrintToPdf(m_folder / "list.pdf");
   // Zoomed on screen: the printed page is the whole sheet at normal size whatever the zoom.
   list->OnListKeyDown(34);
   list->OnCommand(CListViewWindow::kCmdPrintList);
@@ -262,11 +287,7 @@ TEST_F(ListWindow, JudgementSheetsPrintAsLayerAndResultPages) {
   if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
   CListViewWindow* list = List();
   const QString pdf = QString::fromStdString((m_folder / "judge.pdf").string());
-  SetPrintDialogHook([pdf](QPrinter& printer) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    return true;
-  });
+  PrintToPdf(m_folder / "judge.pdf");
   const char* keep = std::getenv("VRN_KEEP_LIST_PDFS");  // a folder to keep the printed sheets in
   // Building 1988, 2001, 2019, fire service, reclaimed land (lower limit).
   for (int command : {40028, 40059, 40084, 40031, 40048}) {
@@ -309,6 +330,79 @@ TEST_F(ListWindow, JudgementSheetsPrintAsLayerAndResultPages) {
   draw::RecordingDc dc(caps);
   list->OnPaintList(dc, list->ClientRect());
   EXPECT_TRUE(dc.Texts().empty());
+}
+
+TEST_F(ListWindow, WheelOverThePageScrollsAsOverTheScrollBar) {
+  ShowList(40067);
+  CListViewWindow* list = List();
+  QScrollBar* bar = list->findChild<QScrollBar*>();
+  ASSERT_NE(bar, nullptr);
+  // One notch down, then two up, over the bar and over the page from the same position.
+  int overBar[2];
+  int overPage[2];
+  for (auto [target, after] : {std::pair<QWidget*, int*>{bar, overBar}, {list, overPage}}) {
+    list->OnListScroll(50);
+    Wheel(target, -120);
+    after[0] = list->ScrollPosition();
+    Wheel(target, 240);
+    after[1] = list->ScrollPosition();
+  }
+  EXPECT_GT(overBar[0], 50);
+  EXPECT_LT(overBar[1], 50);
+  EXPECT_EQ(overPage[0], overBar[0]);
+  EXPECT_EQ(overPage[1], overBar[1]);
+  EXPECT_DOUBLE_EQ(list->ScrollOffset(), overPage[1] * CListViewWindow::kScrollUnit);
+  // At the top the wheel goes no further and the zoom is untouched.
+  list->OnListScroll(0);
+  Wheel(list, 120);
+  EXPECT_EQ(list->ScrollPosition(), 0);
+  EXPECT_EQ(list->ZoomStep(), 0);
+}
+
+TEST_F(ListWindow, CancelAfterTheFirstPageLeavesNoPrintout) {
+  // A 2019 sheet of 80 tests prints on three pages (see JudgementSheetsPrintAsLayerAndResultPages).
+  ShowList(40084);
+  BoringRecord& doc = *g_Document;
+  doc.testCount = 80;
+  for (int k = 0; k < 80; ++k) doc.calcDepth[k] = 1.3 + 0.25 * k;
+  CListViewWindow* list = List();
+  ASSERT_EQ(list->ListPageCount(), 3);
+  const fs::path pdf = m_folder / "judge.pdf";
+  std::ofstream(pdf, std::ios::binary) << "previous printout";
+  // The user presses Cancel as soon as the program attends to it: after the first page.
+  printtest::CancelPress cancel;
+  PrintToPdf(pdf, [&cancel] { cancel.Queue(); });
+  Toolbar()->button(tbid::kPrint)->click();
+  EXPECT_EQ(m_printDialogs, 1);
+  EXPECT_TRUE(cancel.pressed);
+  EXPECT_EQ(cancel.caption, "プリント出力");
+  EXPECT_TRUE(m_boxes.boxes().empty());  // no message
+  EXPECT_TRUE(list->isEnabled());
+  EXPECT_TRUE(Frame()->isEnabled());
+  // No half document: the previous printout is as it was and nothing lies beside it.
+  EXPECT_TRUE(ReadFile(pdf) == "previous printout") << "the previous printout was replaced";
+  for (const auto& entry : fs::directory_iterator(m_folder))
+    EXPECT_EQ(entry.path().filename().string().find("judge.pdf."), std::string::npos) << entry.path();
+}
+
+TEST_F(ListWindow, KindsWithoutASheetPrintNothing) {
+  // The compact building figure (kind 20), then the toolbar's figure/list toggle: an empty list page.
+  ASSERT_FALSE(Frame()->menu().isGreyed(40074));
+  Frame()->menu().action(40074)->trigger();
+  QCoreApplication::processEvents();  // the toolbar state
+  Toolbar()->button(tbid::kFigureList)->click();
+  CListViewWindow* list = List();
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_EQ(list->Kind(), figure::kBuildCompact);
+  const fs::path pdf = m_folder / "blank.pdf";
+  PrintToPdf(pdf);
+  ASSERT_TRUE(Toolbar()->button(tbid::kPrint)->isEnabled());
+  Toolbar()->button(tbid::kPrint)->click();
+  list->OnCommand(CListViewWindow::kCmdPrintList);
+  EXPECT_EQ(m_printDialogs, 0);
+  EXPECT_FALSE(fs::exists(pdf));
+  EXPECT_TRUE(list->ContextMenuEntries().empty());  // no popup menu either
+  EXPECT_TRUE(m_boxes.boxes().empty());
 }
 
 }  // namespace
