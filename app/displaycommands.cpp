@@ -120,26 +120,28 @@ void CDisplayCommands::InvalidateVisibleViews() {
 
 void CDisplayCommands::SwitchUnit(int target) {
   if (g_DisplayUnit == target) return;
-  if (g_Document != nullptr && g_Document->unitSystem != target) {
-    // Edits still held by the pages would be overwritten by the transfer below: take them first,
-    // and leave everything as it was when a page rejects a cell.
-    if (m_host.PullPages() == 0) return;
-    g_DisplayUnit = target;
+  const bool converting = g_Document != nullptr && g_Document->unitSystem != target;
+  // Edits still held by the pages would be overwritten by the transfer below: take them first,
+  // and leave everything as it was when a page rejects a cell.
+  if (converting && m_host.PullPages() == 0) return;
+  g_DisplayUnit = target;
+  if (converting) {
     m_host.ConvertDocumentUnits(target);
     g_Document->unitSystem = target;
     m_host.PushUnitPages();
-    // Away before the box: behind it the figure would repaint old numbers under the new unit.
+  }
+  // Before the box: behind it the pages' headings name the unit of their numbers, and no figure
+  // repaints old numbers under the new unit.
+  m_host.SetTableUnitMode(target == 0 ? 1 : 0);
+  if (converting) {
     PutResultsAway();
     ShowMessageBox(m_host.GetMessageOwner(),
                    target == 0 ? "単位系がＳＩ系に変換されたので、液状化計算をしなおして下さい。"
                                : "単位系がＣＧＳ系に変換されたので、液状化計算をしなおして下さい。",
                    "単位系変更", mb::kOk | mb::kIconInformation);
-  } else {
-    g_DisplayUnit = target;
   }
   InvalidateVisibleViews();
   m_host.UpdateMenuState(5);
-  m_host.SetTableUnitMode(target == 0 ? 1 : 0);
 }
 
 void CDisplayCommands::PutResultsAway() {

@@ -87,8 +87,8 @@ class CDisplayCommands {
   void PlaceFigureWindow() { Place(DisplayHost::View::Figure); }
   void PlaceListWindow() { Place(DisplayHost::View::List); }
   // 0 SI, 1 CGS; nothing at all when the display unit is already the target. Converting the open
-  // document leaves the results in the old unit: they are put away (before the user is told) until
-  // the next calculation.
+  // document leaves the results in the old unit: they are put away until the next calculation, and
+  // the pages take the new unit, before the user is told.
   void SwitchUnit(int target);
 
  private:

@@ -166,10 +166,11 @@ TEST_F(DisplayCommandsTest, UnitSwitchTakesThePagesConvertsAndTells) {
   g_Document = doc.get();
   host.figureVisible = true;
   commands.OnCommand(displaycmd::kUnitCgs);
-  // The results shown are in the old unit now: put away until the next calculation, before the
-  // user is told.
-  const std::vector<std::string> expected = {"pull",   "convert 1", "push", "hide figure", "show soil page",
-                                             "menu 2", "title 0",   "box",  "menu 5",      "unit mode 0"};
+  // The pages take the new unit and the results (in the old one) are put away until the next
+  // calculation, before the user is told.
+  const std::vector<std::string> expected = {"pull",        "convert 1",      "push",   "unit mode 0",
+                                             "hide figure", "show soil page", "menu 2", "title 0",
+                                             "box",         "menu 5"};
   EXPECT_EQ(host.calls, expected);
   EXPECT_EQ(g_DisplayUnit, 1);
   EXPECT_EQ(doc->unitSystem, 1);
@@ -212,7 +213,7 @@ TEST_F(DisplayCommandsTest, AChangedConversionFactorPutsOnlyResultsOnOfferAway) 
 
 TEST_F(DisplayCommandsTest, UnitSwitchWithoutDocumentChangesOnlyTheDisplayUnit) {
   commands.OnCommand(displaycmd::kUnitCgs);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"menu 5", "unit mode 0"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"unit mode 0", "menu 5"}));
   EXPECT_EQ(g_DisplayUnit, 1);
   EXPECT_TRUE(m_boxes.empty());
 }

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <algorithm>
 #include <functional>
 
@@ -80,17 +81,22 @@ TEST_F(StaleResults, AUnitSwitchPutsTheResultsAwayBeforeItTellsTheUser) {
   ASSERT_TRUE(Frame()->figureWindow()->isVisible());
   bool shownWhileTold = true;
   std::string titleWhileTold;
+  bool pageInCgsWhileTold = false;
   MessageBoxHook boxes([&](const MessageBoxRequest& box) {
     shownWhileTold = ResultsShown();
     titleWhileTold = Title();
+    for (const QLabel* label : WidgetOf(Frame()->tablePage(kSoilPage))->findChildren<QLabel*>())
+      pageInCgsWhileTold = pageInCgsWhileTold || label->text().contains(QStringLiteral("(tf/m3)"));
     return DefaultButtonOf(box.flags);
   });
   ASSERT_TRUE(Choose(40056));  // CGS
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, "単位系がＣＧＳ系に変換されたので、液状化計算をしなおして下さい。");
-  // Behind the box no figure repaints SI numbers under CGS headings.
+  // Behind the box no figure repaints SI numbers under CGS headings, and the soil page's headings
+  // already name the unit of its converted numbers.
   EXPECT_FALSE(shownWhileTold);
   EXPECT_EQ(titleWhileTold, kTitleWithoutResults);
+  EXPECT_TRUE(pageInCgsWhileTold);
   ExpectPutAwayUntilTheNextCalculation();
 }
 
