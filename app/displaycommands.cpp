@@ -69,7 +69,7 @@ bool CDisplayCommands::OnCommand(int command) {
       OnConversionFactor();
       return true;
     case displaycmd::kReductionFactor:
-      m_host.RunReductionFactorDialog();
+      OnReductionFactor();
       return true;
     case displaycmd::kToggleRoadSettlement:
       Toggle(&g_ShowRoadSettlement, 6);
@@ -120,40 +120,54 @@ void CDisplayCommands::InvalidateVisibleViews() {
 
 void CDisplayCommands::SwitchUnit(int target) {
   if (g_DisplayUnit == target) return;
-  if (g_Document != nullptr && g_Document->unitSystem != target) {
-    // Edits still held by the pages would be overwritten by the transfer below: take them first,
-    // and leave everything as it was when a page rejects a cell.
-    if (m_host.PullPages() == 0) return;
-    g_DisplayUnit = target;
+  const bool converting = g_Document != nullptr && g_Document->unitSystem != target;
+  // Edits still held by the pages would be overwritten by the transfer below: take them first,
+  // and leave everything as it was when a page rejects a cell.
+  if (converting && m_host.PullPages() == 0) return;
+  g_DisplayUnit = target;
+  if (converting) {
     m_host.ConvertDocumentUnits(target);
     g_Document->unitSystem = target;
     m_host.PushUnitPages();
+  }
+  // Before the box: behind it the pages' headings name the unit of their numbers, and no figure
+  // repaints old numbers under the new unit.
+  m_host.SetTableUnitMode(target == 0 ? 1 : 0);
+  if (converting) {
+    PutResultsAway();
     ShowMessageBox(m_host.GetMessageOwner(),
                    target == 0 ? "単位系がＳＩ系に変換されたので、液状化計算をしなおして下さい。"
                                : "単位系がＣＧＳ系に変換されたので、液状化計算をしなおして下さい。",
                    "単位系変更", mb::kOk | mb::kIconInformation);
-    DropStaleResults();
-  } else {
-    g_DisplayUnit = target;
   }
   InvalidateVisibleViews();
   m_host.UpdateMenuState(5);
-  m_host.SetTableUnitMode(target == 0 ? 1 : 0);
 }
 
-void CDisplayCommands::DropStaleResults() {
+void CDisplayCommands::PutResultsAway() {
   bool shown = false;
   for (View view : {View::Figure, View::List}) {
     if (!m_host.IsViewVisible(view)) continue;
     m_host.HideView(view);
     shown = true;
   }
+  // Without results (also after Close) the menu must keep its state: state 2 would enable Save.
+  if (!shown && !m_host.ResultsOnOffer()) return;
   if (shown) m_host.ShowSoilPage();
   m_host.UpdateMenuState(kMenuStateOpened);
+  m_host.UpdateTitle(0);
+}
+
+void CDisplayCommands::OnReductionFactor() {
+  const double slope = g_GammaDSlope;
+  m_host.RunReductionFactorDialog();
+  if (g_GammaDSlope != slope) PutResultsAway();
 }
 
 void CDisplayCommands::OnConversionFactor() {
+  const double rate = g_ConvertRate;
   if (!m_host.RunConversionFactorDialog()) return;
+  if (g_ConvertRate != rate) PutResultsAway();
   if (ShowMessageBox(m_host.GetMessageOwner(), "CGSからSI系への変換係数をデフォルト値として保存しますか？",
                      "変換係数の保存", mb::kYesNo | mb::kIconQuestion) == mb::kIdYes) {
     ini::WriteString("SI", "CONVERT_RATE", cnum::Format("%g", g_ConvertRate), m_host.IniPath());

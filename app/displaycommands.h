@@ -23,6 +23,8 @@ class DisplayHost : public virtual FrameHost {
   virtual void ResetView(View view) = 0;
   virtual void MoveView(View view, int x, int y, int width, int height) = 0;  // with repaint
   virtual bool IsViewVisible(View view) = 0;
+  // Whether some figure or list command is enabled (results of a calculation can be shown).
+  virtual bool ResultsOnOffer() = 0;
   virtual void HideView(View view) = 0;
   virtual void InvalidateView(View view) = 0;  // whole window, erased
   virtual void ShowAndFocusView(View view) = 0;
@@ -85,16 +87,21 @@ class CDisplayCommands {
   void PlaceFigureWindow() { Place(DisplayHost::View::Figure); }
   void PlaceListWindow() { Place(DisplayHost::View::List); }
   // 0 SI, 1 CGS; nothing at all when the display unit is already the target. Converting the open
-  // document leaves the results in the old unit: they are put away until the next calculation.
+  // document leaves the results in the old unit: they are put away until the next calculation, and
+  // the pages take the new unit, before the user is told.
   void SwitchUnit(int target);
 
  private:
   void Show(DisplayHost::View view, FigureKind kind);
   void Place(DisplayHost::View view);
   void InvalidateVisibleViews();
-  // Hides the figure and list windows (the soil page takes their place) and greys every figure and
-  // list command (menu state 2).
-  void DropStaleResults();
+  // For results that no longer match their inputs: hides the figure and list windows (the soil page
+  // takes their place), greys every figure and list command until the next calculation (menu state
+  // 2) and takes the figure or list name out of the title. Nothing when no result is on offer.
+  void PutResultsAway();
+  // The reduction factor and the conversion factor enter the calculation: a changed value puts the
+  // results away. The display switches only change how results are shown.
+  void OnReductionFactor();
   void OnConversionFactor();
   void Toggle(int* displaySwitch, int menuState);
 

@@ -59,6 +59,8 @@ class FrameDisplayHost : public QObject, public DisplayHost, public FrameForward
     if (Window(view)) Window(view)->setGeometry(x, y, width, height);
   }
   bool IsViewVisible(View view) override { return Window(view) && Window(view)->isVisible(); }
+  // A list is enabled only together with the figure of its kind.
+  bool ResultsOnOffer() override { return CommandFinder(m_frame.menu()).FindFigureCommand(+1, -1, -1) > 0; }
   void HideView(View view) override {
     if (Window(view)) Window(view)->hide();
   }

@@ -25,6 +25,7 @@
 #include "document/asciidb.h"
 #include "document/filedb.h"
 #include "document/import/sqldb.h"
+#include "platform/gui/qtmessagebox.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "shellcore/rasterdata.h"
@@ -75,6 +76,8 @@ CVarnet24::~CVarnet24() {
 bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOptions& options) {
   HandleTerminationSignals([this](int signal) { OnTerminationSignal(signal); });
   LoadQtJapaneseTranslations();
+  // A box raised while a dialog is open stands on that dialog, not behind it on the frame.
+  InstallQtMessageOwnerRule();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::error_code error;
   g_ProgramFolder = std::filesystem::current_path(error).string();

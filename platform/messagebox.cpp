@@ -11,6 +11,11 @@ MessageBoxPresenter& Presenter() {
   return presenter;
 }
 
+MessageOwnerRule& OwnerRule() {
+  static MessageOwnerRule rule;
+  return rule;
+}
+
 // Live hooks, newest last; a hook leaves the stack wherever it stands, so hooks that end out of
 // order never switch each other off.
 std::vector<MessageBoxHook*>& Hooks() {
@@ -33,7 +38,7 @@ int DefaultButtonOf(unsigned flags) {
 
 int ShowMessageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                    unsigned flags) {
-  MessageBoxRequest request{owner, text, caption, flags};
+  MessageBoxRequest request{OwnerRule() ? OwnerRule()(owner) : owner, text, caption, flags};
   if (!Hooks().empty()) {
     MessageBoxHook* hook = Hooks().back();
     hook->m_boxes.push_back(request);
@@ -45,6 +50,8 @@ int ShowMessageBox(WindowHandle owner, const std::string& text, const std::strin
 }
 
 void SetMessageBoxPresenter(MessageBoxPresenter presenter) { Presenter() = std::move(presenter); }
+
+void SetMessageOwnerRule(MessageOwnerRule rule) { OwnerRule() = std::move(rule); }
 
 MessageBoxHook::MessageBoxHook(Answer answer) : m_answer(std::move(answer)) { Hooks().push_back(this); }
 

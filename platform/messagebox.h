@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Modal message boxes. Code at every layer raises them through ShowMessageBox; the GUI layer
-// installs the presenter that shows real dialogs, and tests install a MessageBoxHook that records
-// and answers every box. Without either, the box is written to stderr and answered with its default
-// button (the first one: OK, Yes, Abort or Retry).
+// installs the presenter that shows real dialogs and the rule that picks the window a box really
+// belongs to, and tests install a MessageBoxHook that records and answers every box. Without a hook
+// or presenter, the box is written to stderr and answered with its default button (the first one:
+// OK, Yes, Abort or Retry).
 #pragma once
 
 #include <functional>
@@ -57,6 +58,12 @@ int DefaultButtonOf(unsigned flags);
 using MessageBoxPresenter = std::function<int(const MessageBoxRequest&)>;
 // Installed once by the GUI layer; an empty function removes it.
 void SetMessageBoxPresenter(MessageBoxPresenter presenter);
+
+// The window that owns a box whose caller named `owner`. Applied to every box before a hook records
+// it or the presenter shows it; installed by the GUI layer, an empty function (the default) keeps
+// the owner the caller named.
+using MessageOwnerRule = std::function<WindowHandle(WindowHandle owner)>;
+void SetMessageOwnerRule(MessageOwnerRule rule);
 
 // Test double: while alive, every box is recorded and answered by `answer` (default: the box's
 // default button) instead of being shown. Hooks nest: the newest live one answers, whatever order

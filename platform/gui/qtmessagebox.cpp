@@ -2,6 +2,7 @@
 #include "platform/gui/qtmessagebox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -51,6 +52,10 @@ int PresentQtMessageBox(const MessageBoxRequest& request) {
                   QString::fromStdString(request.text), QMessageBox::NoButton,
                   static_cast<QWidget*>(request.owner));
   if (!request.owner) box.setWindowModality(Qt::ApplicationModal);
+  // A box below a topmost owner would stand behind it.
+  if (request.owner &&
+      static_cast<QWidget*>(request.owner)->window()->windowFlags() & Qt::WindowStaysOnTopHint)
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   std::vector<std::pair<QAbstractButton*, int>> buttons;
   for (const ButtonSpec& spec : ButtonsOf(request.flags))
     buttons.emplace_back(box.addButton(QString::fromUtf8(spec.text), spec.role), spec.id);
@@ -74,3 +79,14 @@ int PresentQtMessageBox(const MessageBoxRequest& request) {
 }
 
 void InstallQtMessageBoxPresenter() { SetMessageBoxPresenter(&PresentQtMessageBox); }
+
+WindowHandle ModalDialogOwner(WindowHandle owner) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || owner == modal) return owner;
+  // Compared by address only: a handle need not point at a live widget.
+  for (const QWidget* inside : modal->findChildren<QWidget*>())
+    if (owner == inside) return owner;
+  return modal;
+}
+
+void InstallQtMessageOwnerRule() { SetMessageOwnerRule(&ModalDialogOwner); }

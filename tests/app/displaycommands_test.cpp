@@ -27,6 +27,8 @@ class RecordingHost : public DisplayHost {
   bool listVisible = false;
   int pullResult = 1;
   bool dialogOk = true;
+  bool resultsOnOffer = false;
+  double rateChosen = 9.81;  // what the conversion factor's dialog stores on OK
   FigureKind figureKind = 1, listKind = 0;
   VariantKind figureVariant = -1, listVariant = -1;
 
@@ -43,6 +45,7 @@ class RecordingHost : public DisplayHost {
                     std::to_string(w) + "," + std::to_string(h));
   }
   bool IsViewVisible(View v) override { return v == View::Figure ? figureVisible : listVisible; }
+  bool ResultsOnOffer() override { return resultsOnOffer; }
   void HideView(View v) override {
     (v == View::Figure ? figureVisible : listVisible) = false;
     calls.push_back("hide " + Name(v));
@@ -69,7 +72,10 @@ class RecordingHost : public DisplayHost {
   void ConvertDocumentUnits(int toCgs) override { calls.push_back("convert " + std::to_string(toCgs)); }
   void PushUnitPages() override { calls.push_back("push"); }
   void SetTableUnitMode(int si) override { calls.push_back("unit mode " + std::to_string(si)); }
-  bool RunConversionFactorDialog() override { return dialogOk; }
+  bool RunConversionFactorDialog() override {
+    if (dialogOk) g_ConvertRate = rateChosen;
+    return dialogOk;
+  }
   void RunReductionFactorDialog() override { calls.push_back("rd dialog"); }
   void RunAboutDialog() override { calls.push_back("about"); }
   void OpenWithShell(const std::string& target) override { calls.push_back("open " + target); }
@@ -83,6 +89,7 @@ class DisplayCommandsTest : public testing::Test {
     m_boxes.clear();
     SetMessageBoxPresenter([this](const MessageBoxRequest& box) {
       m_boxes.push_back(box.caption + ": " + box.text);
+      host.calls.push_back("box");
       return mb::kIdYes;
     });
     g_DisplayUnit = 0;
@@ -159,9 +166,11 @@ TEST_F(DisplayCommandsTest, UnitSwitchTakesThePagesConvertsAndTells) {
   g_Document = doc.get();
   host.figureVisible = true;
   commands.OnCommand(displaycmd::kUnitCgs);
-  // The results shown are in the old unit now: put away until the next calculation.
-  const std::vector<std::string> expected = {"pull",   "convert 1",      "push",   "hide figure",
-                                             "show soil page", "menu 2", "menu 5", "unit mode 0"};
+  // The pages take the new unit and the results (in the old one) are put away until the next
+  // calculation, before the user is told.
+  const std::vector<std::string> expected = {"pull",        "convert 1",      "push",   "unit mode 0",
+                                             "hide figure", "show soil page", "menu 2", "title 0",
+                                             "box",         "menu 5"};
   EXPECT_EQ(host.calls, expected);
   EXPECT_EQ(g_DisplayUnit, 1);
   EXPECT_EQ(doc->unitSystem, 1);
@@ -177,9 +186,34 @@ TEST_F(DisplayCommandsTest, UnitSwitchTakesThePagesConvertsAndTells) {
   EXPECT_EQ(doc->unitSystem, 1);
 }
 
+TEST_F(DisplayCommandsTest, AChangedConversionFactorPutsOnlyResultsOnOfferAway) {
+  const struct {
+    double rate;
+    bool figureVisible;
+    bool resultsOnOffer;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {9.81, true, true, {"box", "invalidate figure"}},  // unchanged
+      {9.8, true, true, {"hide figure", "show soil page", "menu 2", "title 0", "box"}},
+      {9.8, false, true, {"menu 2", "title 0", "box"}},  // a page shown: it stays
+      {9.8, false, false, {"box"}},  // nothing calculated, or the project closed: the menu stays
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rate);
+    g_ConvertRate = 9.81;
+    host.calls.clear();
+    host.rateChosen = c.rate;
+    host.figureVisible = c.figureVisible;
+    host.resultsOnOffer = c.resultsOnOffer;
+    commands.OnCommand(displaycmd::kConversionFactor);
+    EXPECT_EQ(host.calls, c.calls);
+  }
+  g_ConvertRate = 9.81;
+}
+
 TEST_F(DisplayCommandsTest, UnitSwitchWithoutDocumentChangesOnlyTheDisplayUnit) {
   commands.OnCommand(displaycmd::kUnitCgs);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"menu 5", "unit mode 0"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"unit mode 0", "menu 5"}));
   EXPECT_EQ(g_DisplayUnit, 1);
   EXPECT_TRUE(m_boxes.empty());
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a user meets in the running program, through the real frame, its menus and the real table
-// library: keys in the list window, the unit commands and their check marks, mouse movement over a
-// table page, the file dialog's language and filters, the status bar, the depth check, Help.
+// library: keys in the list window, the unit check marks, mouse movement over a table page, the
+// file dialog's language and filters, the status bar, the depth check, Help.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -42,15 +42,7 @@ class MessageRecorder : public QObject {
   }
 };
 
-class RealFrame : public RealProgram {
- protected:
-  bool AnyFigureOrListEnabled() const {
-    const MainMenu& menu = Frame()->menu();
-    auto enabled = [&](const CommandKindEntry& row) { return !menu.isGreyed(row.command); };
-    return std::any_of(std::begin(kFigureCommandTable), std::end(kFigureCommandTable), enabled) ||
-           std::any_of(std::begin(kListCommandTable), std::end(kListCommandTable), enabled);
-  }
-};
+using RealFrame = RealProgram;
 
 TEST_F(RealFrame, KeysInTheListWindowNeverComeBackForever) {
   ASSERT_TRUE(StartCalculated());
@@ -63,27 +55,6 @@ TEST_F(RealFrame, KeysInTheListWindowNeverComeBackForever) {
   for (QWidget* receiver : {listWindow, static_cast<QWidget*>(Frame())})
     for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Escape, Qt::Key_A}) QTest::keyClick(receiver, key);
   EXPECT_TRUE(listWindow->isVisible());
-}
-
-TEST_F(RealFrame, AUnitSwitchPutsTheResultsAwayUntilTheNextCalculation) {
-  MessageBoxHook boxes;
-  ASSERT_TRUE(StartCalculated());
-  ASSERT_TRUE(Frame()->figureWindow()->isVisible());
-  ASSERT_TRUE(Choose(40056));  // CGS
-  ASSERT_EQ(boxes.boxes().size(), 1u);
-  EXPECT_EQ(boxes.boxes()[0].text, "単位系がＣＧＳ系に変換されたので、液状化計算をしなおして下さい。");
-  // Nothing shows SI values under CGS labels: the figure is gone, no figure or list can be chosen.
-  EXPECT_FALSE(Frame()->figureWindow()->isVisible());
-  EXPECT_FALSE(Frame()->listWindow()->isVisible());
-  EXPECT_FALSE(AnyFigureOrListEnabled());
-  EXPECT_FALSE(Frame()->menu().isGreyed(40011));
-  WindowHandle soil = Frame()->tablePage(kSoilPage);
-  ASSERT_NE(soil, nullptr);
-  EXPECT_TRUE(WidgetOf(soil)->isVisible());
-
-  SendMessage(HandleOf(Frame()), UM_RUN_CALC);  // calculated again, now in CGS
-  EXPECT_TRUE(AnyFigureOrListEnabled());
-  EXPECT_TRUE(Frame()->figureWindow()->isVisible());
 }
 
 TEST_F(RealFrame, TheUnitCheckMarksAlwaysShowTheDisplayUnit) {

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -50,6 +51,47 @@ TEST(QtMessageBox, YesNoQuestionShowsTextsOwnerAndReturnsThePressedButton) {
   EXPECT_EQ(ShowMessageBox(&owner, "液状化判定プログラムを終了させますか？", "ﾌﾟﾛｸﾞﾗﾑ終了",
                            mb::kYesNo | mb::kIconQuestion),
             mb::kIdNo);
+  SetMessageBoxPresenter({});
+}
+
+TEST(QtMessageBox, ABoxRaisedWhileADialogIsOpenStandsOnThatDialog) {
+  GuiTestApp();
+  InstallQtMessageBoxPresenter();
+  InstallQtMessageOwnerRule();
+  QWidget frame;
+  frame.show();
+  QWidget elsewhere;
+  QDialog dialog(&frame);
+  dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  auto* field = new QWidget(&dialog);
+  struct Case {
+    WindowHandle named;
+    WindowHandle expected;
+  } cases[] = {
+      {&frame, &dialog}, {&elsewhere, &dialog}, {nullptr, &dialog}, {&dialog, &dialog}, {field, field}};
+  QTimer::singleShot(0, &dialog, [&] {
+    for (const Case& c : cases) {
+      MessageBoxHook hook;
+      ShowMessageBox(c.named, "text", "caption");
+      ASSERT_EQ(hook.boxes().size(), 1u);
+      EXPECT_EQ(hook.boxes()[0].owner, c.expected);
+    }
+    // Shown for real: a child of the dialog, kept on top as the dialog is.
+    OnNextBox([&](QMessageBox& box) {
+      EXPECT_EQ(box.parentWidget(), &dialog);
+      EXPECT_TRUE(box.windowFlags() & Qt::WindowStaysOnTopHint);
+      box.defaultButton()->click();
+    });
+    EXPECT_EQ(ShowMessageBox(&frame, "ゼロ以下の値は設定できません！", "警告", mb::kOk | mb::kIconStop),
+              mb::kIdOk);
+    dialog.reject();
+  });
+  dialog.exec();
+  // Without an open dialog the box keeps the owner it was given.
+  MessageBoxHook hook;
+  ShowMessageBox(&frame, "text", "caption");
+  EXPECT_EQ(hook.boxes().at(0).owner, &frame);
+  SetMessageOwnerRule({});
   SetMessageBoxPresenter({});
 }
 

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+// Results that no longer match their inputs are not shown: a change of the display unit, the
+// reduction factor or the conversion factor puts the figures and lists of the running program away
+// until the next calculation; the display switches only change how results are shown.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <algorithm>
+#include <functional>
+
+#include "app/commandtable.h"
+#include "app/dialogs/paramdlg.h"
+#include "app/mainframe.h"
+#include "app/menu.h"
+#include "document/boringrecord.h"
+#include "platform/gui/usermessages.h"
+#include "platform/gui/windowmessage.h"
+#include "platform/messagebox.h"
+#include "tests/app/modaldriver.h"
+#include "tests/app/realprogram.h"
+
+namespace {
+
+using apptest::RealProgram;
+
+// The title while no figure or list is shown.
+const std::string kTitleWithoutResults = FormatWindowTitle("sand_si.dat", "");
+
+class StaleResults : public RealProgram {
+ protected:
+  bool AnyFigureOrListEnabled() const {
+    const MainMenu& menu = Frame()->menu();
+    auto enabled = [&](const CommandKindEntry& row) { return !menu.isGreyed(row.command); };
+    return std::any_of(std::begin(kFigureCommandTable), std::end(kFigureCommandTable), enabled) ||
+           std::any_of(std::begin(kListCommandTable), std::end(kListCommandTable), enabled);
+  }
+  std::string Title() const { return Frame()->windowTitle().toStdString(); }
+  bool ResultsShown() const {
+    return Frame()->figureWindow()->isVisible() || Frame()->listWindow()->isVisible();
+  }
+
+  // The results are away: no figure or list shown or on offer, the soil page in their place, the
+  // title back to the file name alone, the calculation still at hand. The next calculation shows
+  // them again.
+  void ExpectPutAwayUntilTheNextCalculation() {
+    EXPECT_FALSE(Frame()->figureWindow()->isVisible());
+    EXPECT_FALSE(Frame()->listWindow()->isVisible());
+    EXPECT_FALSE(AnyFigureOrListEnabled());
+    EXPECT_EQ(Title(), kTitleWithoutResults);
+    EXPECT_FALSE(Frame()->menu().isGreyed(40011));
+    WindowHandle soil = Frame()->tablePage(kSoilPage);
+    ASSERT_NE(soil, nullptr);
+    EXPECT_TRUE(WidgetOf(soil)->isVisible());
+
+    SendMessage(HandleOf(Frame()), UM_RUN_CALC);
+    EXPECT_TRUE(AnyFigureOrListEnabled());
+    EXPECT_TRUE(Frame()->figureWindow()->isVisible());
+    EXPECT_NE(Title(), kTitleWithoutResults);
+  }
+};
+
+// The reduction factor's dialog answered with the line `choice`.
+std::function<void(QDialog&)> ChooseSlope(int choice) {
+  return [choice](QDialog& dialog) {
+    qobject_cast<TemplateDialog*>(&dialog)
+        ->controlAs<QComboBox>(CParamRDDialog::kSlopeList)
+        ->setCurrentIndex(choice);
+    dialog.accept();
+  };
+}
+
+// The conversion factor's dialog answered with `typed` (Return).
+std::function<void(QDialog&)> TypeFactor(const char* typed) {
+  return [typed](QDialog& dialog) { apptest::TypeAndReturn(dialog, CSIConvDialog::kRateEdit, typed); };
+}
+
+TEST_F(StaleResults, AUnitSwitchPutsTheResultsAwayBeforeItTellsTheUser) {
+  ASSERT_TRUE(StartCalculated());
+  ASSERT_TRUE(Frame()->figureWindow()->isVisible());
+  bool shownWhileTold = true;
+  std::string titleWhileTold;
+  bool pageInCgsWhileTold = false;
+  MessageBoxHook boxes([&](const MessageBoxRequest& box) {
+    shownWhileTold = ResultsShown();
+    titleWhileTold = Title();
+    for (const QLabel* label : WidgetOf(Frame()->tablePage(kSoilPage))->findChildren<QLabel*>())
+      pageInCgsWhileTold = pageInCgsWhileTold || label->text().contains(QStringLiteral("(tf/m3)"));
+    return DefaultButtonOf(box.flags);
+  });
+  ASSERT_TRUE(Choose(40056));  // CGS
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, "単位系がＣＧＳ系に変換されたので、液状化計算をしなおして下さい。");
+  // Behind the box no figure repaints SI numbers under CGS headings, and the soil page's headings
+  // already name the unit of its converted numbers.
+  EXPECT_FALSE(shownWhileTold);
+  EXPECT_EQ(titleWhileTold, kTitleWithoutResults);
+  EXPECT_TRUE(pageInCgsWhileTold);
+  ExpectPutAwayUntilTheNextCalculation();
+}
+
+TEST_F(StaleResults, AChangedFactorPutsTheResultsAwayUntilTheNextCalculation) {
+  const struct {
+    const char* name;
+    int command;
+    std::function<void(QDialog&)> answer;
+    bool fromList;
+  } cases[] = {
+      {"reduction factor 0.027", 40023, ChooseSlope(2), false},
+      {"reduction factor 0.017, list shown", 40023, ChooseSlope(1), true},
+      {"conversion factor 9.80665", 40055, TypeFactor("9.80665"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageBoxHook boxes;
+    boxes.answerWith(mb::kIdNo);  // the factor is not kept as the default
+    ASSERT_TRUE(StartCalculated());
+    if (c.fromList) {
+      ASSERT_TRUE(Choose(CommandFinder(Frame()->menu()).FindListCommand(+1, -1, -1)));
+    }
+    ASSERT_TRUE(ResultsShown());
+    {
+      apptest::ModalDriver driver(c.answer);
+      ASSERT_TRUE(Choose(c.command));
+    }
+    ExpectPutAwayUntilTheNextCalculation();
+    runningprogram::Stop(m_program);
+  }
+}
+
+TEST_F(StaleResults, UnchangedSettingsAndDisplaySwitchesKeepTheResultsShown) {
+  const struct {
+    const char* name;
+    int command;
+    std::function<void(QDialog&)> answer;
+  } cases[] = {
+      {"reduction factor set again", 40023, ChooseSlope(0)},
+      {"conversion factor set again", 40055, TypeFactor("9.81")},
+      // How results are shown, not what they are.
+      {"road settlement display", 40072, nullptr},
+      {"building PL display", 40085, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageBoxHook boxes;
+    boxes.answerWith(mb::kIdNo);
+    ASSERT_TRUE(StartCalculated());
+    ASSERT_DOUBLE_EQ(g_GammaDSlope, 0.015);
+    const std::string title = Title();
+    {
+      apptest::ModalDriver driver(c.answer ? c.answer
+                                           : std::function<void(QDialog&)>([](QDialog& d) { d.reject(); }));
+      ASSERT_TRUE(Choose(c.command));
+    }
+    EXPECT_TRUE(Frame()->figureWindow()->isVisible());
+    EXPECT_TRUE(AnyFigureOrListEnabled());
+    EXPECT_EQ(Title(), title);
+    runningprogram::Stop(m_program);
+  }
+}
+
+TEST_F(StaleResults, AUnitSwitchAfterCloseLeavesTheClosedProjectsCommandsGrey) {
+  MessageBoxHook boxes;
+  ASSERT_TRUE(StartCalculated());
+  ASSERT_TRUE(Choose(40020));  // close
+  ASSERT_TRUE(Choose(40056));
+  for (int command : {40011, 40004, 40005, 40020}) EXPECT_TRUE(Frame()->menu().isGreyed(command)) << command;
+  EXPECT_FALSE(AnyFigureOrListEnabled());
+}
+
+}  // namespace
