@@ -18,6 +18,7 @@
 #include "platform/cp932text.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
+#include "tables/blockpaste.h"
 #include "tables/cp932validator.h"
 #include "tables/entryreport.h"
 #include "tables/gridtablemodel.h"
@@ -379,5 +380,5 @@ void TSoilDataTbl::copyAll() {
 
 void TSoilDataTbl::pasteAll() {
   m_grid->commitEditor();
-  systemclipboard::PasteCells(m_sheet.cells(), 1, 2);
+  PasteBlockIntoPage(m_sheet.cells(), m_layerCount, m_page->host());
 }

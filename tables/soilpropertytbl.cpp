@@ -11,6 +11,7 @@
 
 #include "document/boringrecord.h"
 #include "platform/cp932text.h"
+#include "tables/blockpaste.h"
 #include "tables/cp932validator.h"
 #include "tables/entryreport.h"
 #include "tables/gridtablemodel.h"
@@ -194,5 +195,5 @@ void TSoilPropertyTbl::copyAll() {
 
 void TSoilPropertyTbl::pasteAll() {
   m_grid->commitEditor();
-  systemclipboard::PasteCells(m_sheet.cells(), 1, 2);
+  PasteBlockIntoPage(m_sheet.cells(), m_count, m_page->host());
 }
