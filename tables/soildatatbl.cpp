@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <cstring>
 
 #include "document/boringrecord.h"
@@ -37,6 +36,7 @@ namespace {
 
 const int kColumnWidths[SoilLayerSheet::kColumns] = {64, 75, 142, 75, 70, 104, 107};
 constexpr int kGridTop = 236;
+constexpr int kMinGridHeight = 170;  // the titles and a few layers; a smaller page scrolls instead
 
 QString Text(const std::string& cp932Text) { return QString::fromStdString(cp932::ToUtf8(cp932Text)); }
 std::string Cp932(const QString& text) { return cp932::FromUtf8(text.toStdString()); }
@@ -54,11 +54,10 @@ const char* GammaUnit(int si) { return si ? "(kN/m3)" : "(tf/m3)"; }
 }  // namespace
 
 TSoilDataTbl::TSoilDataTbl(TablePage* page) : QWidget(page->content()), m_page(page) {
-  auto* layout = new QVBoxLayout(page->content());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(this);
   m_sheet.setUnitMode(Library().unitMode);
   buildControls();
+  // The right-hand column whole and the grid at its smallest.
+  setMinimumSize(m_fillGroup->geometry().right() + 1 + 8, kGridTop + kMinGridHeight + 8);
   buildMenus();
   nameControls();
   ReloadHistory();
@@ -200,7 +199,7 @@ void TSoilDataTbl::resizeEvent(QResizeEvent* event) {
   int width = m_grid->verticalHeader()->width() + 4;
   for (int c = 1; c < SoilLayerSheet::kColumns; ++c) width += m_grid->gridColumnWidth(c);
   width += 20;  // vertical scroll bar
-  m_grid->setGeometry(12, kGridTop, std::min(width, 680), std::max(height() - kGridTop - 8, 60));
+  m_grid->setGeometry(12, kGridTop, std::min(width, 680), std::max(height() - kGridTop - 8, kMinGridHeight));
 }
 
 void TSoilDataTbl::showFields() {
