@@ -24,6 +24,7 @@
 #include "tables/gridview.h"
 #include "tables/layernamedlg.h"
 #include "tables/library.h"
+#include "tables/pagecombobox.h"
 #include "tables/pagefonts.h"
 #include "tables/pagemenus.h"
 #include "tables/referencefill.h"
@@ -106,7 +107,7 @@ void TSoilDataTbl::buildControls() {
   m_useReference->setFont(PageFont(15, true));
   m_useReference->setGeometry(700, 240, 306, 24);
   PlaceLabel(this, "ユーザー参考値ファイル名", 700, 268, small);
-  m_referenceFiles = new QComboBox(this);
+  m_referenceFiles = new PageComboBox(this);
   m_referenceFiles->setGeometry(700, 290, 306, 26);
   m_overwrite = new QCheckBox(QStringLiteral("ユーザー参考値で上書きする"), this);
   m_overwrite->setFont(PageFont(15, true));

@@ -6,15 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTableView>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <regex>
 
@@ -212,6 +215,38 @@ TEST_F(RealFrame, EveryPageScrollsToItsLastControlsInASmallFrame) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(inView()) << index;
   }
+}
+
+// The wheel turned over a small page scrolls it; a list under the pointer keeps its selection
+// unless the user has put the focus into it.
+TEST_F(RealFrame, TheWheelScrollsASmallPageAndChangesNoSelectionOnTheWay) {
+  ASSERT_TRUE(Start(""));
+  ASSERT_TRUE(Choose(40001));
+  WidgetOf(Frame()->tablePage(kSoilPage))->findChild<QTabBar*>()->setCurrentIndex(kGasPage);
+  QWidget* gas = WidgetOf(Frame()->tablePage(kGasPage));
+  ASSERT_TRUE(gas && gas->isVisible());
+  Frame()->resize(500, 350);
+  QCoreApplication::processEvents();
+  auto* area = gas->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+  auto* list = gas->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+  ASSERT_TRUE(area && list);
+  const int chosen = list->currentIndex();
+  auto turnWheelDown = [&] {
+    const QPointF at = QRectF(list->rect()).center();
+    QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);  // as from the mouse: it may go on to the page
+    qApp->notify(list, &wheel);
+    QCoreApplication::processEvents();
+  };
+  turnWheelDown();
+  EXPECT_EQ(list->currentIndex(), chosen);
+  EXPECT_GT(area->verticalScrollBar()->value(), 0);
+
+  area->verticalScrollBar()->setValue(0);
+  list->setFocus();
+  turnWheelDown();
+  EXPECT_NE(list->currentIndex(), chosen);
 }
 
 TEST_F(RealFrame, TheOpenDialogSpeaksJapaneseAndShowsEachPatternOnce) {
