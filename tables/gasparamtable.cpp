@@ -92,6 +92,9 @@ TGasParamTable::TGasParamTable(TablePage* page) : QWidget(page->content()), m_pa
     connect(m_plant[level].alpha0, &QLineEdit::textChanged, this, [=, this] { CalcPlant(level, -1); });
     connect(m_gas[level].direct, &QCheckBox::toggled, this, [=, this] { DirectChanged(true, level); });
     connect(m_plant[level].direct, &QCheckBox::toggled, this, [=, this] { DirectChanged(false, level); });
+    // The boxes start cleared, and clearing a cleared box sends no toggle.
+    ApplyDirectState(true, level);
+    ApplyDirectState(false, level);
   }
 }
 
@@ -100,14 +103,27 @@ void TGasParamTable::CalcKh_L2(double v) { CalcGas(1, v); }
 void TGasParamTable::CalcKh_L1S(double v) { CalcPlant(0, v); }
 void TGasParamTable::CalcKh_L2S(double v) { CalcPlant(1, v); }
 
+double TGasParamTable::ComputedGasKh(int level) const {
+  const GasRow& row = m_gas[level];
+  return seismicrule::GasKh(level + 1, ItemValue(row.beta[0]), ItemValue(row.beta[1]),
+                            ItemValue(row.beta[2]));
+}
+
+std::optional<double> TGasParamTable::ComputedPlantKh(int level) const {
+  const PlantRow& row = m_plant[level];
+  const std::optional<double> alpha0 = NumberOf(row.alpha0->text());
+  if (!alpha0) return std::nullopt;
+  return seismicrule::PlantKh(*alpha0, ItemValue(row.alpha[0]), ItemValue(row.alpha[1]),
+                              ItemValue(row.alpha[2]), ItemValue(row.alpha[3]));
+}
+
 void TGasParamTable::CalcGas(int level, double v) {
   const GasRow& row = m_gas[level];
   if (row.direct->isChecked()) {
     if (v >= 0) ShowNumber(row.kh, seismicrule::Round2(v));
     return;
   }
-  ShowNumber(row.kh, seismicrule::GasKh(level + 1, ItemValue(row.beta[0]), ItemValue(row.beta[1]),
-                                        ItemValue(row.beta[2])));
+  ShowNumber(row.kh, ComputedGasKh(level));
 }
 
 void TGasParamTable::CalcPlant(int level, double v) {
@@ -116,13 +132,10 @@ void TGasParamTable::CalcPlant(int level, double v) {
     if (v >= 0) ShowNumber(row.kh, seismicrule::Round2(v));
     return;
   }
-  const std::optional<double> alpha0 = NumberOf(row.alpha0->text());
-  if (!alpha0) {
+  if (const std::optional<double> kh = ComputedPlantKh(level))
+    ShowNumber(row.kh, *kh);
+  else
     row.kh->clear();
-    return;
-  }
-  ShowNumber(row.kh, seismicrule::PlantKh(*alpha0, ItemValue(row.alpha[0]), ItemValue(row.alpha[1]),
-                                          ItemValue(row.alpha[2]), ItemValue(row.alpha[3])));
 }
 
 void TGasParamTable::SelectorChanged(bool gas, int level, int position) {
@@ -141,13 +154,12 @@ void TGasParamTable::SelectorChanged(bool gas, int level, int position) {
     CalcPlant(other, -1);
 }
 
-void TGasParamTable::DirectChanged(bool gas, int level) {
+void TGasParamTable::ApplyDirectState(bool gas, int level) {
   if (gas) {
     const GasRow& row = m_gas[level];
     const bool direct = row.direct->isChecked();
     for (QComboBox* list : row.beta) list->setEnabled(!direct);
     row.kh->setEnabled(direct);
-    if (!direct) CalcGas(level, -1);
     return;
   }
   const PlantRow& row = m_plant[level];
@@ -155,7 +167,12 @@ void TGasParamTable::DirectChanged(bool gas, int level) {
   for (QComboBox* list : row.alpha) list->setEnabled(!direct);
   row.alpha0->setEnabled(!direct);
   row.kh->setEnabled(direct);
-  if (!direct) CalcPlant(level, -1);
+}
+
+void TGasParamTable::DirectChanged(bool gas, int level) {
+  ApplyDirectState(gas, level);
+  if (gas && !m_gas[level].direct->isChecked()) CalcGas(level, -1);
+  if (!gas && !m_plant[level].direct->isChecked()) CalcPlant(level, -1);
 }
 
 void TGasParamTable::Transfer(const BoringRecord& document) {
@@ -164,12 +181,14 @@ void TGasParamTable::Transfer(const BoringRecord& document) {
   Select(m_gas[0].beta[1], l1.beta2);
   Select(m_gas[0].beta[2], l1.beta3);
   m_gas[0].direct->setChecked(l1.direct != 0);
+  ApplyDirectState(true, 0);  // also when the box kept its state and sent no toggle
   CalcKh_L1(l1.kh);
   const GasL2Params& l2 = document.gasL2;
   Select(m_gas[1].beta[0], l2.beta1);
   Select(m_gas[1].beta[1], l2.beta2);
   Select(m_gas[1].beta[2], l2.beta3);
   m_gas[1].direct->setChecked(l2.direct != 0);
+  ApplyDirectState(true, 1);
   CalcKh_L2(l2.kh);
   const PlantSeismicParams* plant[2] = {&document.plantL1, &document.plantL2};
   for (int level = 0; level < 2; ++level) {
@@ -180,6 +199,7 @@ void TGasParamTable::Transfer(const BoringRecord& document) {
     Select(row.alpha[2], plant[level]->alpha2);
     Select(row.alpha[3], plant[level]->alpha3);
     row.direct->setChecked(plant[level]->direct != 0);
+    ApplyDirectState(false, level);
   }
   CalcKh_L1S(document.plantL1.kh);
   CalcKh_L2S(document.plantL2.kh);
@@ -190,19 +210,26 @@ int TGasParamTable::Get(BoringRecord& document) {
   GasL2Params l2 = document.gasL2;
   PlantSeismicParams plant[2] = {document.plantL1, document.plantL2};
   EntryReader reader;
-  double kh = 0.0;
+  // A ticked block stores what was typed; the others what their selections give.
+  auto readKh = [&reader](bool direct, const QLineEdit* edit, const char* name,
+                          std::optional<double> computed) {
+    double kh = 0.0;
+    if (!direct && computed)
+      kh = *computed;
+    else
+      reader.number(Cp932Of(edit), name, &kh);
+    return kh;
+  };
   l1.direct = m_gas[0].direct->isChecked() ? 1 : 0;
   l1.beta1 = m_gas[0].beta[0]->currentIndex();
   l1.beta2 = m_gas[0].beta[1]->currentIndex();
   l1.beta3 = m_gas[0].beta[2]->currentIndex();
-  reader.number(Cp932Of(m_gas[0].kh), "高圧ガス 水平設計震度 レベル1", &kh);
-  l1.kh = kh;
+  l1.kh = readKh(l1.direct != 0, m_gas[0].kh, "高圧ガス 水平設計震度 レベル1", ComputedGasKh(0));
   l2.direct = m_gas[1].direct->isChecked() ? 1 : 0;
   l2.beta1 = m_gas[1].beta[0]->currentIndex();
   l2.beta2 = m_gas[1].beta[1]->currentIndex();
   l2.beta3 = m_gas[1].beta[2]->currentIndex();
-  reader.number(Cp932Of(m_gas[1].kh), "高圧ガス 水平設計震度 レベル2", &kh);
-  l2.kh = kh;
+  l2.kh = readKh(l2.direct != 0, m_gas[1].kh, "高圧ガス 水平設計震度 レベル2", ComputedGasKh(1));
   const char* alpha0Names[2] = {"製造設備 α0 レベル1", "製造設備 α0 レベル2"};
   const char* khNames[2] = {"製造設備 水平設計震度 レベル1", "製造設備 水平設計震度 レベル2"};
   for (int level = 0; level < 2; ++level) {
@@ -219,8 +246,7 @@ int TGasParamTable::Get(BoringRecord& document) {
     p.alpha1b = row.alpha[1]->currentIndex();
     p.alpha2 = row.alpha[2]->currentIndex();
     p.alpha3 = row.alpha[3]->currentIndex();
-    reader.number(Cp932Of(row.kh), khNames[level], &kh);
-    p.kh = kh;
+    p.kh = readKh(p.direct != 0, row.kh, khNames[level], ComputedPlantKh(level));
   }
   if (reader.failed()) {
     entryreport::Report(*m_page, nullptr, *reader.report());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "document/boringrecord.h"
 
@@ -19,7 +20,8 @@ class TGasParamTable : public QWidget {
   explicit TGasParamTable(TablePage* page);
 
   // TransferStructTbl9 / GetStructTbl9 (1 done, 0 after the numeric-entry report; a refused entry
-  // stores nothing).
+  // stores nothing). A block without direct input stores the kh its selections give; only a
+  // ticked block's kh edit takes typing and is read.
   void Transfer(const BoringRecord& document);
   int Get(BoringRecord& document);
 
@@ -42,9 +44,16 @@ class TGasParamTable : public QWidget {
     QLineEdit* kh;
     QCheckBox* direct;
   };
+  // The kh of a block's selections, rounded to two decimals; nothing for a manufacturing block
+  // whose α0 is not a number.
+  double ComputedGasKh(int level) const;
+  std::optional<double> ComputedPlantKh(int level) const;
   void CalcGas(int level, double v);
   void CalcPlant(int level, double v);
   void SelectorChanged(bool gas, int level, int position);
+  // A ticked direct box enables the block's kh edit and disables its selectors (and α0); a
+  // cleared one does the reverse.
+  void ApplyDirectState(bool gas, int level);
   void DirectChanged(bool gas, int level);
 
   TablePage* m_page;

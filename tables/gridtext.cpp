@@ -23,17 +23,27 @@ std::string FromGrid(const GridCells& grid, int left, int top, int bottom, int r
   return text;
 }
 
-void ToGrid(std::string_view text, GridCells& grid, int c0, int r0) {
+PasteExtent ToGrid(std::string_view text, GridCells& grid, int c0, int r0) {
   c0 = std::max(c0, 0);
   r0 = std::max(r0, 0);
+  PasteExtent extent;
   std::string field;
   int j = 0;
   int i = 0;
   bool pending = false;  // bytes read since the last separator
+  int countedRow = -1;   // the text row last counted as left out
   auto store = [&] {
     const int column = c0 + j;
     const int row = r0 + i;
-    if (column < grid.columnCount() && row < grid.visibleRows()) grid.setCell(column, row, field);
+    if (row > grid.lastRow()) {
+      if (!field.empty() && countedRow != i) {
+        ++extent.rowsLeftOut;
+        countedRow = i;
+      }
+    } else if (column < grid.columnCount()) {
+      grid.setCell(column, row, field);
+      if (!field.empty()) extent.lastFilledRow = std::max(extent.lastFilledRow, row);
+    }
     field.clear();
     pending = false;
   };
@@ -53,6 +63,7 @@ void ToGrid(std::string_view text, GridCells& grid, int c0, int r0) {
     }
   }
   if (pending) store();
+  return extent;
 }
 
 }  // namespace gridtext

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A block of grid cells as clipboard text: cells separated by TAB, rows ended by CR LF, cp932
-// bytes (the widget side converts to and from the system clipboard's Unicode). Both functions
-// work on the rows the grid shows (GridCells::visibleRows()) and its columns.
+// bytes (the widget side converts to and from the system clipboard's Unicode). A copy takes the
+// rows the grid shows (GridCells::visibleRows()); a paste fills every row the grid keeps.
 #pragma once
 
 #include <string>
@@ -16,10 +16,18 @@ namespace gridtext {
 // bottom < top, right or bottom is negative, or left or top lies beyond the grid.
 std::string FromGrid(const GridCells& grid, int left, int top, int bottom, int right);
 
+// What a paste did: the last row that received text (-1 when none did), and how many rows of the
+// text that hold any fell below the grid's last row and were left out.
+struct PasteExtent {
+  int lastFilledRow = -1;
+  int rowsLeftOut = 0;
+};
+
 // Writes the text's cells with the first one at (c0, r0) (negative values become 0). A TAB ends
 // a cell; CR, LF and CR LF each end a row, so text from programs that end lines with LF alone
-// lands in the same cells. The last cell is stored also without a line end after it. Cells that
-// fall outside the columns or the shown rows are skipped; the grid is not enlarged.
-void ToGrid(std::string_view text, GridCells& grid, int c0, int r0);
+// lands in the same cells. The last cell is stored also without a line end after it. Rows hidden
+// by the shown row count are written too; cells beyond the columns or below the last row are
+// skipped. The grid is not enlarged.
+PasteExtent ToGrid(std::string_view text, GridCells& grid, int c0, int r0);
 
 }  // namespace gridtext

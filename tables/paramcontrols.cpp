@@ -2,11 +2,11 @@
 #include "tables/paramcontrols.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 
 #include "tables/cellnumber.h"
+#include "tables/pagecombobox.h"
 #include "tables/pagefonts.h"
 
 namespace paramctl {
@@ -20,7 +20,7 @@ QGroupBox* Group(QWidget* parent, const char* caption, int x, int y, int w, int 
 
 QComboBox* List(QWidget* parent, const char* name, std::initializer_list<const char*> items, int x, int y,
                 int w, bool typable) {
-  auto* list = new QComboBox(parent);
+  auto* list = new PageComboBox(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setFont(PageFont(15));
   list->setEditable(typable);

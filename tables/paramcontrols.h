@@ -19,7 +19,7 @@ class QWidget;
 namespace paramctl {
 
 QGroupBox* Group(QWidget* parent, const char* caption, int x, int y, int w, int h);
-// A drop-down list, or with `typable` an editable one.
+// A drop-down list, or with `typable` an editable one; it takes the wheel only with the focus.
 QComboBox* List(QWidget* parent, const char* name, std::initializer_list<const char*> items, int x, int y,
                 int w, bool typable = false);
 QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int w);

@@ -11,19 +11,20 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <cstring>
 
 #include "document/boringrecord.h"
 #include "platform/cp932text.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
+#include "tables/blockpaste.h"
 #include "tables/cp932validator.h"
 #include "tables/entryreport.h"
 #include "tables/gridtablemodel.h"
 #include "tables/gridview.h"
 #include "tables/layernamedlg.h"
 #include "tables/library.h"
+#include "tables/pagecombobox.h"
 #include "tables/pagefonts.h"
 #include "tables/pagemenus.h"
 #include "tables/referencefill.h"
@@ -36,6 +37,7 @@ namespace {
 
 const int kColumnWidths[SoilLayerSheet::kColumns] = {64, 75, 142, 75, 70, 104, 107};
 constexpr int kGridTop = 236;
+constexpr int kMinGridHeight = 170;  // the titles and a few layers; a smaller page scrolls instead
 
 QString Text(const std::string& cp932Text) { return QString::fromStdString(cp932::ToUtf8(cp932Text)); }
 std::string Cp932(const QString& text) { return cp932::FromUtf8(text.toStdString()); }
@@ -53,11 +55,10 @@ const char* GammaUnit(int si) { return si ? "(kN/m3)" : "(tf/m3)"; }
 }  // namespace
 
 TSoilDataTbl::TSoilDataTbl(TablePage* page) : QWidget(page->content()), m_page(page) {
-  auto* layout = new QVBoxLayout(page->content());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(this);
   m_sheet.setUnitMode(Library().unitMode);
   buildControls();
+  // The right-hand column whole and the grid at its smallest.
+  setMinimumSize(m_fillGroup->geometry().right() + 1 + 8, kGridTop + kMinGridHeight + 8);
   buildMenus();
   nameControls();
   ReloadHistory();
@@ -106,7 +107,7 @@ void TSoilDataTbl::buildControls() {
   m_useReference->setFont(PageFont(15, true));
   m_useReference->setGeometry(700, 240, 306, 24);
   PlaceLabel(this, "ユーザー参考値ファイル名", 700, 268, small);
-  m_referenceFiles = new QComboBox(this);
+  m_referenceFiles = new PageComboBox(this);
   m_referenceFiles->setGeometry(700, 290, 306, 26);
   m_overwrite = new QCheckBox(QStringLiteral("ユーザー参考値で上書きする"), this);
   m_overwrite->setFont(PageFont(15, true));
@@ -199,7 +200,7 @@ void TSoilDataTbl::resizeEvent(QResizeEvent* event) {
   int width = m_grid->verticalHeader()->width() + 4;
   for (int c = 1; c < SoilLayerSheet::kColumns; ++c) width += m_grid->gridColumnWidth(c);
   width += 20;  // vertical scroll bar
-  m_grid->setGeometry(12, kGridTop, std::min(width, 680), std::max(height() - kGridTop - 8, 60));
+  m_grid->setGeometry(12, kGridTop, std::min(width, 680), std::max(height() - kGridTop - 8, kMinGridHeight));
 }
 
 void TSoilDataTbl::showFields() {
@@ -379,5 +380,5 @@ void TSoilDataTbl::copyAll() {
 
 void TSoilDataTbl::pasteAll() {
   m_grid->commitEditor();
-  systemclipboard::PasteCells(m_sheet.cells(), 1, 2);
+  PasteBlockIntoPage(m_sheet.cells(), m_layerCount, m_page->host());
 }

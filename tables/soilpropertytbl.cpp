@@ -7,10 +7,10 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QVBoxLayout>
 
 #include "document/boringrecord.h"
 #include "platform/cp932text.h"
+#include "tables/blockpaste.h"
 #include "tables/cp932validator.h"
 #include "tables/entryreport.h"
 #include "tables/gridtablemodel.h"
@@ -26,7 +26,9 @@ namespace {
 const int kColumnWidths[TestDataSheet::kColumns] = {33, 62, 54, 45, 62, 55, 54, 55, 54,
                                                     52, 62, 62, 47, 62, 46, 62, 62};
 constexpr int kGridTop = 44;
+constexpr int kMinGridHeight = 140;  // the titles and a few tests; a smaller page scrolls instead
 constexpr int kNoteLine = 19;
+constexpr int kNotesHeight = 7 * kNoteLine;
 const char* const kNotes[] = {
     "(注１) Pc,Ip,D10を指定しない時、液状化検討対象とみなす。",
     "(注２) ＲLが入力された時､Ｎ値から求まるＲLよりも優先する。",
@@ -45,10 +47,6 @@ std::string Cp932(const QString& text) { return cp932::FromUtf8(text.toStdString
 }  // namespace
 
 TSoilPropertyTbl::TSoilPropertyTbl(TablePage* page) : QWidget(page->content()), m_page(page) {
-  auto* layout = new QVBoxLayout(page->content());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(this);
-
   PlaceLabel(this, "計算深度の個数", 12, 10, PageFont(19, true));
   m_count = new QLineEdit(this);
   m_count->setGeometry(170, 8, 70, 26);
@@ -67,7 +65,7 @@ TSoilPropertyTbl::TSoilPropertyTbl(TablePage* page) : QWidget(page->content()), 
   m_notes = new QWidget(this);
   const QFont noteFont = PageFont(13);
   for (int i = 0; i < 7; ++i) PlaceLabel(m_notes, kNotes[i], 0, i * kNoteLine, noteFont);
-  m_notes->resize(980, 7 * kNoteLine);
+  m_notes->resize(m_notes->childrenRect().right() + 1, kNotesHeight);
 
   m_model = new GridTableModel(m_sheet.cells(), this);
   m_model->cellRole = [this](int column, int row, int role) -> QVariant {
@@ -100,6 +98,9 @@ TSoilPropertyTbl::TSoilPropertyTbl(TablePage* page) : QWidget(page->content()), 
       m_grid->viewport()->update();
     });
   buildMenus();
+  // Every column and every note whole, and the grid at its smallest.
+  setMinimumSize(std::max(8 + fullGridWidth(), 12 + m_notes->width()) + 8,
+                 kGridTop + kMinGridHeight + 8 + kNotesHeight + 8);
   const std::pair<QObject*, const char*> names[] = {
       {m_grid, "StringGridProp"},          {m_count, "EditMaxNValue"},    {m_finesContent, "RadioButton1"},
       {m_siltAndClay, "RadioButton2"},     {m_rowMenu, "PopupMenuParam"}, {m_formulaMenu, "PopupMenuSG"},
@@ -120,13 +121,16 @@ void TSoilPropertyTbl::buildMenus() {
       MakeCellValueMenu(this, m_sheet, TestDataSheet::kGrading, {{"範囲内　: 1", "1"}, {"範囲外　: 0", "0"}});
 }
 
+int TSoilPropertyTbl::fullGridWidth() const {
+  int width = m_grid->verticalHeader()->width() + 4 + 18;  // the number column and the scroll bar
+  for (int c = 1; c < TestDataSheet::kColumns; ++c) width += m_grid->gridColumnWidth(c);
+  return width;
+}
+
 void TSoilPropertyTbl::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const int notesHeight = 7 * kNoteLine;
-  const int gridHeight = std::max(height() - kGridTop - notesHeight - 16, 80);
-  int width = m_grid->verticalHeader()->width() + 4 + 18;
-  for (int c = 1; c < TestDataSheet::kColumns; ++c) width += m_grid->gridColumnWidth(c);
-  m_grid->setGeometry(8, kGridTop, std::min(width, this->width() - 16), gridHeight);
+  const int gridHeight = std::max(height() - kGridTop - kNotesHeight - 16, kMinGridHeight);
+  m_grid->setGeometry(8, kGridTop, std::min(fullGridWidth(), this->width() - 16), gridHeight);
   m_notes->move(12, kGridTop + gridHeight + 8);
 }
 
@@ -194,5 +198,5 @@ void TSoilPropertyTbl::copyAll() {
 
 void TSoilPropertyTbl::pasteAll() {
   m_grid->commitEditor();
-  systemclipboard::PasteCells(m_sheet.cells(), 1, 2);
+  PasteBlockIntoPage(m_sheet.cells(), m_count, m_page->host());
 }

@@ -31,6 +31,8 @@ class TSoilPropertyTbl : public QWidget {
 
  private:
   void buildMenus();
+  // The grid with every column shown (the number column and the scroll bar included).
+  int fullGridWidth() const;
   void showFinesMeasure();
   void onCountChanged(const QString& text);
   void onRightClick(QPoint globalPosition);

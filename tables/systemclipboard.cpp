@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 
 #include "platform/cp932text.h"
-#include "tables/gridtext.h"
 
 namespace systemclipboard {
 
@@ -19,9 +18,10 @@ void CopyCells(const GridCells& grid, int left, int top, int bottom, int right) 
   SetText(gridtext::FromGrid(grid, left, top, bottom, right));
 }
 
-void PasteCells(GridCells& grid, int c0, int r0) {
+gridtext::PasteExtent PasteCells(GridCells& grid, int c0, int r0) {
   const std::string text = Text();
-  if (!text.empty()) gridtext::ToGrid(text, grid, c0, r0);
+  if (text.empty()) return {};
+  return gridtext::ToGrid(text, grid, c0, r0);
 }
 
 }  // namespace systemclipboard

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-class GridCells;
+#include "tables/gridtext.h"
 
 namespace systemclipboard {
 
@@ -15,6 +15,6 @@ std::string Text();
 
 // A block of cells to the clipboard and back (the rules of gridtext.h).
 void CopyCells(const GridCells& grid, int left, int top, int bottom, int right);
-void PasteCells(GridCells& grid, int c0, int r0);
+gridtext::PasteExtent PasteCells(GridCells& grid, int c0, int r0);
 
 }  // namespace systemclipboard

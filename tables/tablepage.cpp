@@ -2,8 +2,10 @@
 #include "tables/tablepage.h"
 
 #include <QEvent>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 #include "platform/drawing/fontmap.h"
 #include "platform/gui/usermessages.h"
@@ -43,7 +45,7 @@ unsigned TablePage::TabMessage(TablePageIndex index) { return kPages[index].mess
 
 TablePage::TablePage(TablePageIndex index, WindowHandle host)
     : QWidget(WidgetOf(host)), m_index(index), m_host(host), m_tabBar(new QTabBar(this)),
-      m_content(new QWidget(this)) {
+      m_scroll(new QScrollArea(this)), m_content(new QWidget) {
   setWindowTitle(QString::fromUtf8(PageTitle(index)));
   setAttribute(Qt::WA_StyledBackground);
   setAutoFillBackground(true);
@@ -62,15 +64,35 @@ TablePage::TablePage(TablePageIndex index, WindowHandle host)
   selectOwnTab();
   connect(m_tabBar, &QTabBar::currentChanged, this, &TablePage::onTabChanged);
 
+  m_scroll->setFrameShape(QFrame::NoFrame);
+  m_scroll->setWidgetResizable(true);
+  m_scroll->setWidget(m_content);
+  m_content->setBackgroundRole(QPalette::Button);  // the page's face, also where the form leaves room
+  auto* layout = new QVBoxLayout(m_content);
+  layout->setContentsMargins(0, 0, 0, 0);
+
   if (TracksFormMouse(index)) {
-    // The content area covers the form; tracked, it passes the movement over it on to the form.
+    // The scroll area and the content area lie between the page and its controls; tracked, they
+    // pass the movement over them on to the page.
     setMouseTracking(true);
-    m_content->setMouseTracking(true);
+    for (QWidget* area : {static_cast<QWidget*>(m_scroll), m_scroll->viewport(), m_content})
+      area->setMouseTracking(true);
   }
   if (index == kPropPage) {
     m_tabBar->setMouseTracking(true);
     m_tabBar->installEventFilter(this);
   }
+}
+
+void TablePage::setForm(QWidget* form) {
+  if (form->minimumSize().isNull()) {
+    // A form of absolutely placed controls: room for all of them and a small margin.
+    constexpr int kMargin = 8;
+    const QRect controls = form->childrenRect();
+    form->setMinimumSize(controls.right() + 1 + kMargin, controls.bottom() + 1 + kMargin);
+  }
+  form->setMouseTracking(hasMouseTracking());  // movement over the form's own face reaches the page
+  m_content->layout()->addWidget(form);
 }
 
 void TablePage::setHost(WindowHandle host) {
@@ -108,5 +130,5 @@ bool TablePage::eventFilter(QObject* watched, QEvent* event) {
 void TablePage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   m_tabBar->setGeometry(0, height() - kTabStripHeight, width(), kTabStripHeight);
-  m_content->setGeometry(0, 0, width(), height() - kTabStripHeight);
+  m_scroll->setGeometry(0, 0, width(), height() - kTabStripHeight);
 }

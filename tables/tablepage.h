@@ -3,6 +3,9 @@
 // sets, a content area for the page's own controls, and the tab strip along the bottom edge with
 // the eight page captions. Choosing another page's tab sends that page's UM_SHOW_* message to the
 // host synchronously; selecting a tab from code (Show, the entry report) sends nothing.
+//
+// The page's form fills the area above the tab strip. When the host makes the page smaller than
+// the form needs, that area scrolls, so every control stays reachable.
 #pragma once
 
 #include <QWidget>
@@ -10,6 +13,7 @@
 #include "platform/messagebox.h"  // WindowHandle
 #include "tables/tabwerk.h"
 
+class QScrollArea;
 class QTabBar;
 
 class TablePage : public QWidget {
@@ -24,8 +28,11 @@ class TablePage : public QWidget {
   // Selects this page's own tab without notifying anybody.
   void selectOwnTab();
   QTabBar* tabBar() const { return m_tabBar; }
-  // Where the page's own controls go (above the tab strip).
+  // Where the page's own controls go (above the tab strip): the parent of the page's form.
   QWidget* content() const { return m_content; }
+  // Lays the form (a child of content()) over the whole area. The area scrolls where it is smaller
+  // than the form's minimum size; a form that sets none gets the extent of its controls as it.
+  void setForm(QWidget* form);
 
   static constexpr int kTabStripHeight = 26;
   // Tab caption, page title and the message its tab sends, by page.
@@ -45,5 +52,6 @@ class TablePage : public QWidget {
   TablePageIndex m_index;
   WindowHandle m_host;
   QTabBar* m_tabBar;
+  QScrollArea* m_scroll;
   QWidget* m_content;
 };

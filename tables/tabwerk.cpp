@@ -47,7 +47,7 @@ WindowHandle CreatePage(const char* name, TablePageIndex index, WindowHandle hos
     delete library.pages[index].data();
     auto* page = new TablePage(index, host);
     library.pages[index] = page;
-    if (index == kPropPage) library.propForm = new TSoilPropertyTbl(page);
+    if (index == kPropPage) page->setForm(library.propForm = new TSoilPropertyTbl(page));
     return HandleOf(page);
   });
 }
@@ -98,7 +98,11 @@ Form* FormOf(TablePageIndex index) {
 template <typename Form>
 WindowHandle CreateParamPage(const char* name, TablePageIndex index, WindowHandle host) {
   WindowHandle page = CreatePage(name, index, host);
-  if (page) GuardedVoid(name, [&] { new Form(Library().pages[index]); });
+  if (page)
+    GuardedVoid(name, [&] {
+      TablePage* tablePage = Library().pages[index];
+      tablePage->setForm(new Form(tablePage));
+    });
   return page;
 }
 
@@ -124,7 +128,8 @@ TABWERK_EXPORT WindowHandle CreateSoilTable(WindowHandle host, const char* layer
       history::LoadFile(history::kBoringFile, &library.boringHistory);
       library.referenceFiles = ListUserTableFiles(library.siReferenceFolder);
       library.selectedReferenceFile = library.referenceFiles.empty() ? -1 : 0;
-      library.soilForm = new TSoilDataTbl(library.pages[kSoilPage]);
+      TablePage* soilPage = library.pages[kSoilPage];
+      soilPage->setForm(library.soilForm = new TSoilDataTbl(soilPage));
     });
   }
   return page;

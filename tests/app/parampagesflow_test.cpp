@@ -65,6 +65,13 @@ class ParamPagesFlow : public apptest::RealProgram {
   QComboBox* List(TablePageIndex index, const char* name) const {
     return Page(index)->findChild<QComboBox*>(QString::fromLatin1(name));
   }
+  // Save as `file`, close and open it again, as a user checks what the file keeps.
+  void SaveCloseAndReopen(const fs::path& file) {
+    MenuWithFile(40005, file);
+    ASSERT_TRUE(Choose(40020));  // close
+    MenuWithFile(40002, file);
+    ASSERT_NE(g_Document, nullptr);
+  }
   void ClickTab(TablePageIndex from, int tab) {
     auto* bar = Page(from)->findChild<QTabBar*>();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
@@ -135,15 +142,34 @@ TEST_F(ParamPagesFlow, ChangedManufacturingSelectionsComeBackWithTheSavedFile) {
   ASSERT_NE(kh, nullptr);
   const QString shownKh = kh->text();
 
-  const fs::path saved = m_folder / "plant.dat";
-  MenuWithFile(40005, saved);
-  ASSERT_TRUE(Choose(40020));  // close
-  MenuWithFile(40002, saved);
-  ASSERT_NE(g_Document, nullptr);
+  ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen(m_folder / "plant.dat"));
   EXPECT_EQ(g_Document->plantL1.alpha2, 2);
   EXPECT_EQ(List(kGasPage, "ComboBox9")->currentIndex(), 2);
   EXPECT_EQ(kh->text(), shownKh);
   EXPECT_NE(shownKh, QStringLiteral("0.21"));  // not the new-document value
+}
+
+// Without direct input the gas kh box takes no typing: keys typed into it change neither the page
+// nor the saved file, which reopens with the kh the page showed.
+TEST_F(ParamPagesFlow, TheComputedGasKhTakesNoTypingAndIsWhatTheSavedFileKeeps) {
+  MenuWithFile(40002, m_folder / "sand_si.dat");
+  ASSERT_NE(g_Document, nullptr);
+  ASSERT_EQ(g_Document->gasL1.direct, 0);
+  ClickTab(kSoilPage, kGasPage);
+  ASSERT_TRUE(Page(kGasPage)->isVisible());
+  auto* kh = Page(kGasPage)->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+  ASSERT_NE(kh, nullptr);
+  const QString shown = kh->text();
+  QTest::mouseClick(kh, Qt::LeftButton);
+  QTest::keyClick(kh, Qt::Key_End);
+  QTest::keyClick(kh, Qt::Key_9);
+  EXPECT_EQ(kh->text(), shown);
+
+  ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen(m_folder / "gas.dat"));
+  EXPECT_EQ(g_Document->gasL1.direct, 0);
+  EXPECT_DOUBLE_EQ(g_Document->gasL1.kh, shown.toDouble());
+  EXPECT_EQ(kh->text(), shown);
+  EXPECT_TRUE(m_boxes.boxes().empty());
 }
 
 }  // namespace

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: MIT
 // What a user meets in the running program, through the real frame, its menus and the real table
-// library: keys in the list window, the unit check marks, mouse movement over a table page, the
-// file dialog's language and filters, the status bar, the depth check, Help.
+// library: keys in the list window, the unit check marks, mouse movement over a table page, pages
+// in a small frame, the file dialog's language and filters, the status bar, the depth check, Help.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTableView>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <regex>
 
@@ -87,6 +93,130 @@ TEST_F(RealFrame, MouseMovementOverATablePageHidesTheToolbarHint) {
   QCoreApplication::processEvents();
   ASSERT_FALSE(toolbar.messages.empty());
   EXPECT_EQ(toolbar.messages.back(), std::make_pair(UM_HINT, std::intptr_t{0}));
+
+  // Over the bare face of the road page, between its controls.
+  soil->findChild<QTabBar*>()->setCurrentIndex(kRoadPage);
+  QWidget* road = WidgetOf(Frame()->tablePage(kRoadPage));
+  ASSERT_TRUE(road && road->isVisible());
+  QWidget* face = road->childAt(980, 600);
+  ASSERT_NE(face, nullptr);
+  toolbar.messages.clear();
+  const QPoint onFace = face->mapFrom(road, QPoint(980, 600));
+  QTest::mouseMove(face, onFace);
+  QTest::mouseMove(face, onFace + QPoint(5, 5));
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(toolbar.messages.empty());
+  EXPECT_EQ(toolbar.messages.back(), std::make_pair(UM_HINT, std::intptr_t{0}));
+}
+
+// Every page in a frame smaller than the page: it scrolls, and the far edges of its lowest and its
+// rightmost control come into view at the ends of the scroll bars. A page that fits and every page
+// in the frame of the program's own size have no scroll bars.
+TEST_F(RealFrame, EveryPageScrollsToItsLastControlsInASmallFrame) {
+  ASSERT_TRUE(Start(""));
+  ASSERT_TRUE(Choose(40001));  // a new project shows the soil page
+  auto showPage = [&](int index) -> QWidget* {
+    for (int shown = 0; shown < kTablePageCount; ++shown) {
+      QWidget* page = WidgetOf(Frame()->tablePage(static_cast<TablePageIndex>(shown)));
+      if (page && page->isVisible()) {
+        page->findChild<QTabBar*>()->setCurrentIndex(index);  // as a click on the tab does
+        break;
+      }
+    }
+    QCoreApplication::processEvents();
+    QWidget* page = WidgetOf(Frame()->tablePage(static_cast<TablePageIndex>(index)));
+    EXPECT_TRUE(page && page->isVisible()) << index;
+    return page;
+  };
+  // The page's own scroll area (the grids have theirs inside it).
+  auto areaOf = [](QWidget* page) {
+    return page->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+  };
+
+  for (int index = 0; index < kTablePageCount; ++index) {
+    QWidget* page = showPage(index);
+    ASSERT_NE(page, nullptr);
+    QScrollArea* area = areaOf(page);
+    ASSERT_NE(area, nullptr) << index;
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << index;
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << index;
+  }
+
+  Frame()->resize(500, 350);
+  QCoreApplication::processEvents();
+  for (int index = 0; index < kTablePageCount; ++index) {
+    QWidget* page = showPage(index);
+    ASSERT_NE(page, nullptr);
+    QScrollArea* area = areaOf(page);
+    ASSERT_NE(area, nullptr) << index;
+    QWidget* viewport = area->viewport();
+    EXPECT_TRUE(Frame()->centralWidget()->geometry().contains(page->geometry())) << index;
+    // The form and what lies on it (the controls of a group box move with their box).
+    QWidget* form = area->widget()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(form, nullptr) << index;
+    QWidget* lowest = nullptr;
+    QWidget* rightmost = nullptr;
+    for (QWidget* control : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (!control->isVisibleTo(page)) continue;
+      if (!lowest || control->geometry().bottom() > lowest->geometry().bottom()) lowest = control;
+      if (!rightmost || control->geometry().right() > rightmost->geometry().right()) rightmost = control;
+    }
+    ASSERT_TRUE(lowest && rightmost) << index;
+    auto placed = [&](QWidget* control) {
+      return QRect(control->mapTo(viewport, QPoint(0, 0)), control->size());
+    };
+    // The bottom edge of the one and the right edge of the other (a group box may be larger
+    // than the view).
+    auto inView = [&] {
+      const QRect view = viewport->rect();
+      const int bottom = placed(lowest).bottom();
+      const int right = placed(rightmost).right();
+      return bottom >= 0 && bottom <= view.bottom() && right >= 0 && right <= view.right();
+    };
+    const bool fits = inView();
+    // The layer grid, elevation, groundwater and the fill group do not fit.
+    EXPECT_TRUE(index != kSoilPage || !fits);
+
+    QScrollBar* down = area->verticalScrollBar();
+    QScrollBar* across = area->horizontalScrollBar();
+    EXPECT_TRUE(!fits || (!down->isVisible() && !across->isVisible())) << index;
+    down->setValue(down->maximum());
+    across->setValue(across->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(inView()) << index;
+  }
+}
+
+// The wheel turned over a small page scrolls it; a list under the pointer keeps its selection
+// unless the user has put the focus into it.
+TEST_F(RealFrame, TheWheelScrollsASmallPageAndChangesNoSelectionOnTheWay) {
+  ASSERT_TRUE(Start(""));
+  ASSERT_TRUE(Choose(40001));
+  WidgetOf(Frame()->tablePage(kSoilPage))->findChild<QTabBar*>()->setCurrentIndex(kGasPage);
+  QWidget* gas = WidgetOf(Frame()->tablePage(kGasPage));
+  ASSERT_TRUE(gas && gas->isVisible());
+  Frame()->resize(500, 350);
+  QCoreApplication::processEvents();
+  auto* area = gas->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+  auto* list = gas->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+  ASSERT_TRUE(area && list);
+  const int chosen = list->currentIndex();
+  auto turnWheelDown = [&] {
+    const QPointF at = QRectF(list->rect()).center();
+    QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);  // as from the mouse: it may go on to the page
+    qApp->notify(list, &wheel);
+    QCoreApplication::processEvents();
+  };
+  turnWheelDown();
+  EXPECT_EQ(list->currentIndex(), chosen);
+  EXPECT_GT(area->verticalScrollBar()->value(), 0);
+
+  area->verticalScrollBar()->setValue(0);
+  list->setFocus();
+  turnWheelDown();
+  EXPECT_NE(list->currentIndex(), chosen);
 }
 
 TEST_F(RealFrame, TheOpenDialogSpeaksJapaneseAndShowsEachPatternOnce) {

@@ -132,9 +132,9 @@ TEST(GridText, PastesCellsWithAnyLineEnd) {
       {"cr only", "1\r2\r", {{"1", "", ""}, {"2", "", ""}, {"", "", ""}}},
       {"single value", "7.5", {{"7.5", "", ""}, {"", "", ""}, {"", "", ""}}},
       {"empty cells keep their place", "\t\t9\r\n", {{"", "", "9"}, {"", "", ""}, {"", "", ""}}},
-      {"more rows and columns than shown",
-       "1\t2\t3\t4\r\n5\r\n6\r\n7\r\n8\r\n",
-       {{"1", "2", "3"}, {"5", "", ""}, {"6", "", ""}}},
+      {"more columns than the grid has",
+       "1\t2\t3\t4\r\n5\r\n",
+       {{"1", "2", "3"}, {"5", "", ""}, {"", "", ""}}},
   };
   for (const Case& c : cases) {
     GridCells cells(4, 100);
@@ -145,8 +145,43 @@ TEST(GridText, PastesCellsWithAnyLineEnd) {
       for (int column = 0; column < 3; ++column)
         EXPECT_EQ(cells.cell(column + 1, row + 2), c.rows[row][column])
             << c.name << " at " << column + 1 << "," << row + 2;
-    EXPECT_EQ(cells.cell(1, 5), "") << c.name;  // hidden rows are never written
     EXPECT_EQ(cells.cell(1, 101), "kept") << c.name;
+  }
+}
+
+// A block longer than the rows shown fills the rows the count hides, up to the last row the grid
+// keeps; what lies below that is counted, so that the page can say so.
+TEST(GridText, APasteReachesEveryKeptRowAndCountsTheRowsLeftOut) {
+  auto rows = [](int from, int to, const char* tail = "") {
+    std::string text;
+    for (int n = from; n <= to; ++n) text += std::to_string(n) + "\t" + std::to_string(n * 10) + "\n";
+    return text + tail;
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    int lastFilledRow;
+    int rowsLeftOut;
+  } cases[] = {
+      {"within the shown rows", rows(1, 2), 3, 0},
+      {"beyond the shown rows", rows(1, 30), 31, 0},
+      {"exactly the rows kept", rows(1, 100), 101, 0},
+      {"three rows more than kept", rows(1, 103), 101, 3},
+      {"one more, without a line end", rows(1, 100, "101\t1010"), 101, 1},
+      {"empty rows below the last are not counted", rows(1, 100, "\n\t\n"), 101, 0},
+      {"empty cells only", "\t\n\t\n", -1, 0},
+  };
+  for (const Case& c : cases) {
+    GridCells cells(3, 100);
+    cells.setVisibleRows(5);
+    const gridtext::PasteExtent extent = gridtext::ToGrid(c.text, cells, 1, 2);
+    EXPECT_EQ(extent.lastFilledRow, c.lastFilledRow) << c.name;
+    EXPECT_EQ(extent.rowsLeftOut, c.rowsLeftOut) << c.name;
+    EXPECT_EQ(cells.visibleRows(), 5) << c.name;  // showing them is the page's part
+    if (c.lastFilledRow > 0) {
+      EXPECT_EQ(cells.cell(1, c.lastFilledRow), std::to_string(c.lastFilledRow - 1)) << c.name;
+      EXPECT_EQ(cells.cell(2, c.lastFilledRow), std::to_string((c.lastFilledRow - 1) * 10)) << c.name;
+    }
   }
 }
 

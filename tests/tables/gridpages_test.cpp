@@ -235,6 +235,49 @@ TEST_F(GridPages, ASpreadsheetBlockPastesIntoTheTestPage) {
   EXPECT_EQ(PropCell(4, 3), "2.65");
 }
 
+// A block longer than the rows shown: the count grows to show every row it filled, up to the
+// page's 100; rows beyond those are left out and the user is told how many. Both pages.
+TEST_F(GridPages, ABlockLongerThanTheRowsShownIsPastedUpToTheLastRowAndTheRestIsReported) {
+  auto document = MakeDocument(1, 0);
+  Transfer(document.get());
+  ShowProp();
+  TypeField(Prop<QLineEdit>("EditMaxNValue"), "2");
+  QString tests;
+  for (int n = 1; n <= 103; ++n) tests += QStringLiteral("%1\t30\t%2\t\t10\n").arg(n).arg(n % 50 + 1);
+  QGuiApplication::clipboard()->setText(tests);
+  MessageBoxHook boxes;
+  ClickCell(PropGrid(), 1, 2);
+  ASSERT_TRUE(RightClickAndChoose(PropGrid(), 1, 2, QStringLiteral("全貼り付け")));
+  EXPECT_EQ(Prop<QLineEdit>("EditMaxNValue")->text(), QStringLiteral("100"));
+  EXPECT_EQ(PropGrid()->model()->rowCount(), 100);
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text,
+            "貼り付けるデータが100行を超えています。\n101行目以降の3行は貼り付けませんでした。");
+  EXPECT_EQ(boxes.boxes()[0].caption, "全貼り付け");
+  EXPECT_EQ(boxes.boxes()[0].owner, static_cast<WindowHandle>(m_hostWindow.get()));
+  ASSERT_EQ(Get(document.get()), 1);
+  EXPECT_EQ(document->testCount, 100);
+  EXPECT_EQ(document->sptStart[99], 100);
+  EXPECT_EQ(document->nValue[99], 100 % 50 + 1);
+
+  // Five layers into a soil page showing three: all five, and nothing to report.
+  boxes.clear();
+  ShowSoil();
+  TypeField(Soil<QLineEdit>("EditMaxLayer"), "3");
+  QGuiApplication::clipboard()->setText(
+      QStringLiteral("1\t砂\t18\t19\t0\t0\n2\t砂\t18\t19\t0\t0\n3\t粘土\t16\t17\t1\t0\n"
+                     "4\t砂礫\t19\t20\t0\t0\n5\t砂礫\t19\t20\t0\t1\n"));
+  ClickCell(SoilGrid(), 1, 2);
+  ASSERT_TRUE(RightClickAndChoose(SoilGrid(), 1, 2, QStringLiteral("全貼り付け")));
+  EXPECT_EQ(Soil<QLineEdit>("EditMaxLayer")->text(), QStringLiteral("5"));
+  EXPECT_EQ(SoilGrid()->model()->rowCount(), 5);
+  EXPECT_TRUE(boxes.boxes().empty());
+  ASSERT_EQ(Get(document.get()), 1);
+  EXPECT_EQ(document->layerCount, 5);
+  EXPECT_EQ(document->layerBottom[4], 5);
+  EXPECT_EQ(document->fillLayer[4], 1);
+}
+
 TEST_F(GridPages, TheReferenceTableFillsTheLayerAndItsTests) {
   auto document = MakeDocument(2, 3);
   document->layerBottom[0] = 2;

@@ -599,6 +599,60 @@ TEST_F(GasPage, TransferThenGetLeavesTheBlocksByteIdentical) {
         << offset;
 }
 
+// The four kh edits take typing only while their direct box is ticked: from the page's creation
+// on, after every transfer and on every change of the box. A block without direct input stores the
+// kh its selections give.
+TEST_F(GasPage, KhEditsTakeTypingOnlyWithDirectInput) {
+  const char* khEdits[4] = {"Edit1", "Edit2", "Edit4", "Edit6"};
+  const char* boxes[4] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"};
+  auto expectEnabled = [&](bool enabled, const char* when) {
+    for (const char* name : khEdits) EXPECT_EQ(Edit(name)->isEnabled(), enabled) << name << " " << when;
+  };
+  // Keys as a user types them: a click into the box, End, 9.
+  auto typeNine = [&](const char* name) {
+    QLineEdit* edit = Edit(name);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_9);
+  };
+
+  Export<DestroyTableFn>("DestroyGasTable")();
+  m_page = Open("CreateGasTable", "ShowGasTable");
+  expectEnabled(false, "on a new page");
+  Transfer();
+  expectEnabled(false, "after a transfer without direct input");
+  QString shown[4];
+  for (int i = 0; i < 4; ++i) {
+    shown[i] = Edit(khEdits[i])->text();
+    typeNine(khEdits[i]);
+    EXPECT_EQ(Edit(khEdits[i])->text(), shown[i]) << khEdits[i];
+  }
+  ASSERT_EQ(Get(), 1);
+  const double stored[4] = {m_document->gasL1.kh, m_document->gasL2.kh, m_document->plantL1.kh,
+                            m_document->plantL2.kh};
+  const double expected[4] = {GasExpected(0, 0, 0, 0), GasExpected(1, 0, 0, 0),
+                              PlantExpected("1.0", 0, 0, 0, 0, 0), PlantExpected("2.0", 1, 0, 0, 0, 0)};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(stored[i], expected[i], 1e-12) << khEdits[i];
+    EXPECT_EQ(QString::number(stored[i]), shown[i]) << khEdits[i];
+  }
+
+  m_document->gasL1.direct = m_document->gasL2.direct = m_document->plantL1.direct =
+      m_document->plantL2.direct = 1;
+  Transfer();
+  expectEnabled(true, "after a transfer with direct input");
+  for (const char* name : khEdits) gridinput::TypeField(Edit(name), "0.5");
+  ASSERT_EQ(Get(), 1);
+  EXPECT_EQ(m_document->gasL2.kh, 0.5);
+  EXPECT_EQ(m_document->plantL2.kh, 0.5);
+  for (const char* name : boxes) ClickBox(Box(name));
+  expectEnabled(false, "after clearing the boxes");
+  ASSERT_EQ(Get(), 1);
+  EXPECT_EQ(m_document->gasL1.direct, 0);
+  EXPECT_NEAR(m_document->gasL1.kh, expected[0], 1e-12);
+  EXPECT_NEAR(m_document->plantL2.kh, expected[3], 1e-12);
+}
+
 TEST_F(GasPage, ARefusedAlpha0IsReportedUnlessItsKhIsEnteredDirectly) {
   gridinput::TypeField(Edit("Edit3"), "x");
   auto before = ZeroDocument();
