@@ -52,7 +52,7 @@ void CFileCommands::WriteDocument(const std::string& path) {
 
 void CFileCommands::OnFileNew() {
   InitNewDocument();
-  g_Document->unitSystem = g_DisplayUnit;
+  SetNewDocumentUnit(*g_Document, g_DisplayUnit);
   if (m_host.RefreshPages()) {
     ReturnToProgramFolder();
     m_host.LoadNameTable();

@@ -9,6 +9,7 @@
 
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
+#include "document/newdocument.h"
 #include "document/textfile.h"
 #include "platform/cnumber.h"
 #include "platform/cp932text.h"
@@ -152,13 +153,13 @@ class ProjectReader {
     std::string_view line;
     if (!Next(line)) return;
     if (CAscii::ContainsText(line, "(UNIT=SI)")) {
-      m_d.unitSystem = 0;
+      SetNewDocumentUnit(m_d, 0);
       if (!Next(line)) return;
     } else if (CAscii::ContainsText(line, "(UNIT=CGS)")) {
-      m_d.unitSystem = 1;
+      SetNewDocumentUnit(m_d, 1);
       if (!Next(line)) return;
     } else {
-      m_d.unitSystem = 1;
+      SetNewDocumentUnit(m_d, 1);
     }
     std::string text;
     CAscii::ReadQuoted(line, 0, text);

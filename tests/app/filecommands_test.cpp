@@ -145,6 +145,20 @@ TEST_F(FileCommandsTest, SaveAsQuestionsAnExistingFileAndARejectedCellKeepsTheNe
   EXPECT_FALSE(std::filesystem::exists(In("new.dat")));
 }
 
+TEST_F(FileCommandsTest, TheFillWeightOfANewDocumentOrAFileWithoutOneFollowsItsUnit) {
+  g_DisplayUnit = 1;
+  CFileCommands(*host).OnFileNew();
+  EXPECT_EQ(g_Document->unitSystem, 1);
+  EXPECT_DOUBLE_EQ(g_Document->fillUnitWeight, 1.8);  // tf/m³
+
+  // A CGS file (no unit line) without the fill section, shown in SI.
+  g_DisplayUnit = 0;
+  WriteFileBytes(In("cgs.dat"),
+                 cp932::FromUtf8("\"t\"\r\n\"b\"\r\n\"\"\r\n\r\n\"標高、地下水位\"\r\n0,1.5\r\n"));
+  ASSERT_TRUE(Open(In("cgs.dat")));
+  EXPECT_NEAR(g_Document->fillUnitWeight, 17.658, 1e-9);  // 1.8 tf/m³ in kN/m³
+}
+
 TEST_F(FileCommandsTest, SaveOverwritesTheCurrentFileOnlyAfterYes) {
   WriteSampleProject(In("b1.dat"), "道29L1 ");
   ASSERT_TRUE(Open(In("b1.dat")));

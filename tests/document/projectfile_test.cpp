@@ -111,6 +111,7 @@ TEST_F(ProjectFileTest, SampleContents) {
   ASSERT_EQ(m_db.ReadProjectFile(VRN_SOURCE_DIR "/samples/sand_cgs.dat"), 1);
   EXPECT_EQ(doc().unitSystem, 1);  // no unit line
   EXPECT_NEAR(doc().gammaT[1], 1.835, 1e-12);
+  EXPECT_EQ(doc().fillUnitWeight, 1.8);  // tf/m³
 
   InitNewDocument();
   ASSERT_EQ(m_db.ReadProjectFile(VRN_SOURCE_DIR "/samples/fill_gravel.dat"), 1);
@@ -160,6 +161,29 @@ TEST_F(ProjectFileTest, UnitLineDecidesTheUnitSystem) {
   doc().unitSystem = 0;
   ASSERT_EQ(m_db.WriteProjectFile(out.string()), 1);
   EXPECT_EQ(ReadBytes(out).rfind("(UNIT=SI)\r\n\"x\"\r\n", 0), 0u);
+}
+
+// The fill unit weight a file leaves out is the new-document weight in the file's own unit.
+TEST_F(ProjectFileTest, AFileWithoutTheFillSectionGetsTheDefaultWeightInItsUnit) {
+  struct Case {
+    std::vector<std::string> lines;
+    double weight;
+  };
+  const Case cases[] = {
+      {{"\"t\"", "\"b\"", "\"\""}, 1.8},
+      {{"(UNIT=CGS)", "\"t\""}, 1.8},
+      {{"(UNIT=SI)", "\"t\""}, 18.0},
+      {{"\"t\"", "\"b\"", "\"\"", "", "\"上載盛土\"", "0,2,1"}, 2.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines.front());
+    ASSERT_EQ(ReadLines(c.lines), 1);
+    EXPECT_DOUBLE_EQ(doc().fillUnitWeight, c.weight);
+  }
+  // In SI that is the SI default, within the rounding of the conversion.
+  ASSERT_EQ(ReadLines({"\"t\""}), 1);
+  m_db.ConvertUnits(0);
+  EXPECT_NEAR(doc().fillUnitWeight, 17.658, 1e-9);
 }
 
 struct LayerCase {
