@@ -45,9 +45,9 @@ bool CFileCommands::PullAndNormalise() {
   return true;
 }
 
-void CFileCommands::WriteDocument(const std::string& path) {
+bool CFileCommands::WriteDocument(const std::string& path) {
   // The writer reports its own failure.
-  m_host.AsciiDB().WriteProjectFile(path);
+  return m_host.AsciiDB().WriteProjectFile(path) != 0;
 }
 
 void CFileCommands::OnFileNew() {
@@ -157,11 +157,13 @@ void CFileCommands::OnFileSaveAs() {
     if (!exists ||
         ShowMessageBox(m_host.GetMessageOwner(), "既存ファイル[" + *chosen + "]に上書きして良いですか？",
                        "新規ファイル保存", kYesNoQuestion) == mb::kIdYes) {
-      // Taken before the pages are pulled: a rejected cell leaves the new name without a save.
-      m_host.SetDataFile(*chosen, FileNameOfPath(*chosen));
+      // The document takes the new name only once it is in the file: after a rejected cell or a
+      // failed write, the title and Save still mean the file it came from.
       if (PullAndNormalise()) {
-        WriteDocument(*chosen);
-        m_host.UpdateTitle(0);
+        if (WriteDocument(*chosen)) {
+          m_host.SetDataFile(*chosen, FileNameOfPath(*chosen));
+          m_host.UpdateTitle(0);
+        }
         ReturnToProgramFolder();
         m_host.SaveNameTable();
       }

@@ -3,8 +3,8 @@
 // data file for an "EXEC=" start and the batch calculation. The frame forwards its handlers here.
 //
 // A file that cannot be read leaves the previous document, its pages, its path and its name as they
-// were and tells the user; the commands never write partial data over a user's file (the writer
-// replaces a file only when it is complete).
+// were and tells the user. The commands never write partial data over a user's file (the writer
+// replaces a file only when it is complete), and a save names the new file only once it is written.
 #pragma once
 
 #include <string>
@@ -37,8 +37,8 @@ class CFileCommands {
  private:
   // Pulls the pages back and normalises the document; false when a page rejected a cell.
   bool PullAndNormalise();
-  // Writes the document to the path (normalised by the caller).
-  void WriteDocument(const std::string& path);
+  // Writes the document to the path (normalised by the caller); false after the writer's message.
+  bool WriteDocument(const std::string& path);
   // Brings the document's stored values into the display unit system.
   void AlignUnits();
   void ReturnToProgramFolder();

@@ -165,6 +165,25 @@ TEST_F(FrameCommandsTest, ABrokenFileLeavesThePreviousDocumentWorking) {
   EXPECT_EQ(g_Document->testCount, tests);
 }
 
+TEST_F(FrameCommandsTest, AFailedSaveAsLeavesTheTitleAndSaveOnTheFileItCameFrom) {
+  Start("");
+  CommandWithFile(40002, m_folder / "sand_si.dat");
+  const QString title = Frame()->windowTitle();
+  m_boxes.clear();
+  // A folder that cannot take the file.
+  CommandWithFile(40005, m_folder / "no-such-folder" / "copy.dat");
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_EQ(m_boxes.boxes()[0].text, "ファイルを保存できませんでした");
+  EXPECT_EQ(Frame()->windowTitle(), title);
+  EXPECT_EQ(g_CurrentDataPath, (m_folder / "sand_si.dat").string());
+  EXPECT_EQ(g_CurrentDataName, "sand_si.dat");
+  m_boxes.answerWith(mb::kIdNo);
+  Command(40004);
+  ASSERT_EQ(m_boxes.boxes().size(), 2u);
+  EXPECT_EQ(m_boxes.boxes()[1].text,
+            "既存ファイル[" + (m_folder / "sand_si.dat").string() + "]に上書きして良いですか？");
+}
+
 TEST_F(FrameCommandsTest, AnExecStartCalculatesTheFileWithoutAnyDialog) {
   ModalDialogWatch watch;
   Start("EXEC=fill_gravel.dat");
