@@ -72,7 +72,9 @@ void CFileCommands::OnFileOpen() {
     const std::string previousPath = m_host.DataFilePath();
     const std::string previousName = m_host.DataFileName();
     m_host.SetDataFile(*chosen, FileNameOfPath(*chosen));
-    if (!OpenDataFile()) {
+    if (OpenDataFile()) {
+      ReportDamagedFile();
+    } else {
       // The previous document is back; so are the file it came from and its name.
       m_host.SetDataFile(previousPath, previousName);
       m_host.UpdateTitle(0);
@@ -82,11 +84,25 @@ void CFileCommands::OnFileOpen() {
 }
 
 int CFileCommands::OnOpenDataFile() {
-  if (!OpenDataFile()) {
+  if (OpenDataFile()) {
+    ReportDamagedFile();
+  } else {
     m_host.SetDataFile("", "");
     m_host.UpdateTitle(0);
   }
   return 0;
+}
+
+void CFileCommands::ReportDamagedFile() {
+  const ProjectFileDamage& damage = m_host.AsciiDB().LastReadDamage();
+  if (!damage.Any()) return;
+  ShowMessageBox(
+      m_host.GetMessageOwner(),
+      "データファイル[" + m_host.DataFilePath() + "]の一部が壊れています。\n" +
+          cnum::Format("%d行目から合わせて%d行が読み取れません。\n", damage.firstLine, damage.lineCount) +
+          "（行が足りないか、数値の欄に数値でない文字があります）\n"
+          "読み取れた値だけで開きました。計算の前に入力を確かめてください。",
+      "ファイルエラー！", mb::kOk | mb::kIconExclamation);
 }
 
 bool CFileCommands::OpenDataFile() {

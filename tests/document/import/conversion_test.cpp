@@ -214,6 +214,7 @@ void ConvertOpenAndCalculate(const std::string& path, BoreholeSource source, CAs
     EXPECT_TRUE(hook.boxes().empty()) << path << ": " << (hook.boxes().empty() ? "" : hook.boxes()[0].text);
     InitNewDocument();
     ASSERT_EQ(db.ReadProjectFile(outcome.dataPath), 1);
+    EXPECT_FALSE(db.LastReadDamage().Any()) << path << ": line " << db.LastReadDamage().firstLine;
   }
   ASSERT_EQ(g_Document->unitSystem, g_DisplayUnit);
   db.ApplyPostLoadFixups();
