@@ -45,14 +45,14 @@ bool CFileCommands::PullAndNormalise() {
   return true;
 }
 
-void CFileCommands::WriteDocument(const std::string& path) {
+bool CFileCommands::WriteDocument(const std::string& path) {
   // The writer reports its own failure.
-  m_host.AsciiDB().WriteProjectFile(path);
+  return m_host.AsciiDB().WriteProjectFile(path) != 0;
 }
 
 void CFileCommands::OnFileNew() {
   InitNewDocument();
-  g_Document->unitSystem = g_DisplayUnit;
+  SetNewDocumentUnit(*g_Document, g_DisplayUnit);
   if (m_host.RefreshPages()) {
     ReturnToProgramFolder();
     m_host.LoadNameTable();
@@ -72,7 +72,9 @@ void CFileCommands::OnFileOpen() {
     const std::string previousPath = m_host.DataFilePath();
     const std::string previousName = m_host.DataFileName();
     m_host.SetDataFile(*chosen, FileNameOfPath(*chosen));
-    if (!OpenDataFile()) {
+    if (OpenDataFile()) {
+      ReportDamagedFile();
+    } else {
       // The previous document is back; so are the file it came from and its name.
       m_host.SetDataFile(previousPath, previousName);
       m_host.UpdateTitle(0);
@@ -82,11 +84,25 @@ void CFileCommands::OnFileOpen() {
 }
 
 int CFileCommands::OnOpenDataFile() {
-  if (!OpenDataFile()) {
+  if (OpenDataFile()) {
+    ReportDamagedFile();
+  } else {
     m_host.SetDataFile("", "");
     m_host.UpdateTitle(0);
   }
   return 0;
+}
+
+void CFileCommands::ReportDamagedFile() {
+  const ProjectFileDamage& damage = m_host.AsciiDB().LastReadDamage();
+  if (!damage.Any()) return;
+  ShowMessageBox(
+      m_host.GetMessageOwner(),
+      "データファイル[" + m_host.DataFilePath() + "]の一部が壊れています。\n" +
+          cnum::Format("%d行目から合わせて%d行が読み取れません。\n", damage.firstLine, damage.lineCount) +
+          "（行が足りないか、数値の欄に数値でない文字があります）\n"
+          "読み取れた値だけで開きました。計算の前に入力を確かめてください。",
+      "ファイルエラー！", mb::kOk | mb::kIconExclamation);
 }
 
 bool CFileCommands::OpenDataFile() {
@@ -157,11 +173,13 @@ void CFileCommands::OnFileSaveAs() {
     if (!exists ||
         ShowMessageBox(m_host.GetMessageOwner(), "既存ファイル[" + *chosen + "]に上書きして良いですか？",
                        "新規ファイル保存", kYesNoQuestion) == mb::kIdYes) {
-      // Taken before the pages are pulled: a rejected cell leaves the new name without a save.
-      m_host.SetDataFile(*chosen, FileNameOfPath(*chosen));
+      // The document takes the new name only once it is in the file: after a rejected cell or a
+      // failed write, the title and Save still mean the file it came from.
       if (PullAndNormalise()) {
-        WriteDocument(*chosen);
-        m_host.UpdateTitle(0);
+        if (WriteDocument(*chosen)) {
+          m_host.SetDataFile(*chosen, FileNameOfPath(*chosen));
+          m_host.UpdateTitle(0);
+        }
         ReturnToProgramFolder();
         m_host.SaveNameTable();
       }

@@ -3,8 +3,10 @@
 // data file for an "EXEC=" start and the batch calculation. The frame forwards its handlers here.
 //
 // A file that cannot be read leaves the previous document, its pages, its path and its name as they
-// were and tells the user; the commands never write partial data over a user's file (the writer
-// replaces a file only when it is complete).
+// were and tells the user; a damaged file opens with what could be read, and the user is told once,
+// before anything is calculated. The commands never write partial data over a user's file (the
+// writer replaces a file only when it is complete), and a save names the new file only once it is
+// written.
 #pragma once
 
 #include <string>
@@ -20,13 +22,18 @@ class CFileCommands {
   void OnFileClose();   // 40020
   void OnFileSave();    // 40004
   void OnFileSaveAs();  // 40005
-  // Opens the file of the current data-file path (UM_OPEN_DATAFILE, also called directly); 0 in
-  // every case. When it cannot be read, the data-file path and name become empty.
+  // Opens the file of the current data-file path (UM_OPEN_DATAFILE, also called directly; the
+  // "EXEC=" start calculates right after) and says so when it is damaged; 0 in every case. When it
+  // cannot be read, the data-file path and name become empty.
   int OnOpenDataFile();
 
   // Reads the current data-file path into a new document and shows it; false (after a message) when
-  // the file cannot be read, with the previous document back in place.
+  // the file cannot be read, with the previous document back in place. Says nothing of damage: the
+  // commands that open a user's file call ReportDamagedFile after it.
   bool OpenDataFile();
+  // The box "データファイル[…]の一部が壊れています。…" naming the first damaged line and how many
+  // lines are damaged or missing, when the file read last was damaged; nothing otherwise.
+  void ReportDamagedFile();
 
   // The open and save filters.
   static constexpr const char* kOpenFilter = "データファイル(*.dat)|*.dat|全ﾌｧｲﾙ(*.*)|*.*||";
@@ -37,8 +44,8 @@ class CFileCommands {
  private:
   // Pulls the pages back and normalises the document; false when a page rejected a cell.
   bool PullAndNormalise();
-  // Writes the document to the path (normalised by the caller).
-  void WriteDocument(const std::string& path);
+  // Writes the document to the path (normalised by the caller); false after the writer's message.
+  bool WriteDocument(const std::string& path);
   // Brings the document's stored values into the display unit system.
   void AlignUnits();
   void ReturnToProgramFolder();

@@ -48,6 +48,17 @@ enum ProjectSectionId {
   kSectionPlant = 21,            // "製造設備係数"
 };
 
+// What the last read of a project data file found damaged: data lines whose fields that are read
+// as numbers hold something else (a letter, a blank or a sign out of place shifts the fields after
+// it), a line missing where a section or the layer and test counts call for one, and empty layer
+// and test lines. Empty optional fields, texts and the specified non-numbers are not damage.
+struct ProjectFileDamage {
+  int firstLine = 0;  // 1-based number of the first such line (the line after the last when lines
+                      // are missing at the end); 0 when the file was sound
+  int lineCount = 0;  // damaged lines plus missing lines
+  bool Any() const { return lineCount > 0; }
+};
+
 class CAsciiDB : public CAscii {
  public:
   CAsciiDB() = default;
@@ -62,8 +73,11 @@ class CAsciiDB : public CAscii {
 
   // Reads the file into the document over its new-document defaults (the caller has run
   // InitNewDocument and converts units afterwards). 1 when read to its end, 0 when the file cannot
-  // be opened or no document exists; no message.
+  // be opened or no document exists; no message. A damaged file is read all the same; what was
+  // damaged is kept for LastReadDamage.
   int ReadProjectFile(const std::string& path);
+  // The damage the last ReadProjectFile found (none after a file that could not be read).
+  const ProjectFileDamage& LastReadDamage() const { return m_lastReadDamage; }
   // Writes the document (the caller has normalised it). The file is written beside the target and
   // replaces it only when complete, so a failed save leaves the previous file as it was. 1 after
   // writing; 0 after the box "ファイルを保存できませんでした" when it cannot be written or no document
@@ -114,4 +128,5 @@ class CAsciiDB : public CAscii {
  private:
   WindowHandle m_messageOwner = nullptr;
   std::vector<SoilClassEntry> m_soilClasses;
+  ProjectFileDamage m_lastReadDamage;
 };

@@ -27,7 +27,7 @@ void ResetDocument(BoringRecord& d) {
   d.layerCount = 0;
   d.testCount = 0;
   d.fillThickness = 0;
-  d.fillUnitWeight = 18.0;
+  d.fillUnitWeight = DefaultFillUnitWeight(d.unitSystem);
   d.fillTopIsSurface = 1;
   d.wholeDepth = 0;
   for (int i = 0; i < kMaxLayers; ++i) {
@@ -93,6 +93,13 @@ void InitNewDocument() {
 
   g_GammaDSlope = 0.015;
   g_GammaDSlopeChoice = 0;
+}
+
+double DefaultFillUnitWeight(int unitSystem) { return unitSystem == 0 ? 18.0 : 1.8; }
+
+void SetNewDocumentUnit(BoringRecord& document, int unitSystem) {
+  document.unitSystem = unitSystem;
+  document.fillUnitWeight = DefaultFillUnitWeight(unitSystem);
 }
 
 void FreeDocument() {

@@ -9,6 +9,7 @@
 
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
+#include "document/newdocument.h"
 #include "document/textfile.h"
 #include "platform/cnumber.h"
 #include "platform/cp932text.h"
@@ -70,13 +71,41 @@ bool IsNumberChar(unsigned char b) {
   return (b >= '0' && b <= '9') || b == '.' || b == '+' || b == '-' || b == 'e' || b == 'E';
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool IsBlankLine(std::string_view line) {
+  for (char c : line) {
+    if (!IsBlank(c)) return false;
+  }
+  return true;
+}
+
+// An empty field (blanks around it allowed) or a whole number.
+bool IsEmptyOrNumber(std::string_view text) {
+  return IsBlankLine(text) || cnum::ParseDouble(text).has_value();
+}
+
+// One field of a data line: its text, and whether it is sound (empty or a whole number, and ended
+// by the line's own separator, so that no field after it has moved).
+struct Field {
+  std::string text;
+  bool sound = true;
+};
+
 // Number fields: the number characters form a field, any other character (a double-byte character
 // counts as one) ends it, so an empty field between two separators still counts. The field still
 // open at the end of the line is taken too, empty after a last separator ("5," is 5 and an empty
-// field); an empty line has no fields.
-std::vector<std::string> NumberFields(std::string_view line, bool digitsOnly = false) {
-  std::vector<std::string> fields;
+// field); an empty line has no fields. Only a comma, or the blanks at the end of the line, end a
+// field soundly: any other character also makes an extra field.
+std::vector<Field> NumberFields(std::string_view line, bool digitsOnly = false) {
+  std::size_t contentEnd = line.size();
+  while (contentEnd > 0 && IsBlank(line[contentEnd - 1])) --contentEnd;
+  std::vector<Field> fields;
   std::string current;
+  auto take = [&](bool soundlyEnded) {
+    fields.push_back({current, soundlyEnded && IsEmptyOrNumber(current)});
+    current.clear();
+  };
   for (std::size_t i = 0; i < line.size();) {
     const auto b = static_cast<unsigned char>(line[i]);
     if (digitsOnly ? (b >= '0' && b <= '9') : IsNumberChar(b)) {
@@ -84,31 +113,33 @@ std::vector<std::string> NumberFields(std::string_view line, bool digitsOnly = f
       ++i;
       continue;
     }
-    fields.push_back(current);
-    current.clear();
+    take(b == ',' || i >= contentEnd);
     i += IsLead(line, i) ? 2 : 1;
   }
-  if (!line.empty()) fields.push_back(current);
+  if (!line.empty()) take(true);
   return fields;
 }
 
 // Comma fields: the line cut at every comma.
-std::vector<std::string> CommaFields(std::string_view line) {
-  std::vector<std::string> fields;
+std::vector<Field> CommaFields(std::string_view line) {
+  std::vector<Field> fields;
   std::string current;
+  auto take = [&] {
+    fields.push_back({current, IsEmptyOrNumber(current)});
+    current.clear();
+  };
   for (std::size_t i = 0; i < line.size();) {
     if (IsLead(line, i)) {
       current.append(line.substr(i, 2));
       i += 2;
     } else if (line[i] == ',') {
-      fields.push_back(current);
-      current.clear();
+      take();
       ++i;
     } else {
       current.push_back(line[i++]);
     }
   }
-  fields.push_back(current);
+  take();
   return fields;
 }
 
@@ -117,18 +148,29 @@ int ToInt(std::string_view text) {
   return v > 2147483647L ? 2147483647 : v < -2147483647L - 1 ? -2147483647 - 1 : static_cast<int>(v);
 }
 
-// The fields of one line, by index; a missing field leaves its target alone.
+// The fields of one line, by index; a missing field leaves its target alone. Converting a field
+// that is not sound marks the line as damaged.
 class Fields {
  public:
-  explicit Fields(std::vector<std::string> items) : m_items(std::move(items)) {}
+  Fields(std::vector<Field> items, bool& lineDamaged)
+      : m_items(std::move(items)), m_lineDamaged(lineDamaged) {}
   bool Has(std::size_t i) const { return i < m_items.size(); }
-  double Real(std::size_t i) const { return cnum::ToDouble(m_items[i]); }
-  int Int(std::size_t i) const { return ToInt(m_items[i]); }
+  double Real(std::size_t i) const { return cnum::ToDouble(Text(i)); }
+  int Int(std::size_t i) const { return ToInt(Text(i)); }
   // An empty field is "not given".
-  double RealOrMinusOne(std::size_t i) const { return m_items[i].empty() ? -1.0 : Real(i); }
+  double RealOrMinusOne(std::size_t i) const {
+    const std::string& text = Text(i);
+    return text.empty() ? -1.0 : cnum::ToDouble(text);
+  }
 
  private:
-  std::vector<std::string> m_items;
+  const std::string& Text(std::size_t i) const {
+    if (!m_items[i].sound) m_lineDamaged = true;
+    return m_items[i].text;
+  }
+
+  std::vector<Field> m_items;
+  bool& m_lineDamaged;
 };
 
 bool StartsWithNumber(std::string_view line, bool digitsOnly) {
@@ -148,17 +190,30 @@ class ProjectReader {
  public:
   ProjectReader(const std::vector<std::string>& lines, BoringRecord& d) : m_lines(lines), m_d(d) {}
 
-  void Read() {
+  // Reads every line, then adds the lines that the sections and the counts called for and the file
+  // did not hold.
+  ProjectFileDamage Read() {
+    ReadLines();
+    CommitLine();
+    int missing = m_pending;
+    if (!m_layersRead) missing += m_d.layerCount;
+    if (!m_testsRead) missing += 3 * m_d.testCount;
+    if (missing > 0) NoteDamage(static_cast<int>(m_lines.size()) + 1, missing);
+    return m_damage;
+  }
+
+ private:
+  void ReadLines() {
     std::string_view line;
     if (!Next(line)) return;
     if (CAscii::ContainsText(line, "(UNIT=SI)")) {
-      m_d.unitSystem = 0;
+      SetNewDocumentUnit(m_d, 0);
       if (!Next(line)) return;
     } else if (CAscii::ContainsText(line, "(UNIT=CGS)")) {
-      m_d.unitSystem = 1;
+      SetNewDocumentUnit(m_d, 1);
       if (!Next(line)) return;
     } else {
-      m_d.unitSystem = 1;
+      SetNewDocumentUnit(m_d, 1);
     }
     std::string text;
     CAscii::ReadQuoted(line, 0, text);
@@ -174,15 +229,52 @@ class ProjectReader {
     }
   }
 
- private:
   bool Next(std::string_view& line) {
+    CommitLine();
     if (m_next >= m_lines.size()) return false;
     line = m_lines[m_next++];
+    if (m_pending > 0) --m_pending;
     return true;
+  }
+
+  // Counts the line read last when something in it was damaged.
+  void CommitLine() {
+    if (m_lineDamaged) NoteDamage(static_cast<int>(m_next), 1);
+    m_lineDamaged = false;
+  }
+
+  void NoteDamage(int lineNumber, int lines) {
+    if (m_damage.firstLine == 0 || lineNumber < m_damage.firstLine) m_damage.firstLine = lineNumber;
+    m_damage.lineCount += lines;
+  }
+
+  Fields NumberFieldsOf(std::string_view line, bool digitsOnly = false) {
+    return Fields(NumberFields(line, digitsOnly), m_lineDamaged);
+  }
+  Fields CommaFieldsOf(std::string_view line) { return Fields(CommaFields(line), m_lineDamaged); }
+
+  // A line of one number: blank keeps the default, anything else must be a number.
+  void CheckSingleNumber(std::string_view line) {
+    if (!IsEmptyOrNumber(line)) m_lineDamaged = true;
+  }
+
+  // The data lines of a section.
+  int LinesOf(ProjectSectionId id) const {
+    switch (id) {
+      case kSectionNone: return 0;
+      case kSectionLayers: return m_d.layerCount;
+      case kSectionTestsOld:
+      case kSectionTests: return 3 * m_d.testCount;
+      case kSectionRoadNewOld: return 6;
+      case kSectionGas:
+      case kSectionPlant: return 2;
+      default: return 1;
+    }
   }
 
   // Returns false when the file ended inside the section.
   bool ReadSection(ProjectSectionId id) {
+    m_pending = LinesOf(id);
     switch (id) {
       case kSectionNone: return true;
       case kSectionLayers: return Layers();
@@ -190,8 +282,11 @@ class ProjectReader {
       case kSectionTests: return Tests(false);
       case kSectionRoadNewOld: return RoadNewOld();
       case kSectionGas:
-        return LevelLines(m_d.gasL1, m_d.gasL2, [](std::string_view line, auto& block) { Gas(line, block); });
-      case kSectionPlant: return LevelLines(m_d.plantL1, m_d.plantL2, Plant);
+        return LevelLines(m_d.gasL1, m_d.gasL2,
+                          [this](std::string_view line, auto& block) { Gas(line, block); });
+      case kSectionPlant:
+        return LevelLines(m_d.plantL1, m_d.plantL2,
+                          [this](std::string_view line, PlantSeismicParams& block) { Plant(line, block); });
       default: break;
     }
     // Every other section is one data line.
@@ -202,21 +297,26 @@ class ProjectReader {
       case kSectionMLine: MLine(line); break;
       case kSectionElevation: Elevation(line); break;
       case kSectionBaseDepth:
+        CheckSingleNumber(line);
         if (StartsWithNumber(line, false)) m_d.baseDepth = cnum::ToDouble(line);
         break;
       case kSectionCounts: Counts(line); break;
       case kSectionGroundType:
+        CheckSingleNumber(line);
         m_d.roadH14.groundType = StartsWithNumber(line, true) ? ToInt(line) : 0;
         m_d.roadH24.groundType = m_d.roadH14.groundType;
         break;
       case kSectionGammaD: GammaD(line); break;
       case kSectionReclaim: Reclaim(line); break;
-      case kSectionFcSetting: m_d.fcSetting = ToInt(line) == 2 ? 2 : 1; break;
+      case kSectionFcSetting:
+        CheckSingleNumber(line);
+        m_d.fcSetting = ToInt(line) == 2 ? 2 : 1;
+        break;
       case kSectionRoadH08: RoadH08(line); break;
       case kSectionRoadH24: RoadH24(line); break;
       case kSectionFill: Fill(line); break;
       case kSectionOther: {
-        const Fields f(CommaFields(line));
+        const Fields f = CommaFieldsOf(line);
         if (f.Has(0)) m_d.wholeDepth = f.Int(0);
         break;
       }
@@ -238,7 +338,7 @@ class ProjectReader {
 
   void Coefficients(std::string_view line) {
     StandardParamRecord& p = g_StandardParams;
-    const Fields f(NumberFields(line));
+    const Fields f = NumberFieldsOf(line);
     if (f.Has(0)) p.cz = f.Real(0);
     if (f.Has(1)) p.cg = f.Real(1);
     if (f.Has(2)) {
@@ -257,7 +357,7 @@ class ProjectReader {
   }
 
   void MLine(std::string_view line) {
-    const Fields f(NumberFields(line));
+    const Fields f = NumberFieldsOf(line);
     if (f.Has(0)) g_StandardParams.magnitude = f.Real(0);
     if (f.Has(1)) g_StandardParams.alphaMax = f.Real(1);
     if (f.Has(2)) g_AlphaB = f.Real(2);
@@ -267,13 +367,13 @@ class ProjectReader {
   }
 
   void Elevation(std::string_view line) {
-    const Fields f(NumberFields(line));
+    const Fields f = NumberFieldsOf(line);
     if (f.Has(0)) m_d.groundElevation = f.Real(0);
     if (f.Has(1)) m_d.groundwaterDepth = std::max(f.Real(1), 0.0);
   }
 
   void Counts(std::string_view line) {
-    const Fields f(NumberFields(line, true));
+    const Fields f = NumberFieldsOf(line, true);
     if (f.Has(0)) m_d.layerCount = std::min(f.Int(0), kMaxLayers);
     if (f.Has(1)) m_d.testCount = std::min(f.Int(1), kMaxTests);
   }
@@ -281,6 +381,7 @@ class ProjectReader {
   // The slope is kept as stored; the choice shown is the nearest of the three at or above it, and a
   // slope beyond them falls back to 0.015. A line without a number leaves the default.
   void GammaD(std::string_view line) {
+    CheckSingleNumber(line);
     if (!StartsWithNumber(line, false)) return;
     const double c = cnum::ToDouble(line);
     if (c < 0.0271) {
@@ -292,7 +393,7 @@ class ProjectReader {
   }
 
   void Reclaim(std::string_view line) {
-    const Fields f(NumberFields(line));
+    const Fields f = NumberFieldsOf(line);
     if (f.Has(0)) m_d.naturalFrequency = f.Real(0);
     if (f.Has(1)) m_d.baseAcceleration = f.Real(1);
     if (f.Has(2)) m_d.waveKind = f.Int(2);
@@ -301,7 +402,7 @@ class ProjectReader {
   }
 
   void RoadH08(std::string_view line) {
-    const Fields f(CommaFields(line));
+    const Fields f = CommaFieldsOf(line);
     if (f.Has(0)) m_d.roadH14.direct = f.Int(0);
     if (f.Has(1)) m_d.roadH14.groundType = f.Int(1);
     if (f.Has(2)) m_d.roadH14.cz = f.Real(2);
@@ -311,7 +412,7 @@ class ProjectReader {
   }
 
   void RoadH24(std::string_view line) {
-    const Fields f(CommaFields(line));
+    const Fields f = CommaFieldsOf(line);
     if (f.Has(0)) m_d.roadH24.direct = f.Int(0);
     if (f.Has(1)) m_d.roadH24.groundType = f.Int(1);
     if (f.Has(2)) m_d.roadH24.area = f.Int(2);
@@ -322,8 +423,8 @@ class ProjectReader {
 
   // The blocks are packed with alignment 1, so they (not their fields) bind to references.
   template <typename GasBlock>
-  static void Gas(std::string_view line, GasBlock& block) {
-    const Fields f(CommaFields(line));
+  void Gas(std::string_view line, GasBlock& block) {
+    const Fields f = CommaFieldsOf(line);
     if (f.Has(0)) block.direct = f.Int(0);
     if (f.Has(1)) block.beta1 = f.Int(1);
     if (f.Has(2)) block.beta2 = f.Int(2);
@@ -331,8 +432,8 @@ class ProjectReader {
     if (f.Has(4)) block.kh = f.Real(4);
   }
 
-  static void Plant(std::string_view line, PlantSeismicParams& block) {
-    const Fields f(CommaFields(line));
+  void Plant(std::string_view line, PlantSeismicParams& block) {
+    const Fields f = CommaFieldsOf(line);
     if (f.Has(0)) block.direct = f.Int(0);
     if (f.Has(1)) block.alpha0 = f.Real(1);
     if (f.Has(2)) block.alpha1a = f.Int(2);
@@ -343,18 +444,26 @@ class ProjectReader {
   }
 
   void Fill(std::string_view line) {
-    const Fields f(CommaFields(line));
+    const Fields f = CommaFieldsOf(line);
     if (f.Has(0)) m_d.fillThickness = f.Real(0);
     if (f.Has(1)) m_d.fillUnitWeight = f.Real(1);
     if (f.Has(2)) m_d.fillTopIsSurface = f.Int(2);
   }
 
   bool Layers() {
+    m_layersRead = true;
     for (int i = 0; i < m_d.layerCount; ++i) {
       std::string_view line;
-      if (!Next(line)) return false;
+      if (!NextItemLine(line)) return false;
       Layer(i, line);
     }
+    return true;
+  }
+
+  // A line of a layer or a test: a blank one stands where numbers belong.
+  bool NextItemLine(std::string_view& line) {
+    if (!Next(line)) return false;
+    if (IsBlankLine(line)) m_lineDamaged = true;
     return true;
   }
 
@@ -365,6 +474,7 @@ class ProjectReader {
     int state = kBottom;
     std::string field;
     auto store = [&](const std::string& value) {
+      if (state != kName && !IsEmptyOrNumber(value)) m_lineDamaged = true;
       switch (state) {
         case kBottom: m_d.layerBottom[i] = cnum::ToDouble(value); break;
         case kGammaT: m_d.gammaT[i] = cnum::ToDouble(value); break;
@@ -400,13 +510,21 @@ class ProjectReader {
       }
       const std::size_t separator = pos;
       pos += IsLead(line, pos) ? 2 : 1;
+      // Commas and blanks separate the numbers (the opening quote may end the code); anything else
+      // stands where a number belongs and moves the fields after it.
+      const char c = line[separator];
+      const bool quoteAfterCode = state == kSoilCode && !field.empty() && c == '"';
+      if (c != ',' && !IsBlank(c) && !quoteAfterCode) m_lineDamaged = true;
       if (field.empty()) continue;  // repeated separators are harmless
       store(field);
       field.clear();
       if (state == kSoilCode) {
         // Skip the opening double quote after the code's separator (the separator itself when the
         // quote follows the code directly), never half a double-byte character.
-        if (line[separator] != '"' && pos < line.size()) pos += IsLead(line, pos) ? 2 : 1;
+        if (line[separator] != '"' && pos < line.size()) {
+          if (line[pos] != '"') m_lineDamaged = true;  // the name is not quoted
+          pos += IsLead(line, pos) ? 2 : 1;
+        }
         state = kName;
       } else {
         state = state == kFill ? kDone : state + 1;
@@ -416,20 +534,21 @@ class ProjectReader {
   }
 
   bool Tests(bool olderSection) {
+    m_testsRead = true;
     for (int i = 0; i < m_d.testCount; ++i) {
       std::string_view line;
-      if (!Next(line)) return false;
+      if (!NextItemLine(line)) return false;
       TestLine1(i, line);
-      if (!Next(line)) return false;
+      if (!NextItemLine(line)) return false;
       TestLine2(i, line);
-      if (!Next(line)) return false;
+      if (!NextItemLine(line)) return false;
       TestLine3(i, line, olderSection && m_d.unitSystem == 0);
     }
     return true;
   }
 
   void TestLine1(int i, std::string_view line) {
-    const Fields f(NumberFields(line));
+    const Fields f = NumberFieldsOf(line);
     if (f.Has(0)) m_d.sptStart[i] = f.Real(0);
     if (f.Has(1)) m_d.nValue[i] = f.Real(1);
     if (f.Has(2)) {
@@ -439,7 +558,7 @@ class ProjectReader {
   }
 
   void TestLine2(int i, std::string_view line) {
-    const Fields f(NumberFields(line));
+    const Fields f = NumberFieldsOf(line);
     if (f.Has(0)) {
       m_d.d50[i] = f.Real(0);
       m_d.formulaKind[i] = m_d.d50[i] >= 2.0 ? 1 : 0;
@@ -451,7 +570,7 @@ class ProjectReader {
   }
 
   void TestLine3(int i, std::string_view line, bool tauMaxInCgs) {
-    const Fields f(NumberFields(line));
+    const Fields f = NumberFieldsOf(line);
     if (f.Has(0)) m_d.reservedValue[i] = f.Real(0);
     if (f.Has(1)) {
       double tau = f.Real(1);
@@ -474,7 +593,7 @@ class ProjectReader {
         std::string_view line;
         if (!Next(line)) return false;
         if (row != m_d.roadH14.groundType) continue;
-        const Fields f(NumberFields(line));
+        const Fields f = NumberFieldsOf(line);
         if (f.Has(1)) m_d.roadH14.cz = f.Real(1);
         if (f.Has(3)) {
           const double x = f.Real(3);
@@ -494,6 +613,12 @@ class ProjectReader {
   const std::vector<std::string>& m_lines;
   std::size_t m_next = 0;
   BoringRecord& m_d;
+  // Data lines the current section still calls for.
+  int m_pending = 0;
+  bool m_layersRead = false;
+  bool m_testsRead = false;
+  bool m_lineDamaged = false;
+  ProjectFileDamage m_damage;
 };
 
 // The text of a length-prefixed field up to its NUL.
@@ -649,10 +774,11 @@ std::string CAsciiDB::FormatSeismicSections(const BoringRecord& document) {
 }
 
 int CAsciiDB::ReadProjectFile(const std::string& path) {
+  m_lastReadDamage = {};
   if (g_Document == nullptr) return 0;
   const auto lines = ReadTextLines(path);
   if (!lines) return 0;
-  ProjectReader(*lines, *g_Document).Read();
+  m_lastReadDamage = ProjectReader(*lines, *g_Document).Read();
   return 1;
 }
 

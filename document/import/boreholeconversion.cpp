@@ -92,7 +92,7 @@ ConversionOutcome ConvertBorehole(const std::string& path, BoreholeSource source
   g_AskUseRefTables = 1;
   InitNewDocument();
   outcome.documentReplaced = true;
-  g_Document->unitSystem = g_DisplayUnit == 0 ? 0 : 1;
+  SetNewDocumentUnit(*g_Document, g_DisplayUnit == 0 ? 0 : 1);
   FreeSoilParamList();
   ReadReferenceTables();
   if (!WriteConvertedProject(record, outcome.dataPath)) {

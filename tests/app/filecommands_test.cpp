@@ -125,7 +125,7 @@ TEST_F(FileCommandsTest, SaveAsThenReopenGivesBackTheSameDocument) {
   EXPECT_EQ(ReadFileBytes(In("again.dat")), ReadFileBytes(In("copy.dat")));
 }
 
-TEST_F(FileCommandsTest, SaveAsQuestionsAnExistingFileAndARejectedCellKeepsTheNewNameUnsaved) {
+TEST_F(FileCommandsTest, SaveAsQuestionsAnExistingFileAndARejectedCellKeepsTheOldName) {
   WriteSampleProject(In("b1.dat"), "道29L1 ");
   ASSERT_TRUE(Open(In("b1.dat")));
   WriteFileBytes(In("other.dat"), "keep me");
@@ -141,8 +141,43 @@ TEST_F(FileCommandsTest, SaveAsQuestionsAnExistingFileAndARejectedCellKeepsTheNe
   host->rejectCell = true;
   AnswerFileDialogs(In("new.dat"));
   CFileCommands(*host).OnFileSaveAs();
-  EXPECT_EQ(host->path, In("new.dat"));
+  EXPECT_EQ(host->path, In("b1.dat"));
+  EXPECT_EQ(host->name, "b1.dat");
   EXPECT_FALSE(std::filesystem::exists(In("new.dat")));
+}
+
+TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheFileItCameFromAsTheCurrentOne) {
+  WriteSampleProject(In("b1.dat"), "道29L1 ");
+  ASSERT_TRUE(Open(In("b1.dat")));
+  const std::string original = ReadFileBytes(In("b1.dat"));
+  const std::size_t titles = host->titleNames.size();
+  AnswerFileDialogs(In("no-such-folder/new.dat"));
+  CFileCommands(*host).OnFileSaveAs();
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, "ファイルを保存できませんでした");
+  EXPECT_EQ(host->path, In("b1.dat"));
+  EXPECT_EQ(host->name, "b1.dat");
+  EXPECT_EQ(host->titleNames.size(), titles);
+  // Save still means the file the document came from.
+  boxes.answerWith(mb::kIdYes);
+  host->pageEdit = [](BoringRecord& d) { d.groundwaterDepth = 3.5; };
+  CFileCommands(*host).OnFileSave();
+  EXPECT_EQ(boxes.boxes().back().text, "既存ファイル[" + In("b1.dat") + "]に上書きして良いですか？");
+  EXPECT_NE(ReadFileBytes(In("b1.dat")), original);
+}
+
+TEST_F(FileCommandsTest, TheFillWeightOfANewDocumentOrAFileWithoutOneFollowsItsUnit) {
+  g_DisplayUnit = 1;
+  CFileCommands(*host).OnFileNew();
+  EXPECT_EQ(g_Document->unitSystem, 1);
+  EXPECT_DOUBLE_EQ(g_Document->fillUnitWeight, 1.8);  // tf/m³
+
+  // A CGS file (no unit line) without the fill section, shown in SI.
+  g_DisplayUnit = 0;
+  WriteFileBytes(In("cgs.dat"),
+                 cp932::FromUtf8("\"t\"\r\n\"b\"\r\n\"\"\r\n\r\n\"標高、地下水位\"\r\n0,1.5\r\n"));
+  ASSERT_TRUE(Open(In("cgs.dat")));
+  EXPECT_NEAR(g_Document->fillUnitWeight, 17.658, 1e-9);  // 1.8 tf/m³ in kN/m³
 }
 
 TEST_F(FileCommandsTest, SaveOverwritesTheCurrentFileOnlyAfterYes) {

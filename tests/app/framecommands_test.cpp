@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/mainframe.h"
 #include "app/menu.h"
@@ -34,6 +37,30 @@ using namespace calcbox;
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The lines of a sample (85 lines: the 15 tests on lines 39 to 83), each with its CR LF.
+std::vector<std::string> SampleLines(const fs::path& path) {
+  const std::string bytes = ReadBytes(path);
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = bytes.find('\n', start);
+    lines.push_back(bytes.substr(start, end - start + 1));
+    start = end == std::string::npos ? bytes.size() : end + 1;
+  }
+  return lines;
+}
+
+// sand_si.dat cut after its first 60 lines, in the eighth test.
+void WriteCutSample(const fs::path& folder, const fs::path& to) {
+  const std::vector<std::string> lines = SampleLines(folder / "sand_si.dat");
+  ASSERT_EQ(lines.size(), 85u);
+  std::ofstream out(to, std::ios::binary);
+  for (std::size_t i = 0; i < 60; ++i) out << lines[i];
+}
+
+bool Names(const MessageBoxRequest& box, const std::string& text) {
+  return box.text.find(text) != std::string::npos;
 }
 
 class FrameCommandsTest : public ::testing::Test {
@@ -163,6 +190,80 @@ TEST_F(FrameCommandsTest, ABrokenFileLeavesThePreviousDocumentWorking) {
   ASSERT_TRUE(fs::exists(m_folder / "sand_si.dat"));
   CommandWithFile(40002, m_folder / "sand_si.dat");
   EXPECT_EQ(g_Document->testCount, tests);
+}
+
+TEST_F(FrameCommandsTest, ADamagedFileOpensWithOneBoxNamingItsFirstDamagedLine) {
+  Start("");
+  // The first half of a file: the eighth test is cut short, the last seven are missing.
+  WriteCutSample(m_folder, m_folder / "cut.dat");
+  CommandWithFile(40002, m_folder / "cut.dat");
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_TRUE(Names(m_boxes.boxes()[0], "データファイル[" + (m_folder / "cut.dat").string() + "]"));
+  EXPECT_TRUE(Names(m_boxes.boxes()[0], "61行目から合わせて23行"));
+  EXPECT_EQ(m_boxes.boxes()[0].caption, "ファイルエラー！");
+  // It opens all the same, with what could be read.
+  EXPECT_EQ(g_CurrentDataName, "cut.dat");
+  EXPECT_EQ(g_Document->testCount, 15);
+  EXPECT_NEAR(g_Document->sptStart[6], 7.15, 1e-9);
+  EXPECT_FALSE(Frame()->menu().isGreyed(40011));
+
+  // Letters in number fields: the groundwater and a layer's non-liquefiable flag.
+  std::vector<std::string> lines = SampleLines(m_folder / "sand_si.dat");
+  ASSERT_EQ(lines[26], "3.25,1.5\r\n");
+  lines[26] = "3.25,abc\r\n";
+  lines[33].replace(lines[33].find(",0,300,"), 7, ",x,300,");
+  std::ofstream letters(m_folder / "letters.dat", std::ios::binary);
+  for (const std::string& line : lines) letters << line;
+  letters.close();
+  m_boxes.clear();
+  CommandWithFile(40002, m_folder / "letters.dat");
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_TRUE(Names(m_boxes.boxes()[0], "27行目から合わせて2行"));
+  EXPECT_EQ(g_CurrentDataName, "letters.dat");
+
+  // A sound file opens without a word.
+  m_boxes.clear();
+  CommandWithFile(40002, m_folder / "sand_si.dat");
+  EXPECT_TRUE(m_boxes.boxes().empty());
+  EXPECT_EQ(g_CurrentDataName, "sand_si.dat");
+}
+
+TEST_F(FrameCommandsTest, AnExecStartWithADamagedFileSaysSoBeforeItCalculates) {
+  WriteCutSample(m_folder, m_folder / "cut.dat");
+  bool calculatedBeforeTheBox = true;
+  MessageBoxHook boxes([&](const MessageBoxRequest&) {
+    calculatedBeforeTheBox = fs::exists(m_folder / "_datafile.tmp");
+    return mb::kIdOk;
+  });
+  Start("EXEC=cut.dat");
+  ASSERT_GE(boxes.boxes().size(), 1u);
+  EXPECT_TRUE(Names(boxes.boxes()[0], "61行目から合わせて23行"));
+  EXPECT_EQ(std::count_if(boxes.boxes().begin(), boxes.boxes().end(),
+                          [](const MessageBoxRequest& box) { return Names(box, "行目から合わせて"); }),
+            1);
+  EXPECT_FALSE(calculatedBeforeTheBox);
+  // The start goes on to the calculation after the box.
+  EXPECT_TRUE(fs::exists(m_folder / "_datafile.tmp"));
+  EXPECT_EQ(g_CurrentDataName, "cut.dat");
+}
+
+TEST_F(FrameCommandsTest, AFailedSaveAsLeavesTheTitleAndSaveOnTheFileItCameFrom) {
+  Start("");
+  CommandWithFile(40002, m_folder / "sand_si.dat");
+  const QString title = Frame()->windowTitle();
+  m_boxes.clear();
+  // A folder that cannot take the file.
+  CommandWithFile(40005, m_folder / "no-such-folder" / "copy.dat");
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_EQ(m_boxes.boxes()[0].text, "ファイルを保存できませんでした");
+  EXPECT_EQ(Frame()->windowTitle(), title);
+  EXPECT_EQ(g_CurrentDataPath, (m_folder / "sand_si.dat").string());
+  EXPECT_EQ(g_CurrentDataName, "sand_si.dat");
+  m_boxes.answerWith(mb::kIdNo);
+  Command(40004);
+  ASSERT_EQ(m_boxes.boxes().size(), 2u);
+  EXPECT_EQ(m_boxes.boxes()[1].text,
+            "既存ファイル[" + (m_folder / "sand_si.dat").string() + "]に上書きして良いですか？");
 }
 
 TEST_F(FrameCommandsTest, AnExecStartCalculatesTheFileWithoutAnyDialog) {

@@ -111,6 +111,7 @@ TEST_F(ProjectFileTest, SampleContents) {
   ASSERT_EQ(m_db.ReadProjectFile(VRN_SOURCE_DIR "/samples/sand_cgs.dat"), 1);
   EXPECT_EQ(doc().unitSystem, 1);  // no unit line
   EXPECT_NEAR(doc().gammaT[1], 1.835, 1e-12);
+  EXPECT_EQ(doc().fillUnitWeight, 1.8);  // tf/m³
 
   InitNewDocument();
   ASSERT_EQ(m_db.ReadProjectFile(VRN_SOURCE_DIR "/samples/fill_gravel.dat"), 1);
@@ -143,6 +144,96 @@ TEST_F(ProjectFileTest, LineFeedOnlyFilesAndSectionsCutShort) {
   EXPECT_EQ(doc().d50[1], 0);
 }
 
+// Damage is found where the reader turns text into numbers, and in the lines the sections and the
+// counts call for; the file is read as always. The header of WithHeader is lines 1 to 5.
+TEST_F(ProjectFileTest, DamagedLinesAreCountedFromTheFirstOne) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> sections;
+    int firstLine, lineCount;
+  };
+  const std::vector<std::string> oneTest{"\"地層数、貫入試験数\"", "1,1", "\"地層データ\"",
+                                         "2.50,18,19,0,300,\"砂\",0", "\"Ｎ値データ2\""};
+  auto withTest = [&](const char* line1, const char* line2, const char* line3) {
+    std::vector<std::string> lines = oneTest;
+    lines.insert(lines.end(), {line1, line2, line3, "\"FC設定\"", "1"});
+    return lines;
+  };
+  const Case cases[] = {
+      {"sound, with empty optional fields and trailing blanks",
+       withTest("1.15,4,30  ", "0.12,1,17.5,7.5,", "0,0,,25,0,,,"), 0, 0},
+      {"sound, the last line cut after two fields", withTest("1.15,4,30", "0.12,1,17.5,7.5,-1", "0,0"), 0, 0},
+      {"sound, blank single values", {"\"基盤深度\"", "", "\"低減係数\"", " ", "\"地盤種別\"", ""}, 0, 0},
+      {"a letter in a test line", withTest("1.15,4,30", "0.12,1,17.5,7.5,-1", "0,0,x,25,0,-1,-1,-1"), 13, 1},
+      {"a blank shifting the fields", withTest("1.15, 4,30", "0.12,1,17.5,7.5,-1", "0,0"), 11, 1},
+      {"a broken number", withTest("1.15,4,30", "0.1.2,1,17.5,7.5,-1", "0,0"), 12, 1},
+      {"a blank test line", withTest("1.15,4,30", "", "0,0"), 12, 1},
+      {"the test section cut short",
+       {"\"地層数、貫入試験数\"", "0,3", "\"Ｎ値データ2\"", "1.15,4,30", "0.12,1,17.5,7.5,-1", "0,0",
+        "2.15,6,30"},
+       13,
+       5},
+      {"the file ends after the counts", {"\"地層数、貫入試験数\"", "2,3"}, 8, 11},
+      {"a layer missing: the next heading is taken for it and the tests are lost",
+       {"\"地層数、貫入試験数\"", "2,1", "\"地層データ\"", "2.50,18,19,0,300,\"砂\",0", "\"Ｎ値データ2\"",
+        "1.15,4,30", "0.12,1,17.5,7.5,-1", "0,0"},
+       10,
+       4},
+      {"letters before the non-liquefiable flag",
+       {"\"地層数、貫入試験数\"", "1,0", "\"地層データ\"", "2.50,18,19,abc,300,\"砂\",0"},
+       9,
+       1},
+      {"an unquoted layer name",
+       {"\"地層数、貫入試験数\"", "1,0", "\"地層データ\"", "2.50,18,19,0,300,砂,0"},
+       9,
+       1},
+      {"letters for the groundwater and the fill",
+       {"\"標高、地下水位\"", "10.5,abc", "\"上載盛土\"", "0,x,1"},
+       7,
+       2},
+      {"a count that is not a whole number, and the layer it calls for",
+       {"\"地層数、貫入試験数\"", "1.0,0"},
+       7,
+       2},
+      {"letters in single values", {"\"基盤深度\"", "x", "\"FC設定\"", "two"}, 7, 2},
+      {"a section cut short by the end of the file", {"\"高圧ガス係数\"", "0,0,0,0,0.21"}, 8, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(ReadLines(WithHeader(c.sections)), 1);
+    EXPECT_EQ(m_db.LastReadDamage().firstLine, c.firstLine);
+    EXPECT_EQ(m_db.LastReadDamage().lineCount, c.lineCount);
+  }
+  // Read as always: the letters moved the code into the flag.
+  ASSERT_EQ(ReadLines(WithHeader(
+                {"\"地層数、貫入試験数\"", "1,0", "\"地層データ\"", "2.50,18,19,abc,300,\"砂\",0"})),
+            1);
+  EXPECT_EQ(doc().nonLiquefiable[0], 300);
+  // A file that cannot be read has no damage of its own.
+  EXPECT_EQ(m_db.ReadProjectFile((m_dir / "none.dat").string()), 0);
+  EXPECT_FALSE(m_db.LastReadDamage().Any());
+}
+
+// What the program ships and what the tests open must never be taken for damaged files.
+TEST_F(ProjectFileTest, TheSamplesAndTheFixturesAreSound) {
+  std::vector<fs::path> files;
+  for (const char* folder : {"samples", "tests"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(VRN_SOURCE_DIR) / folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (entry.path().string().find("/fuzz/") == std::string::npos &&
+          (extension == ".dat" || extension == ".DAT"))
+        files.push_back(entry.path());
+    }
+  }
+  ASSERT_GE(files.size(), 10u);
+  for (const fs::path& file : files) {
+    SCOPED_TRACE(file.string());
+    InitNewDocument();
+    ASSERT_EQ(m_db.ReadProjectFile(file.string()), 1);
+    EXPECT_FALSE(m_db.LastReadDamage().Any()) << m_db.LastReadDamage().firstLine;
+  }
+}
+
 TEST_F(ProjectFileTest, UnitLineDecidesTheUnitSystem) {
   ASSERT_EQ(ReadLines({"\"title only\"", "\"B-2\"", "\"港湾 \""}), 1);
   EXPECT_EQ(doc().unitSystem, 1);
@@ -160,6 +251,29 @@ TEST_F(ProjectFileTest, UnitLineDecidesTheUnitSystem) {
   doc().unitSystem = 0;
   ASSERT_EQ(m_db.WriteProjectFile(out.string()), 1);
   EXPECT_EQ(ReadBytes(out).rfind("(UNIT=SI)\r\n\"x\"\r\n", 0), 0u);
+}
+
+// The fill unit weight a file leaves out is the new-document weight in the file's own unit.
+TEST_F(ProjectFileTest, AFileWithoutTheFillSectionGetsTheDefaultWeightInItsUnit) {
+  struct Case {
+    std::vector<std::string> lines;
+    double weight;
+  };
+  const Case cases[] = {
+      {{"\"t\"", "\"b\"", "\"\""}, 1.8},
+      {{"(UNIT=CGS)", "\"t\""}, 1.8},
+      {{"(UNIT=SI)", "\"t\""}, 18.0},
+      {{"\"t\"", "\"b\"", "\"\"", "", "\"上載盛土\"", "0,2,1"}, 2.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines.front());
+    ASSERT_EQ(ReadLines(c.lines), 1);
+    EXPECT_DOUBLE_EQ(doc().fillUnitWeight, c.weight);
+  }
+  // In SI that is the SI default, within the rounding of the conversion.
+  ASSERT_EQ(ReadLines({"\"t\""}), 1);
+  m_db.ConvertUnits(0);
+  EXPECT_NEAR(doc().fillUnitWeight, 17.658, 1e-9);
 }
 
 struct LayerCase {

@@ -96,7 +96,7 @@ TEST_F(ConversionTest, ConvertedFileInTheOlderLayout) {
   g_DisplayUnit = 1;  // CGS
   ASSERT_EQ(ReadReferenceTables(), 1);
   InitNewDocument();
-  g_Document->unitSystem = 1;
+  SetNewDocumentUnit(*g_Document, 1);
   int asked = 0;
   SetImportPrompts({{}, [&] { ++asked; }});
   BoreholeImportRecord r = HandBuilt();
@@ -106,7 +106,7 @@ TEST_F(ConversionTest, ConvertedFileInTheOlderLayout) {
       "\"道路橋係数(H08)\"\r\n0,2,1,0.24,0.4,0.6\r\n"
       "\"道路橋係数(H24)\"\r\n0,2,0,0.18,0.48,0.6\r\n"
       "\"高圧ガス係数\"\r\n0,0,0,0,0.21\r\n0,0,0,0,0.42\r\n"
-      "\"上載盛土\"\r\n0,18,1\r\n"
+      "\"上載盛土\"\r\n0,1.8,1\r\n"
       "\"Ｍ，αmax，αB,αmaxKa\"\r\n8,200,170,0\r\n"
       "\"標高、地下水位\"\r\n3.5,1.2\r\n"
       "\"基盤深度\"\r\n0\r\n"
@@ -125,7 +125,7 @@ TEST_F(ConversionTest, ConvertedFileInTheOlderLayout) {
 
   // SI: densities times the conversion factor; with clay given, silt comes from the table.
   g_DisplayUnit = 0;
-  g_Document->unitSystem = 0;
+  SetNewDocumentUnit(*g_Document, 0);
   FreeSoilParamList();
   ASSERT_EQ(ReadReferenceTables(), 1);
   r.labTestList[2].clay = 15;
@@ -214,6 +214,7 @@ void ConvertOpenAndCalculate(const std::string& path, BoreholeSource source, CAs
     EXPECT_TRUE(hook.boxes().empty()) << path << ": " << (hook.boxes().empty() ? "" : hook.boxes()[0].text);
     InitNewDocument();
     ASSERT_EQ(db.ReadProjectFile(outcome.dataPath), 1);
+    EXPECT_FALSE(db.LastReadDamage().Any()) << path << ": line " << db.LastReadDamage().firstLine;
   }
   ASSERT_EQ(g_Document->unitSystem, g_DisplayUnit);
   db.ApplyPostLoadFixups();
@@ -309,6 +310,7 @@ TEST_F(ConversionTest, ShippedTablesLetABoreholeWithoutSoilTestsCalculate) {
     CFileDB(db, m_dir, "SoilClass.Tbl").ReadSoilClassTable();
     ConvertOpenAndCalculate(Path("work/T-1.xml"), BoreholeSource::kChosenFile, db);
     ASSERT_TRUE(g_Document);
+    EXPECT_DOUBLE_EQ(g_Document->fillUnitWeight, unit == 0 ? 18.0 : 1.8);  // kN/m³ or tf/m³
     ASSERT_EQ(g_Document->layerCount, 5);
     for (int i = 0; i < 5; ++i) {
       EXPECT_NEAR(g_Document->gammaT[i], gamma[i] * (unit == 0 ? 1.0 : 0.1), kTol) << i;
