@@ -26,8 +26,9 @@ class CCaliculate {
   // asciiDb applies the Fc setting to the document at the start of each run; it must outlive this.
   explicit CCaliculate(CAsciiDB* asciiDb) : m_asciiDb(asciiDb) {}
 
-  // Checks the per-test inputs the port and reclaimed-land standards cannot do without. 1 when the
-  // run may go on, 0 after at least one box.
+  // Refuses a borehole without layers or without tests (one "計算エラー" box naming what is missing),
+  // then checks the per-test inputs the port and reclaimed-land standards cannot do without. 1 when
+  // the run may go on, 0 after at least one box. Every path to a calculation runs it first.
   int CheckCalcParameters() const;
 
   // Computes every result of the current borehole. 1 when every phase ran; 0 after a "計算エラー" box

@@ -79,6 +79,40 @@ TEST_F(Driver, StopsOnBadLayerWeightsAndZeroLengthSteps) {
   }
 }
 
+// Without layers or tests every standard gives PL 0: the parameter check refuses the borehole with
+// one box naming what is missing, before any other check.
+TEST_F(Driver, TheParameterCheckRefusesABoreholeWithoutLayersOrTests) {
+  struct Case {
+    const char* name;
+    bool layers, tests;
+    const char* text;  // null: accepted
+  } cases[] = {{"neither", false, false, calcmsg::kNoLayersNoTests},
+               {"tests only", false, true, calcmsg::kNoLayers},
+               {"layers only", true, false, calcmsg::kNoTests},
+               {"both", true, true, nullptr}};
+  const std::uint32_t standards = kRoadH29 | kBuild2001 | kGas | kFireNew;
+  for (const Case& c : cases) {
+    SetUp();
+    m_hook.clear();
+    if (c.layers) AddLayer(10.0, 18.0, 19.0);
+    if (c.tests) AddTest(5.0, 10);
+    Doc().groundwaterDepth = 2.0;
+    EXPECT_EQ(Check(standards), c.text ? 0 : 1) << c.name;
+    ASSERT_EQ(m_hook.boxes().size(), c.text ? 1u : 0u) << c.name;
+    if (c.text) {
+      EXPECT_EQ(m_hook.boxes()[0].text, c.text);
+      EXPECT_EQ(m_hook.boxes()[0].caption, "計算エラー");
+      EXPECT_EQ(m_hook.boxes()[0].flags, mb::kOk | mb::kIconStop);
+      // The port standard would also miss τmax: its box does not follow the refusal.
+      m_hook.clear();
+      EXPECT_EQ(Check(standards | kPort), 0) << c.name;
+      ASSERT_EQ(m_hook.boxes().size(), 1u) << c.name;
+      EXPECT_EQ(m_hook.boxes()[0].text, c.text);
+    }
+    TearDown();
+  }
+}
+
 TEST_F(Driver, PointBelowTheLastLayerAndFlags) {
   AddLayer(3.0, 18.0, 19.0, 1, 0);
   AddLayer(6.0, 18.0, 19.0, 0, 1);
