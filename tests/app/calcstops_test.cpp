@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Calculations that their input cannot carry, in the running program: a borehole without layers or
-// tests is refused and nothing is shown (not even the figure of the borehole calculated before).
+// tests is refused and nothing is shown (not even the figure of the borehole calculated before),
+// and the γt stop says which layer it is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include "app/commandtable.h"
 #include "document/results.h"
@@ -102,6 +104,19 @@ TEST_F(CalcStops, AnExecStartOfAnEmptyBoreholeShowsTheRefusalAndNoFigure) {
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].caption, "計算エラー");
   EXPECT_NE(boxes.boxes()[0].text.find("土層データと試験データ（Ｎ値）"), std::string::npos);
+  EXPECT_FALSE(AnyResultOnOffer());
+}
+
+TEST_F(CalcStops, TheGammaTStopNamesTheLayerAsTheLayerPageShowsIt) {
+  // The second layer of the file ("砂", 1.50-6.80 m) without its unit weight.
+  const fs::path file = SampleVariant("no_gamma.dat", [](const std::string& text) {
+    return std::regex_replace(text, std::regex("6\\.80,18,19,"), "6.80,0,19,");
+  });
+  MessageBoxHook boxes;
+  ASSERT_TRUE(Start("EXEC=" + file.string()));
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, "γtの値が０以下です、正しいγtを入力して下さい。\n第2層（砂）");
+  EXPECT_EQ(boxes.boxes()[0].caption, "計算エラー");
   EXPECT_FALSE(AnyResultOnOffer());
 }
 

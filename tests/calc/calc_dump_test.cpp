@@ -104,7 +104,7 @@ TEST(CalcDump, ExitStatusAndMessages) {
   fs::remove(broken);
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.values.empty());
-  EXPECT_EQ(run.errors, "message: 計算エラー: γtの値が０以下です、正しいγtを入力して下さい。\n");
+  EXPECT_EQ(run.errors, "message: 計算エラー: γtの値が０以下です、正しいγtを入力して下さい。\n第1層（砂）\n");
 }
 
 // `text` without the line that starts with `start` (nothing when there is none).
