@@ -98,7 +98,9 @@ int CCalcCommand::OnRunCalculation() {
     m_host.SendCommand(command);
     return 0;
   }
-  // The records now belong to the new selection and are not (fully) filled: nothing may show them.
+  // The records now belong to the new selection and are not (fully) filled: nothing may show or
+  // export them (a linked start writes its results CSV at exit from the building record if any).
+  FreeResultStore();
   m_host.UpdateMenuState(menustate::kOpened);
   if (m_host.HideResultViews()) m_host.ShowSoilPage();
   return 0;

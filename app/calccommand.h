@@ -2,9 +2,9 @@
 // The calculation command: the analysis-type dialog, then the run on the current document with the
 // selected standards, and the first available result figure. The frame forwards its handlers here.
 //
-// After a run that stops (parameter check or calculation), the menu falls back to the opened state
-// and the result windows are withdrawn, so no figure or list can show records that the stopped run
-// re-allocated but did not fill.
+// After a run that stops (parameter check or calculation), the result records that the stopped run
+// re-allocated but did not fill are freed, the menu falls back to the opened state and the result
+// windows are withdrawn, so no figure, list or results file can show them.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,13 @@ namespace calcmsg {
 
 inline constexpr const char* kCalcErrorCaption = "計算エラー";
 inline constexpr const char* kGammaTNotPositive = "γtの値が０以下です、正しいγtを入力して下さい。";
+// Without layers or tests every standard would report "no liquefaction": the run is refused.
+inline constexpr const char* kNoLayers =
+    "土層データが入力されていません。地盤データのページで土層を入力して下さい。";
+inline constexpr const char* kNoTests =
+    "試験データ（Ｎ値）が入力されていません。地層データのページで入力して下さい。";
+inline constexpr const char* kNoLayersNoTests =
+    "土層データと試験データ（Ｎ値）が入力されていません。地盤データと地層データのページで入力して下さい。";
 inline constexpr const char* kGammaSatNotPositive = "γsatの値が０以下です、正しいγsatを入力して下さい。";
 inline constexpr const char* kDivisionByZero = "計算エラー（０での除算）が発生しました！パラメータが不正です";
 inline constexpr const char* kSiteStrengthFailed = "せん断強度比Rの計算に失敗しました。";

@@ -26,15 +26,17 @@ class CCaliculate {
   // asciiDb applies the Fc setting to the document at the start of each run; it must outlive this.
   explicit CCaliculate(CAsciiDB* asciiDb) : m_asciiDb(asciiDb) {}
 
-  // Checks the per-test inputs the port and reclaimed-land standards cannot do without. 1 when the
-  // run may go on, 0 after at least one box.
+  // Refuses a borehole without layers or without tests (one "計算エラー" box naming what is missing),
+  // then checks the per-test inputs the port and reclaimed-land standards cannot do without. 1 when
+  // the run may go on, 0 after at least one box. Every path to a calculation runs it first.
   int CheckCalcParameters() const;
 
   // Computes every result of the current borehole. 1 when every phase ran; 0 after a "計算エラー" box
-  // (the records then hold a partial calculation and must not be shown). Writes back into the
-  // document: a negative groundwater depth becomes 0, the reclaimed-land estimated acceleration is
-  // filled in when not entered, the Fc setting is applied to every test's Fc; into
-  // g_StandardParams: a building M of 0 becomes 8 and an αmax of 0 becomes 200.
+  // (the records then hold a partial calculation and must not be shown). The γt box names the first
+  // layer with γt <= 0 by its row number and name. Writes back into the document: a negative
+  // groundwater depth becomes 0, the reclaimed-land estimated acceleration is filled in when not
+  // entered, the Fc setting is applied to every test's Fc; into g_StandardParams: a building M of 0
+  // becomes 8 and an αmax of 0 becomes 200.
   int RunCalculation();
 
   // 1 when the last run found a test with a τmax other than 0.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The inputs the port and reclaimed-land standards cannot do without, checked before a run.
+// The inputs a run cannot do without, checked before it: layers and tests for every standard, the
+// per-test values of the port and reclaimed-land standards.
 #include "calc/calcmessages.h"
 #include "calc/caliculate.h"
 #include "document/boringrecord.h"
@@ -8,11 +9,25 @@
 
 namespace {
 bool GradingOutOfRange(int flag) { return flag < 0 || flag > 1; }
+
+// The text naming what is missing, or null when the borehole has layers and tests.
+const char* MissingBoreholeText(const BoringRecord& doc) {
+  const bool noLayers = doc.layerCount <= 0, noTests = doc.testCount <= 0;
+  if (noLayers && noTests) return calcmsg::kNoLayersNoTests;
+  if (noLayers) return calcmsg::kNoLayers;
+  if (noTests) return calcmsg::kNoTests;
+  return nullptr;
+}
 }  // namespace
 
 int CCaliculate::CheckCalcParameters() const {
   const BoringRecord* doc = g_Document;
   if (!doc) return 0;
+  // Every standard gives PL 0 on such a borehole: a "no liquefaction" that no input supports.
+  if (const char* missing = MissingBoreholeText(*doc)) {
+    ShowCalcBox(missing);
+    return 0;
+  }
   int result = 1;
   if ((CalcModeMask & calcmode::kPort) && g_ResultStore.port) {
     for (int i = 0; i < doc->testCount; ++i) {

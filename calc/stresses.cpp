@@ -2,11 +2,13 @@
 // Overburden stresses: the profile at the layer boundaries and the interpolated stresses of every
 // calculation point, on the stored depths (without the fill).
 #include <iterator>
+#include <string>
 
 #include "calc/calcmessages.h"
 #include "calc/caliculate.h"
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "platform/cp932text.h"
 
 namespace {
 
@@ -23,6 +25,15 @@ int InterpolateProfile(const OverburdenProfile& p, double z, double* sv, double*
     return 1;
   }
   return 0;
+}
+
+// The γt stop says where: the layer's row number on the layer page (the layers are in depth order
+// by then) and its name.
+std::string GammaTStopText(const BoringRecord& doc, int layer) {
+  std::string text = std::string(calcmsg::kGammaTNotPositive) + "\n第" + std::to_string(layer + 1) + "層";
+  const std::string name = cp932::ToUtf8(doc.layerName[layer].View());
+  if (!name.empty()) text += "（" + name + "）";
+  return text;
 }
 
 }  // namespace
@@ -50,7 +61,7 @@ int CCaliculate::BuildStresses() {
   for (int j = 0; j < doc.layerCount; ++j) {
     const double gt = doc.gammaT[j], gs = doc.gammaSat[j], bottom = doc.layerBottom[j];
     if (gt <= 0.0) {
-      ShowCalcBox(calcmsg::kGammaTNotPositive);
+      ShowCalcBox(GammaTStopText(doc, j).c_str());
       return 0;
     }
     if (gs <= 0.0) {

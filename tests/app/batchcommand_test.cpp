@@ -4,6 +4,7 @@
 // the windowless loop gives.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <fstream>
 
 #include "app/mainframe.h"
 #include "app/shellstate.h"
@@ -11,11 +12,13 @@
 #include "document/boringrecord.h"
 #include "document/newdocument.h"
 #include "document/results.h"
+#include "platform/cp932text.h"
 #include "platform/gui/filedialog.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
 #include "tests/app/runningprogram.h"
+#include "tests/app/sampleproject.h"
 #include "tests/platform/gui/guitestapp.h"
 #include "tests/shellcore/batch/batchtestfiles.h"
 
@@ -70,6 +73,35 @@ TEST_F(BatchCommandTest, ListOfThreeGivesTheGoldenFilesAndCountsTheMissingOne) {
   // The last borehole that was calculated stays open and shown; the folder is the program's again.
   EXPECT_TRUE(m_program->frame()->figureWindow()->isVisible());
   EXPECT_EQ(fs::current_path(), m_program_folder);
+}
+
+// A listed borehole without layers or tests is refused by the calculation's check as any stopped
+// calculation is: a row of *** under its label, no per-point lines, the count at the end; the
+// batch goes on with the next one.
+TEST_F(BatchCommandTest, ABoreholeWithoutLayersOrTestsIsCountedAsFailedAndTheBatchGoesOn) {
+  const std::string b1 = cp932::ToUtf8(ReadBytes(m_folder / "B-1.dat"));
+  const std::string empty = WithoutLayersOrTests(b1, false, false);
+  ASSERT_NE(empty, b1);
+  std::ofstream(m_folder / "empty.dat", std::ios::binary) << cp932::FromUtf8(empty);
+  std::ofstream(m_folder / "two.lst", std::ios::binary) << "empty.dat\r\nB-1.dat\r\n";
+
+  RunBatch(m_folder / "two.lst");
+  ASSERT_EQ(m_boxes.boxes().size(), 2u);
+  EXPECT_EQ(m_boxes.boxes()[0].caption, "計算エラー");
+  EXPECT_NE(m_boxes.boxes()[0].text.find("土層データと試験データ（Ｎ値）"), std::string::npos);
+  EXPECT_NE(m_boxes.boxes()[1].text.find("1 件"), std::string::npos);
+  EXPECT_NE(m_boxes.boxes()[1].text.find("empty"), std::string::npos);
+
+  const std::string golden = ReadBytes(GoldenFolder() / kOutputNames[0]);
+  const std::string header = golden.substr(0, golden.find("\r\n") + 2);
+  const std::size_t b1At = golden.find("\"B-1\"");
+  const std::string b1Line = golden.substr(b1At, golden.find("\r\n", b1At) + 2 - b1At);
+  EXPECT_EQ(
+      ReadBytes(m_folder / kOutputNames[0]),
+      header + "\"empty\",\"***\",\"***\",\"***\",\"***\",\"***\",\"***\",\"***\",\"***\"\r\n" + b1Line);
+  for (int k = 1; k < 5; ++k)
+    EXPECT_EQ(ReadBytes(m_folder / kOutputNames[k]).find("\"empty\""), std::string::npos) << kOutputNames[k];
+  EXPECT_TRUE(m_program->frame()->figureWindow()->isVisible());  // B-1, calculated after it
 }
 
 TEST_F(BatchCommandTest, OutputThatCannotBeCreatedIsToldBeforeAnyBoreholeIsOpened) {

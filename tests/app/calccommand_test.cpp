@@ -175,6 +175,9 @@ TEST_F(CalcCommandTest, AStoppedRunLeavesNoResultOnOffer) {
   EXPECT_TRUE(host->commands.empty());
   EXPECT_FALSE(host->resultViewVisible);
   EXPECT_EQ(host->soilPageShown, 1);
+  // The records the stopped run allocated are gone: nothing can show or export them.
+  EXPECT_EQ(g_ResultStore.stress, nullptr);
+  EXPECT_EQ(g_ResultStore.port, nullptr);
 }
 
 TEST_F(CalcCommandTest, ARejectedCellEndsTheRunBeforeAnythingChanges) {

@@ -22,6 +22,7 @@
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
 #include "tests/app/childprocess.h"
+#include "tests/app/dialogs/calcmodedriver.h"
 #include "tests/app/linkedfolder.h"
 #include "tests/app/realprogram.h"
 
@@ -128,6 +129,38 @@ TEST_F(LinkedRun, TheResultsCsvGoesBesideTheLinkedBoreholeAfterAnotherConversion
   EXPECT_EQ(m_program->frame(), nullptr);
   EXPECT_TRUE(fs::exists(m_folder / "data/sub/B-1.csv"));
   EXPECT_FALSE(fs::exists(m_folder / "other/B-2.csv"));
+}
+
+// A calculation that is refused leaves no record behind: the results CSV at exit does not carry
+// the unfilled building record of the refused run.
+TEST_F(LinkedRun, ARefusedCalculationLeavesNoResultsCsv) {
+  if (!linkedtest::HasFirebirdTools()) GTEST_SKIP() << "isql-fb is not installed";
+  fs::current_path(m_previous);
+  ASSERT_TRUE(linkedtest::MakeLinkedProgramFolder(m_folder));
+  fs::current_path(m_folder);
+  QTimer answer;  // the reference-table question of the import: OK
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, [] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog && !qobject_cast<CCalcModeDialog*>(dialog)) dialog->accept();
+  });
+  answer.start();
+  MessageBoxHook boxes;  // default buttons: Yes to the exit question
+
+  ASSERT_TRUE(Start(CommandLine("0")));
+  ASSERT_EQ(g_CurrentDataName, "B-1.DAT");
+  SendMessage(HandleOf(Frame()), UM_RUN_CALC);  // the converted file's own mode line: building 2001
+  ASSERT_NE(g_ResultStore.build, nullptr);
+  ASSERT_TRUE(Choose(40001));  // File > New: no layers, no tests
+  DriveCalcModeDialog({calcbox::kBuild2001});
+  boxes.clear();
+  ASSERT_TRUE(Choose(40011));
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].caption, "計算エラー");
+  EXPECT_EQ(g_ResultStore.build, nullptr);
+  ASSERT_TRUE(Choose(40006));
+  EXPECT_EQ(m_program->frame(), nullptr);
+  EXPECT_FALSE(fs::exists(m_folder / "data/sub/B-1.csv"));
 }
 
 // Whether the program (not the test's fork before it runs the program) has loaded the library.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "platform/cp932text.h"
@@ -59,4 +60,17 @@ inline void WriteFileBytes(const std::string& path, const std::string& bytes) {
 
 inline void WriteSampleProject(const std::string& path, const std::string& modeCodesUtf8) {
   WriteFileBytes(path, cp932::FromUtf8(SampleProjectUtf8(modeCodesUtf8)));
+}
+
+// A project file's text (UTF-8) with its layers, its tests or both taken out: the counts line says
+// so and the section headings stay. Unchanged when the file has no such sections.
+inline std::string WithoutLayersOrTests(const std::string& utf8, bool keepLayers, bool keepTests) {
+  static const std::regex sections(
+      "(\"地層数、貫入試験数\"\r\n)([0-9]+),([0-9]+)(\r\n\"地層データ\"\r\n)([\\s\\S]*?)"
+      "(\"Ｎ値データ2\"\r\n)([\\s\\S]*?)(\"FC設定\")");
+  std::smatch m;
+  if (!std::regex_search(utf8, m, sections)) return utf8;
+  return m.prefix().str() + m[1].str() + (keepLayers ? m[2].str() : "0") + "," +
+         (keepTests ? m[3].str() : "0") + m[4].str() + (keepLayers ? m[5].str() : "") + m[6].str() +
+         (keepTests ? m[7].str() : "") + m[8].str() + m.suffix().str();
 }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calcmessages.h"
 #include "document/asciidb.h"
 #include "document/calcmode.h"
 #include "document/newdocument.h"
@@ -103,7 +104,46 @@ TEST(CalcDump, ExitStatusAndMessages) {
   fs::remove(broken);
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.values.empty());
-  EXPECT_EQ(run.errors, "message: 計算エラー: γtの値が０以下です、正しいγtを入力して下さい。\n");
+  EXPECT_EQ(run.errors, "message: 計算エラー: γtの値が０以下です、正しいγtを入力して下さい。\n第1層（砂）\n");
+}
+
+// `text` without the line that starts with `start` (nothing when there is none).
+std::string WithoutLine(std::string text, const std::string& start) {
+  const auto at = text.find("\r\n" + start);
+  if (at != std::string::npos) text.erase(at + 2, text.find("\r\n", at + 2) - at);
+  return text;
+}
+
+// The one-point fixture without its layer, its test or both: refused with the box naming what is
+// missing, nothing printed.
+TEST(CalcDump, ABoreholeWithoutLayersOrTestsIsRefused) {
+  const std::string original = ReadAll(kFixtures / "onepoint_si.dat");
+  const std::string counts = "\r\n1,1\r\n", layer = "25.00,18,19,";
+  const std::vector<std::string> test = {"9.85,10,30", "0.3,1,0,0,-1", "0,0,-1,5,0,-1,-1,5"};
+  ASSERT_NE(original.find(counts), std::string::npos);
+  ASSERT_NE(original.find(layer), std::string::npos);
+  const struct {
+    bool layers, tests;
+    const char* text;
+  } cases[] = {{false, true, calcmsg::kNoLayers},
+               {true, false, calcmsg::kNoTests},
+               {false, false, calcmsg::kNoLayersNoTests}};
+  const fs::path file =
+      fs::temp_directory_path() / ("calc_dump_test_empty_" + std::to_string(::getpid()) + ".dat");
+  for (const auto& c : cases) {
+    std::string text = original;
+    text.replace(text.find(counts), counts.size(),
+                 "\r\n" + std::to_string(c.layers ? 1 : 0) + "," + std::to_string(c.tests ? 1 : 0) + "\r\n");
+    if (!c.layers) text = WithoutLine(text, layer);
+    if (!c.tests)
+      for (const std::string& line : test) text = WithoutLine(text, line);
+    std::ofstream(file, std::ios::binary) << text;
+    const DumpRun run = RunDump(file);
+    EXPECT_EQ(run.status, 1) << c.text;
+    EXPECT_TRUE(run.values.empty()) << c.text;
+    EXPECT_EQ(run.errors, std::string("message: 計算エラー: ") + c.text + "\n");
+  }
+  fs::remove(file);
 }
 
 // The keys one selected standard must print for point 0.

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The calculation driver: preparation, the stress profile, per-point stresses, the order of the
 // standards and the library integrals (tolerance 1e-9 on stresses worked out by hand).
+#include <string>
 #include <vector>
 
 #include "calc/calcmessages.h"
 #include "calctestdoc.h"
+#include "platform/cp932text.h"
 
 namespace {
 
@@ -57,10 +59,11 @@ TEST_F(Driver, ProfileCases) {
 }
 
 TEST_F(Driver, StopsOnBadLayerWeightsAndZeroLengthSteps) {
+  const std::string gammaTFirstLayer = std::string(calcmsg::kGammaTNotPositive) + "\n第1層";
   struct Case {
     double gammaT, gammaSat, firstBottom;
     const char* text;
-  } cases[] = {{0.0, 19.0, 5.0, calcmsg::kGammaTNotPositive},
+  } cases[] = {{0.0, 19.0, 5.0, gammaTFirstLayer.c_str()},
                {18.0, -1.0, 5.0, calcmsg::kGammaSatNotPositive},
                {18.0, 19.0, 0.0, calcmsg::kDivisionByZero}};  // a point at 0 on a 0 m step
   for (const Case& c : cases) {
@@ -75,6 +78,72 @@ TEST_F(Driver, StopsOnBadLayerWeightsAndZeroLengthSteps) {
     EXPECT_EQ(m_hook.boxes()[0].text, c.text);
     EXPECT_EQ(m_hook.boxes()[0].caption, "計算エラー");
     EXPECT_EQ(m_hook.boxes()[0].flags, mb::kOk | mb::kIconStop);
+    TearDown();
+  }
+}
+
+TEST_F(Driver, TheGammaTStopNamesTheFirstBadLayerByRowAndName) {
+  const std::string fortyKanji = [] {
+    std::string name;
+    for (int k = 0; k < 40; ++k) name += "砂";
+    return name;
+  }();
+  struct Case {
+    const char* name;     // UTF-8 name of the second layer, whose γt is 0
+    const char* shownAs;  // what follows the row number in the box
+  } cases[] = {{"細砂", "（細砂）"},
+               {"", ""},
+               {"ｼﾙﾄ混じり砂", "（ｼﾙﾄ混じり砂）"},
+               {fortyKanji.c_str(), nullptr}};  // the longest name a layer keeps, whole
+  for (const Case& c : cases) {
+    SetUp();
+    m_hook.clear();
+    AddLayer(2.0, 18.0, 19.0);
+    AddLayer(6.0, 0.0, 19.0);
+    AddLayer(9.0, -1.0, 19.0);  // a later bad layer is not reported
+    Doc().layerName[0].Assign(cp932::FromUtf8("埋土"));
+    Doc().layerName[1].Assign(cp932::FromUtf8(c.name));
+    Doc().groundwaterDepth = 1.0;
+    AddTest(4.0, 10);
+    EXPECT_EQ(Run(kRoadH29 | kBuild2001), 0) << c.name;
+    ASSERT_EQ(m_hook.boxes().size(), 1u) << c.name;
+    const std::string shown = c.shownAs ? c.shownAs : "（" + fortyKanji + "）";
+    EXPECT_EQ(m_hook.boxes()[0].text, std::string(calcmsg::kGammaTNotPositive) + "\n第2層" + shown);
+    EXPECT_EQ(m_hook.boxes()[0].caption, "計算エラー");
+    TearDown();
+  }
+}
+
+// Without layers or tests every standard gives PL 0: the parameter check refuses the borehole with
+// one box naming what is missing, before any other check.
+TEST_F(Driver, TheParameterCheckRefusesABoreholeWithoutLayersOrTests) {
+  struct Case {
+    const char* name;
+    bool layers, tests;
+    const char* text;  // null: accepted
+  } cases[] = {{"neither", false, false, calcmsg::kNoLayersNoTests},
+               {"tests only", false, true, calcmsg::kNoLayers},
+               {"layers only", true, false, calcmsg::kNoTests},
+               {"both", true, true, nullptr}};
+  const std::uint32_t standards = kRoadH29 | kBuild2001 | kGas | kFireNew;
+  for (const Case& c : cases) {
+    SetUp();
+    m_hook.clear();
+    if (c.layers) AddLayer(10.0, 18.0, 19.0);
+    if (c.tests) AddTest(5.0, 10);
+    Doc().groundwaterDepth = 2.0;
+    EXPECT_EQ(Check(standards), c.text ? 0 : 1) << c.name;
+    ASSERT_EQ(m_hook.boxes().size(), c.text ? 1u : 0u) << c.name;
+    if (c.text) {
+      EXPECT_EQ(m_hook.boxes()[0].text, c.text);
+      EXPECT_EQ(m_hook.boxes()[0].caption, "計算エラー");
+      EXPECT_EQ(m_hook.boxes()[0].flags, mb::kOk | mb::kIconStop);
+      // The port standard would also miss τmax: its box does not follow the refusal.
+      m_hook.clear();
+      EXPECT_EQ(Check(standards | kPort), 0) << c.name;
+      ASSERT_EQ(m_hook.boxes().size(), 1u) << c.name;
+      EXPECT_EQ(m_hook.boxes()[0].text, c.text);
+    }
     TearDown();
   }
 }
