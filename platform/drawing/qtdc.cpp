@@ -48,7 +48,11 @@ Qt::BrushStyle ToQtHatch(HatchStyle hatch) {
   return Qt::HorPattern;
 }
 
-QPen ToQPen(const Pen& pen) {
+// Dots and gaps of a one-unit dotted pen are a screen pixel (1/96 inch) long on every device, so
+// that a printer or PDF of many dots per inch shows dots rather than a solid line.
+double DotLength(const DeviceCaps& caps) { return std::max(1.0, std::round(caps.logPixelsX / 96.0)); }
+
+QPen ToQPen(const Pen& pen, double dotLength) {
   if (pen.style == PenStyle::Null) return QPen(Qt::NoPen);
   QPen q(ToQColor(pen.colour));
   if (pen.width <= 1) {
@@ -59,7 +63,11 @@ QPen ToQPen(const Pen& pen) {
     q.setCapStyle(Qt::RoundCap);
     q.setJoinStyle(Qt::RoundJoin);
   }
-  if (pen.style == PenStyle::Dot) q.setDashPattern({1.0, 1.0});
+  // A dash pattern counts in pen widths; a wide pen's dots are already as long as it is wide.
+  if (pen.style == PenStyle::Dot) {
+    const double dot = pen.width <= 1 ? dotLength : 1.0;
+    q.setDashPattern({dot, dot});
+  }
   return q;
 }
 
@@ -124,7 +132,7 @@ QtDc::~QtDc() {
 }
 
 void QtDc::UsePenAndBrush(bool withBrush) {
-  m_painter.setPen(ToQPen(CurrentPen()));
+  m_painter.setPen(ToQPen(CurrentPen(), DotLength(Caps())));
   m_painter.setBrush(withBrush ? ToQBrush(CurrentBrush()) : QBrush(Qt::NoBrush));
 }
 
