@@ -169,7 +169,7 @@ void LithoraPage::onRightClick(QPoint globalPosition) {
 
 void LithoraPage::runRowCommand(SectionSheet::RowCommand command) {
   m_grid->commitEditor();
-  if (auto error = m_sheet.rowCommand(command, m_selectedRow)) ShowSheetError(m_host, *error);
+  ShowRowEditOutcome(m_host, m_sheet.rowCommand(command, m_selectedRow), m_sheet.message());
   m_paste->setEnabled(m_sheet.clipboardFilled());
 }
 
@@ -200,11 +200,16 @@ int LithoraPage::get(BearingProjectRecord* record) {
   if (!record) return 1;
   m_grid->commitEditor();
   syncEditsToFields();
-  beforeGet(*record);
-  std::optional<std::string> report = m_sheet.get(record);
+  // Read into a copy, so that an entry that is not a number leaves the host's record as it was.
+  auto read = std::make_unique<BearingProjectRecord>(*record);
+  beforeGet(*read);
+  std::optional<std::string> report = m_sheet.get(read.get());
   syncFieldsToEdits();
-  if (!report) report = getExtras(*record);
-  if (!report) return 1;
+  if (!report) report = getExtras(*read);
+  if (!report) {
+    *record = *read;
+    return 1;
+  }
   reportEntry(*report);
   return 0;
 }

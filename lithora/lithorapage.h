@@ -69,7 +69,7 @@ class LithoraPage : public QWidget {
 
   void transfer(BearingProjectRecord* record);
   // 1 when every value was read (also for a null record, which clears the kept pointer), else 0
-  // after the "数値入力" report.
+  // after the "数値入力" report, the record then left as it was.
   int get(BearingProjectRecord* record);
   void runRowCommand(SectionSheet::RowCommand command);
   // Shows the page with its own tab and the "数値入力" error box.

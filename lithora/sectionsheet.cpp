@@ -174,8 +174,8 @@ std::optional<std::string> SectionSheet::readRow(void* record, int entry) {
   return std::nullopt;
 }
 
-std::optional<std::string> SectionSheet::rowCommand(RowCommand command, int row) {
-  if (!m_cells.isDataRow(row)) return std::nullopt;
+RowEdit SectionSheet::rowCommand(RowCommand command, int row) {
+  if (!m_cells.isDataRow(row)) return RowEdit::kIgnored;
   const int last = lastDataRow();
   if (command == RowCommand::kCut || command == RowCommand::kCopy) {
     std::vector<std::variant<double, std::string>> kept;
@@ -192,8 +192,10 @@ std::optional<std::string> SectionSheet::rowCommand(RowCommand command, int row)
       const std::optional<double> value = clip.kind == CellKind::kInteger
                                               ? std::optional<double>(cellnum::ParseInt(text))
                                               : cellnum::Parse(text);
-      if (!value)
-        return clip.kind == CellKind::kInteger ? NotAnIntegerMessage(text) : NotANumberMessage(text);
+      if (!value) {
+        m_message = clip.kind == CellKind::kInteger ? NotAnIntegerMessage(text) : NotANumberMessage(text);
+        return RowEdit::kBadNumber;
+      }
       kept.emplace_back(*value);
     }
     m_clip = std::move(kept);
@@ -203,14 +205,20 @@ std::optional<std::string> SectionSheet::rowCommand(RowCommand command, int row)
       m_cells.shiftUp(row, last);
       m_cells.clearRow(last);
     }
-    return std::nullopt;
+    return RowEdit::kDone;
   }
-  if (command == RowCommand::kPaste && !m_clipFilled) return std::nullopt;
+  if (command == RowCommand::kPaste && !m_clipFilled) return RowEdit::kIgnored;
+  // The last row's entries are never pushed out; a paste onto the last row overwrites it instead.
+  const bool overwriteLast = command == RowCommand::kPaste && row == last;
+  if (!overwriteLast && !m_cells.isRowEmpty(last)) {
+    m_message = TableFullMessage();
+    return RowEdit::kTableFull;
+  }
   const GridCells::Batch batch(m_cells);
-  m_cells.shiftDown(row, last);  // bottom-up: the old row `last` drops out
+  m_cells.shiftDown(row, last);
   if (command == RowCommand::kInsert) {
     m_cells.clearRow(row);
-    return std::nullopt;
+    return RowEdit::kDone;
   }
   for (std::size_t i = 0; i < m_spec.clipboard.size(); ++i) {
     const ClipSpec& clip = m_spec.clipboard[i];
@@ -225,7 +233,7 @@ std::optional<std::string> SectionSheet::rowCommand(RowCommand command, int row)
                                              : cellnum::Format(value);
     m_cells.setCell(clip.column, row, text);
   }
-  return std::nullopt;
+  return RowEdit::kDone;
 }
 
 }  // namespace lithora

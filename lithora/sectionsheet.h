@@ -11,6 +11,7 @@
 
 #include "lithora/sectionschema.h"
 #include "tables/gridcells.h"
+#include "tables/gridsheet.h"
 
 namespace lithora {
 
@@ -32,10 +33,12 @@ class SectionSheet {
   std::optional<std::string> get(void* record);
 
   enum class RowCommand { kCut, kCopy, kPaste, kInsert };
-  // On grid row `row`; nothing unless it is a data row (or, for paste, nothing in the clipboard).
-  // A kept cell that is not a number ends cut and copy before anything changes: its conversion
-  // error text is returned.
-  std::optional<std::string> rowCommand(RowCommand command, int row);
+  // On grid row `row`, as the table library's grid pages do: kIgnored unless it is a data row (for
+  // paste, unless the clipboard holds a row); kBadNumber when a kept cell of cut or copy is not a
+  // number; kTableFull when paste or insert would push the last data row's entries out (a paste
+  // onto the last row overwrites it). Nothing changes unless kDone; message() words the refusal.
+  RowEdit rowCommand(RowCommand command, int row);
+  const std::string& message() const { return m_message; }
   bool clipboardFilled() const { return m_clipFilled; }
   void clearClipboard() { m_clipFilled = false; }
 
@@ -50,6 +53,7 @@ class SectionSheet {
   std::vector<std::string> m_fields;
   std::vector<std::variant<double, std::string>> m_clip;
   bool m_clipFilled = false;
+  std::string m_message;
 };
 
 // "<row>" + message.

@@ -6,6 +6,7 @@
 #include "document/boringrecord.h"
 #include "document/figurekind.h"
 #include "document/results.h"
+#include "document/textfile.h"
 #include "platform/cnumber.h"
 #include "platform/cp932text.h"
 #include "platform/rounding.h"
@@ -51,17 +52,19 @@ std::string FixedField(double value, int decimals) {
   return cnum::Format("%.*f", decimals, value);
 }
 
-bool BatchCsvFiles::Put(std::FILE* file, const std::string& line) {
-  const std::string withEnd = line + "\r\n";
-  return file && std::fwrite(withEnd.data(), 1, withEnd.size(), file) == withEnd.size();
+BatchCsvFiles::BatchCsvFiles() = default;
+BatchCsvFiles::~BatchCsvFiles() = default;
+
+bool BatchCsvFiles::Put(FileReplacement* file, const std::string& line) {
+  return file && file->Write(line) && file->Write("\r\n");
 }
 
 bool BatchCsvFiles::Create(const std::string& folder) {
-  m_summary = std::fopen((folder + "/" + kSummaryName).c_str(), "wb");
-  if (!m_summary || !Put(m_summary, HeaderLine(kSummaryHeader))) return false;
+  m_summary = std::make_unique<FileReplacement>(folder + "/" + kSummaryName);
+  if (!Put(m_summary.get(), HeaderLine(kSummaryHeader))) return false;
   for (int k = 0; k < 4; ++k) {
-    m_points[k] = std::fopen((folder + "/" + kPointNames[k]).c_str(), "wb");
-    if (!m_points[k] || !Put(m_points[k], HeaderLine(kPointHeader))) return false;
+    m_points[k] = std::make_unique<FileReplacement>(folder + "/" + kPointNames[k]);
+    if (!Put(m_points[k].get(), HeaderLine(kPointHeader))) return false;
   }
   return true;
 }
@@ -75,18 +78,20 @@ bool BatchCsvFiles::WriteBorehole(const std::string& label, const BoringRecord& 
     summary += "," + FixedField(road.GetPL(c.kind, c.curve), 2) + "," +
                FixedField(road.GetSettlement(c.kind, c.curve), 2);
   summary += "," + FixedField(build.PL, 2) + "," + FixedField(build.Dcy, 2);
-  if (!Put(m_summary, summary)) return false;
+  if (!Put(m_summary.get(), summary)) return false;
 
   const int tests = document.testCount < 0 ? 0 : std::min<int>(document.testCount, kMaxPoints);
   for (int i = 0; i < tests; ++i) {
     const double depth = document.GetCalcDepth(i);
     for (int k = 0; k < 3; ++k) {
       const RoadCurve& c = kRoadCurves[k];
-      if (!Put(m_points[k], PointLine(label, depth, road.notTarget[i] != 0, road.GetR(c.kind, c.curve, i),
-                                      road.GetL(c.kind, c.curve, i), road.GetFL(c.kind, c.curve, i))))
+      if (!Put(m_points[k].get(),
+               PointLine(label, depth, road.notTarget[i] != 0, road.GetR(c.kind, c.curve, i),
+                         road.GetL(c.kind, c.curve, i), road.GetFL(c.kind, c.curve, i))))
         return false;
     }
-    if (!Put(m_points[3], PointLine(label, depth, build.notApplicable[i] != 0, build.R[i], build.L[i], build.FL[i])))
+    if (!Put(m_points[3].get(),
+             PointLine(label, depth, build.notApplicable[i] != 0, build.R[i], build.L[i], build.FL[i])))
       return false;
   }
   return true;
@@ -95,14 +100,16 @@ bool BatchCsvFiles::WriteBorehole(const std::string& label, const BoringRecord& 
 bool BatchCsvFiles::WriteFailedBorehole(const std::string& label) {
   std::string line = QuotedField(label);
   for (int k = 0; k < kValueColumns; ++k) line += "," + QuotedField("***");
-  return Put(m_summary, line);
+  return Put(m_summary.get(), line);
 }
 
-bool BatchCsvFiles::Close() {
+bool BatchCsvFiles::Commit() {
+  FileReplacement* const files[] = {m_summary.get(), m_points[0].get(), m_points[1].get(), m_points[2].get(),
+                                    m_points[3].get()};
+  // Every file on the disk before the first rename, so that a failure leaves the previous set whole.
+  for (FileReplacement* file : files)
+    if (!file || !file->Complete()) return false;
   bool ok = true;
-  for (std::FILE** file : {&m_points[0], &m_points[1], &m_points[2], &m_points[3], &m_summary}) {
-    if (*file && std::fclose(*file) != 0) ok = false;
-    *file = nullptr;
-  }
+  for (FileReplacement* file : files) ok = file->Commit() && ok;
   return ok;
 }

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The five comma-separated files of a batch calculation, in the list file's folder: the summary
 // (one line per borehole) and one file per standard and level with a line per calculation point.
-// Written in cp932 with a CR LF after every line; existing files are replaced.
+// Written in cp932 with a CR LF after every line, as new files beside the existing ones that
+// replace them only when the whole batch was written (Commit); a batch that fails part-way leaves
+// the previous files as they were.
 #pragma once
 
-#include <cstdio>
+#include <memory>
 #include <string>
 
+class FileReplacement;
 struct BoringRecord;
 struct ResultStore;
 
@@ -17,13 +20,14 @@ class BatchCsvFiles {
   static constexpr const char* kPointNames[4] = {"道路L1_FL.csv", "道路L2T1_FL.csv", "道路L2T2_FL.csv",
                                                  "建築_FL.csv"};
 
-  BatchCsvFiles() = default;
-  ~BatchCsvFiles() { Close(); }
+  BatchCsvFiles();
+  // New files that were not committed are removed.
+  ~BatchCsvFiles();
   BatchCsvFiles(const BatchCsvFiles&) = delete;
   BatchCsvFiles& operator=(const BatchCsvFiles&) = delete;
 
-  // Creates the five files in `folder` with their header lines; false at the first file that
-  // cannot be created or written (the files made so far stay open until Close).
+  // Starts the five new files in `folder` with their header lines; false at the first one that
+  // cannot be created or written (a folder in the way of a file name, an unwritable folder).
   bool Create(const std::string& folder);
 
   // The summary line and the point lines of one calculated borehole (label in cp932). The result
@@ -35,14 +39,15 @@ class BatchCsvFiles {
   // every value column; no point lines. False on a write error.
   bool WriteFailedBorehole(const std::string& label);
 
-  // Closes every open file; false when a buffered write failed on closing.
-  bool Close();
+  // Replaces the five files by the new ones once all of them are completely on the disk; false
+  // when one could not be written, every previous file then left as it was.
+  bool Commit();
 
  private:
-  bool Put(std::FILE* file, const std::string& line);
+  static bool Put(FileReplacement* file, const std::string& line);
 
-  std::FILE* m_summary = nullptr;
-  std::FILE* m_points[4] = {};
+  std::unique_ptr<FileReplacement> m_summary;
+  std::unique_ptr<FileReplacement> m_points[4];
 };
 
 // A quoted CSV field: the text in double quotes, as the files write every text.

@@ -28,7 +28,6 @@ BatchOutcome RunBatchCalculation(const std::string& listPath, BatchSteps& steps)
   std::ifstream list(listPath, std::ios::binary);
   BatchCsvFiles files;
   if (!list || !files.Create(FolderOfListFile(listPath))) {
-    files.Close();
     outcome.fileError = true;
     return outcome;
   }
@@ -53,6 +52,7 @@ BatchOutcome RunBatchCalculation(const std::string& listPath, BatchSteps& steps)
     }
   }
   if (list.bad()) outcome.fileError = true;
-  if (!files.Close()) outcome.fileError = true;
+  // Only a whole batch replaces the previous files.
+  if (!outcome.fileError && !files.Commit()) outcome.fileError = true;
   return outcome;
 }

@@ -29,7 +29,7 @@ class BatchSteps {
 
 struct BatchOutcome {
   // True when the list file could not be read or an output file could not be created or written:
-  // the batch ended there ("ファイル作成エラー"); what was written so far stays in the files.
+  // the batch ended there ("ファイル作成エラー") and the previous output files stay as they were.
   bool fileError = false;
   int boreholes = 0;                      // listed boreholes handled (failed ones included)
   std::vector<std::string> failedLabels;  // cp932 labels of the boreholes that failed

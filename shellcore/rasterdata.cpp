@@ -54,6 +54,9 @@ bool SupportedBitCount(int bitCount) {
   return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
 }
 
+// The depths whose pixel rows Rgb32() decodes; 16 bits per pixel is read but never drawn.
+bool DrawnBitCount(int bitCount) { return bitCount != 16 && SupportedBitCount(bitCount); }
+
 std::uint64_t RowBytes(int bitCount, int width) {
   return (static_cast<std::uint64_t>(bitCount) * static_cast<std::uint64_t>(width) + 31) / 32 * 4;
 }
@@ -159,6 +162,8 @@ bool CRasterData::Load(const std::vector<std::uint8_t>& file) {
   }
   pos += entryBytes * colorCount;
   if (pixelOffset != 0) pos = pixelOffset;
+  // Whatever colour count the header gives: no palette, no pixel rows.
+  if (!DrawnBitCount(bitCount)) return true;
 
   if (colorCount > 0) {
     m_palette.resize(colorCount);
@@ -166,13 +171,11 @@ bool CRasterData::Load(const std::vector<std::uint8_t>& file) {
       const std::uint8_t* q = &m_block[kInfoHeaderSize + 4 * i];
       m_palette[i] = {q[2], q[1], q[0], 0};
     }
-  } else if (bitCount == 24 || bitCount == 32) {
+  } else {  // 24 or 32 bits per pixel
     m_palette.resize(256);
     for (int i = 0; i < 256; ++i)
       m_palette[i] = {static_cast<std::uint8_t>(32 * (i % 8)), static_cast<std::uint8_t>(32 * ((i / 8) % 8)),
                       static_cast<std::uint8_t>(64 * (i / 64)), 0};
-  } else {
-    return true;  // 16 bits per pixel: no palette, no pixel rows
   }
   if (bitCount != 24)
     for (std::uint32_t i = 0; i < colorCount; ++i) {

@@ -7,8 +7,8 @@
 // Every header value is checked before it drives a size or a read: dimensions up to
 // kMaxDimension (bottom-up rows only, a negative height is refused), colour counts within the bit
 // depth and 256, sizes computed in 64 bits and within the file. A file that fails a check, a
-// 16-bit or compressed picture, or a file that cannot be read leaves no pixel rows ("nothing
-// loaded"); the title window then shows its background only.
+// 16-bit picture (whatever colour count its header gives), a compressed one, or a file that cannot
+// be read leaves no pixel rows ("nothing loaded"); the title window then shows its background only.
 #pragma once
 
 #include <cstdint>

@@ -14,6 +14,8 @@
 // - Lines include their end point (one pixel more than the classic LineTo draws).
 // - Polygons are filled by the odd-even rule and outlined with the current pen.
 // - A pen of width 0 or 1 is one device unit wide whatever the device; wider pens have round caps.
+//   Its dots, when dotted, and the gaps between them are 1/96 inch long on every device (one unit
+//   on a screen), so that they stay visible on a printer.
 //
 // Fonts: the face names of the layouts are mapped to installed faces (see fontmap.h); a face
 // beginning with "@" writes vertically. Height h > 0 is the character cell height in device units,

@@ -10,7 +10,10 @@
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/drawing/fontmap.h"
@@ -48,7 +51,11 @@ Qt::BrushStyle ToQtHatch(HatchStyle hatch) {
   return Qt::HorPattern;
 }
 
-QPen ToQPen(const Pen& pen) {
+// Dots and gaps of a one-unit dotted pen are a screen pixel (1/96 inch) long on every device, so
+// that a printer or PDF of many dots per inch shows dots rather than a solid line.
+double DotLength(const DeviceCaps& caps) { return std::max(1.0, std::round(caps.logPixelsX / 96.0)); }
+
+QPen ToQPen(const Pen& pen, double dotLength) {
   if (pen.style == PenStyle::Null) return QPen(Qt::NoPen);
   QPen q(ToQColor(pen.colour));
   if (pen.width <= 1) {
@@ -59,7 +66,11 @@ QPen ToQPen(const Pen& pen) {
     q.setCapStyle(Qt::RoundCap);
     q.setJoinStyle(Qt::RoundJoin);
   }
-  if (pen.style == PenStyle::Dot) q.setDashPattern({1.0, 1.0});
+  // A dash pattern counts in pen widths; a wide pen's dots are already as long as it is wide.
+  if (pen.style == PenStyle::Dot) {
+    const double dot = pen.width <= 1 ? dotLength : 1.0;
+    q.setDashPattern({dot, dot});
+  }
   return q;
 }
 
@@ -94,21 +105,39 @@ QFont MakeQFont(const std::string& family, int em, int weight) {
 
 }  // namespace
 
-// The QFont of the selected font, rebuilt only when the selection changes.
+// Every font selected during the context's life with its Qt font, metrics and the advances of the
+// characters measured so far: a sheet switches among a few fonts for thousands of short texts, and
+// measuring a character shapes it.
 struct QtDc::FontCache {
+  struct Entry {
+    MappedFace face;
+    QFont font;
+    std::unique_ptr<QFontMetricsF> metrics;
+    std::unordered_map<char32_t, int> advances;
+  };
+  std::map<std::tuple<std::string, int, int>, Entry> entries;  // face, em, weight
   Font spec;
-  bool valid = false;
-  MappedFace face;
-  QFont font;
-  std::unique_ptr<QFontMetricsF> metrics;
+  Entry* current = nullptr;
 
-  void Update(const Font& wanted) {
-    if (valid && wanted == spec) return;
+  Entry& Update(const Font& wanted) {
+    if (current != nullptr && wanted == spec) return *current;
     spec = wanted;
-    face = MapFaceName(wanted.face);
-    font = MakeQFont(face.family, EmHeightOf(wanted), wanted.weight);
-    metrics = std::make_unique<QFontMetricsF>(font);
-    valid = true;
+    auto [it, added] = entries.try_emplace(std::make_tuple(wanted.face, EmHeightOf(wanted), wanted.weight));
+    Entry& entry = it->second;
+    if (added) {
+      entry.face = MapFaceName(wanted.face);
+      entry.font = MakeQFont(entry.face.family, EmHeightOf(wanted), wanted.weight);
+      entry.metrics = std::make_unique<QFontMetricsF>(entry.font);
+    }
+    current = &entry;
+    return entry;
+  }
+
+  int Advance(char32_t ch) {
+    auto [it, added] = current->advances.try_emplace(ch, 0);
+    if (added)
+      it->second = static_cast<int>(std::lround(current->metrics->horizontalAdvance(CharString(ch))));
+    return it->second;
   }
 };
 
@@ -124,7 +153,7 @@ QtDc::~QtDc() {
 }
 
 void QtDc::UsePenAndBrush(bool withBrush) {
-  m_painter.setPen(ToQPen(CurrentPen()));
+  m_painter.setPen(ToQPen(CurrentPen(), DotLength(Caps())));
   m_painter.setBrush(withBrush ? ToQBrush(CurrentBrush()) : QBrush(Qt::NoBrush));
 }
 
@@ -167,13 +196,12 @@ void QtDc::ApplyClip() {
 }
 
 int QtDc::CharAdvance(char32_t ch) const {
-  m_fonts->Update(CurrentFont());
-  if (m_fonts->face.vertical && IsFullWidth(ch)) return EmHeightOf(CurrentFont());
-  return static_cast<int>(std::lround(m_fonts->metrics->horizontalAdvance(CharString(ch))));
+  if (m_fonts->Update(CurrentFont()).face.vertical && IsFullWidth(ch)) return EmHeightOf(CurrentFont());
+  return m_fonts->Advance(ch);
 }
 
 void QtDc::DrawText(int x, int y, std::string_view utf8) {
-  m_fonts->Update(CurrentFont());
+  const FontCache::Entry& font = m_fonts->Update(CurrentFont());
   const int em = EmHeightOf(CurrentFont());
   const TextMetrics tm = CellMetrics(em);
   const std::u32string chars = DecodeUtf8(utf8);
@@ -202,9 +230,9 @@ void QtDc::DrawText(int x, int y, std::string_view utf8) {
   if (escapement != 0) m_painter.rotate(-escapement / 10.0);
   if (GetBkMode() == BkMode::Opaque)
     m_painter.fillRect(QRect(dx, baseline - tm.ascent, width, em), ToQColor(BkColor()));
-  m_painter.setFont(m_fonts->font);
+  m_painter.setFont(font.font);
   m_painter.setPen(ToQColor(TextColor()));
-  if (!m_fonts->face.vertical) {
+  if (!font.face.vertical) {
     m_painter.drawText(QPointF(dx, baseline), ToQString(utf8));
   } else {
     // Vertical writing: full-width characters stand upright in the column, the others lie along it.
@@ -215,7 +243,7 @@ void QtDc::DrawText(int x, int y, std::string_view utf8) {
         m_painter.save();
         m_painter.translate(pos + advances[i] / 2.0, baseline - tm.ascent + em / 2.0);
         m_painter.rotate(-90.0);
-        const double glyph = m_fonts->metrics->horizontalAdvance(one);
+        const double glyph = font.metrics->horizontalAdvance(one);
         m_painter.drawText(QPointF(-glyph / 2.0, -em / 2.0 + tm.ascent), one);
         m_painter.restore();
       } else {

@@ -157,6 +157,16 @@ TEST_F(Startup, SmallScreenTakesTheWholeScreen) {
   EXPECT_EQ(std::make_tuple(p.x, p.y, p.width, p.height), std::make_tuple(448, 156, 1024, 768));
 }
 
+TEST_F(Startup, DamagedTitlePictureLeavesTheTitleEmptyAndTheStartGoesOn) {
+  // 16 bits per pixel whose header gives a colour count: nothing to draw, and no stop of the start-up.
+  fs::copy_file(fs::path(VRN_SOURCE_DIR) / "tests/fuzz/crashes/titlebitmap/16bit-with-colour-count.bmp",
+                m_folder / "VRN24.BMP");
+  MessageBoxHook boxes;
+  ASSERT_TRUE(Start(""));
+  EXPECT_TRUE(Frame()->isVisible());
+  EXPECT_TRUE(boxes.boxes().empty());
+}
+
 TEST_F(Startup, ExecStartOpensTheFileAndCalculatesIt) {
   MessageBoxHook boxes;
   ASSERT_TRUE(Start("EXEC=" + (m_folder / "sand_si.dat").string()));

@@ -153,6 +153,7 @@ TEST(LithoraPages, BadEntriesAreReportedWithTheirRowAndColumn) {
     EXPECT_EQ(boxes.boxes()[0].text, c.message);
     EXPECT_EQ(boxes.boxes()[0].caption, "数値入力");
     EXPECT_TRUE(WidgetOf(session.page(c.page))->isVisible());
+    EXPECT_TRUE(target.bytes == Image(0).bytes);  // nothing stored
   }
   // Single fields, and the immediate-settlement fields read in the page's order.
   Library().transfer(1)(source.image.record());
@@ -166,8 +167,8 @@ TEST(LithoraPages, BadEntriesAreReportedWithTheirRowAndColumn) {
   ASSERT_EQ(boxes.boxes().size(), 2u);
   EXPECT_EQ(boxes.boxes()[0].text, "［地盤標高］が数値ではありません！");
   EXPECT_EQ(boxes.boxes()[1].text, "［載荷荷重］が数値ではありません！");
-  EXPECT_EQ(target.realAt(34172), -20);  // read before the failing field
-  EXPECT_EQ(target.realAt(34180), 0);    // after it: not read
+  // A refused Get stores nothing, not even the fields read before the failing one.
+  EXPECT_TRUE(target.bytes == Image(0).bytes);
 }
 
 TEST(LithoraPages, CountsFollowTheLastFilledRowAndStayWithinTheArrays) {
@@ -181,8 +182,7 @@ TEST(LithoraPages, CountsFollowTheLastFilledRowAndStayWithinTheArrays) {
   EXPECT_EQ(Library().get(3)(target.record()), 0);
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, "4行目で［地層下面標高］が数値ではありません！");
-  EXPECT_EQ(target.intAt(21560), 5);
-  EXPECT_EQ(target.realAt(21564 + 16), -3);  // rows before the failing one are stored
+  EXPECT_TRUE(target.bytes == Image(0).bytes);  // neither the count nor the rows before it are stored
 
   // An emptied layer table is "no layers", not a failure at its first row.
   Image withLayers(0);
@@ -286,6 +286,34 @@ TEST(LithoraPages, RowCommandsShiftFromTheBottomAndKeepTheRestOfTheGrid) {
   EXPECT_EQ(grid.cell(1, 99), "");
   EXPECT_TRUE(grid.rowCommand("貼り付け"));
   EXPECT_EQ(grid.cell(1, 100), "999");
+
+  // With the last row filled, paste and insert above it are refused rather than drop it; a paste
+  // onto it still overwrites it.
+  {
+    MessageBoxHook boxes;
+    grid.select(1, 1);
+    EXPECT_TRUE(grid.rowCommand("貼り付け"));
+    grid.select(1, 2);
+    EXPECT_TRUE(grid.rowCommand("行挿入"));
+    grid.select(1, 100);
+    EXPECT_TRUE(grid.rowCommand("行挿入"));
+    ASSERT_EQ(boxes.boxes().size(), 3u);
+    for (const auto& box : boxes.boxes()) {
+      EXPECT_EQ(box.caption, "行編集");
+      EXPECT_EQ(
+          box.text,
+          "最後の行にデータがあるため、行を追加できません。\n最後の行を削除してからやり直してください。");
+    }
+    EXPECT_EQ(grid.cell(1, 1), "10");  // nothing moved
+    EXPECT_EQ(grid.cell(1, 2), "");
+    EXPECT_EQ(grid.cell(1, 3), "10");
+    EXPECT_EQ(grid.cell(1, 100), "999");
+    grid.set(1, 100, "1000");
+    EXPECT_TRUE(grid.rowCommand("貼り付け"));
+    EXPECT_EQ(grid.cell(1, 100), "999");
+    EXPECT_EQ(boxes.boxes().size(), 3u);
+    EXPECT_TRUE(grid.rowCommand("切り取り"));  // room again for what follows
+  }
 
   // An empty elevation comes back empty; a row that does not convert is refused.
   grid.select(1, 50);

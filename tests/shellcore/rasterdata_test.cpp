@@ -212,6 +212,24 @@ TEST_F(RasterDataTest, FilesThatLoadNothing) {
   EXPECT_FALSE(missing.HasPixels());
 }
 
+TEST_F(RasterDataTest, OnlyDepthsThatCanBeDrawnKeepPixelRowsWhateverTheirColourCount) {
+  for (const int bitCount : {1, 4, 8, 16, 24, 32}) {
+    for (const std::uint32_t clrUsed : {0u, 1u}) {
+      BmpSpec spec;
+      spec.bitCount = bitCount;
+      spec.clrUsed = clrUsed;
+      spec.colors = clrUsed != 0 ? 1 : (bitCount <= 8 ? 1 << bitCount : 0);
+      const CRasterData data = Load(MakeBmp(spec));
+      const std::vector<std::uint32_t> pixels = data.Rgb32();
+      EXPECT_EQ(data.HasPixels(), bitCount != 16) << bitCount << " bits, " << clrUsed << " colours";
+      EXPECT_EQ(pixels.size(), data.HasPixels() ? 15u : 0u) << bitCount << " bits, " << clrUsed << " colours";
+      if (bitCount == 16) {
+        EXPECT_TRUE(data.Palette().empty()) << clrUsed << " colours";
+      }
+    }
+  }
+}
+
 TEST_F(RasterDataTest, DamagedHeadersNeverCrash) {
   // Random bytes over the headers and colour tables of each kind of file; the sanitizer build
   // catches any read or allocation beyond what the checks allow.

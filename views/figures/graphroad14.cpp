@@ -380,10 +380,10 @@ void RoadSheet::DrawNotes() {
   }
   DrawRoadNotes(m_paint, b, 0, shift, m_in.depthReductionSlope, m_f25);
   static constexpr CnlLegendLine kCnl[] = {
-      {2, "P  による補正係数C", {{"L", 1.7}, {"NL", 23.2}, {nullptr, 0}}},
-      {6, "P  ≦5    ;C  =０", {{"L", 1.7}, {"NL", 15.4}, {nullptr, 0}}},
-      {10, "5＜P  ≦20;C  =(0.2 P -1) / 3", {{"L", 5.3}, {"L", 27}, {"NL", 15.4}}},
-      {14, "20＜P     ;C  =１", {{"L", 6.4}, {"NL", 15.4}, {nullptr, 0}}},
+      {2, "P  による補正係数C", {{"L", 1.7, 1}, {"NL", 23.2, 11}, {nullptr, 0, 0}}},
+      {6, "P  ≦5    ;C  =０", {{"L", 1.7, 1}, {"NL", 15.4, 11}, {nullptr, 0, 0}}},
+      {10, "5＜P  ≦20;C  =(0.2 P -1) / 3", {{"L", 5.3, 3}, {"L", 27, 19}, {"NL", 15.4, 10}}},
+      {14, "20＜P     ;C  =１", {{"L", 6.4, 4}, {"NL", 15.4, 11}, {nullptr, 0, 0}}},
   };
   DrawCnlLegend(m_paint, ChartLeft(), b, kCnl, m_f25, m_f21);
 }

@@ -339,10 +339,10 @@ void RoadH8Sheet::DrawBelowFrame() {
     Centred(t + 10, 187.2, "NL");
   }
   static constexpr CnlLegendLine kCnl[] = {
-      {2, "P  による補正係数Ｃ", {{"L", 1.7}, {"NL", 23.2}, {nullptr, 0}}},
-      {6, "P  ≦5    ;C  =０", {{"L", 1.7}, {"NL", 15.2}, {nullptr, 0}}},
-      {10, "5＜P  ≦20;C  =(0.2 P -1) / 3", {{"L", 5.3}, {"L", 26.2}, {"NL", 15.2}}},
-      {14, "20＜P     ;C  =１", {{"L", 6.4}, {"NL", 15.2}, {nullptr, 0}}},
+      {2, "P  による補正係数Ｃ", {{"L", 1.7, 1}, {"NL", 23.2, 11}, {nullptr, 0, 0}}},
+      {6, "P  ≦5    ;C  =０", {{"L", 1.7, 1}, {"NL", 15.2, 11}, {nullptr, 0, 0}}},
+      {10, "5＜P  ≦20;C  =(0.2 P -1) / 3", {{"L", 5.3, 3}, {"L", 26.2, 19}, {"NL", 15.2, 10}}},
+      {14, "20＜P     ;C  =１", {{"L", 6.4, 4}, {"NL", 15.2, 11}, {nullptr, 0, 0}}},
   };
   DrawCnlLegend(m_paint, m_plot, kTableBottom, kCnl, m_f25, m_f21);
 }

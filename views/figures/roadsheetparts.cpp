@@ -1,13 +1,52 @@
 // SPDX-License-Identifier: MIT
 #include "views/figures/roadsheetparts.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "document/boringrecord.h"
 #include "platform/cp932text.h"
 #include "views/canvas/convertcoord.h"
 
 namespace figures {
+
+namespace {
+
+// The first `count` characters of a UTF-8 text.
+std::string_view Utf8Prefix(std::string_view text, int count) {
+  std::size_t end = 0;
+  for (int seen = 0; end < text.size(); ++end) {
+    if ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) continue;  // continuation byte
+    if (seen++ == count) break;
+  }
+  return text.substr(0, end);
+}
+
+// Device x of a subscript: the layout's x, held between the end of its letter and the next
+// character. Fonts are whole device units high, so the text's device width and the paper
+// millimetres of the layout drift apart with the resolution.
+int SubscriptX(draw::Dc& dc, const draw::Font& text, const draw::Font& subscript, std::string_view line,
+               const CnlSubscript& sub, int lineX, int layoutX) {
+  std::string_view letter = Utf8Prefix(line, sub.after);
+  std::size_t blanksEnd = letter.size();
+  while (blanksEnd < line.size() && line[blanksEnd] == ' ') ++blanksEnd;
+  int letterEnd = 0, nextStart = 0, width = 0;
+  {
+    ScopedFont font(dc, text);
+    letterEnd = lineX + dc.GetTextExtent(letter).cx;
+    nextStart = lineX + dc.GetTextExtent(line.substr(0, blanksEnd)).cx;
+  }
+  {
+    ScopedFont font(dc, subscript);
+    width = dc.GetTextExtent(sub.text).cx;
+  }
+  int x = layoutX;
+  if (blanksEnd < line.size()) x = std::min(x, nextStart - width);
+  return std::max(x, letterEnd);
+}
+
+}  // namespace
 
 void DrawCnlLegend(SheetPainter& paint, double plotLeft, double bottom, std::span<const CnlLegendLine> lines,
                    const draw::Font& text, const draw::Font& subscript) {
@@ -18,9 +57,12 @@ void DrawCnlLegend(SheetPainter& paint, double plotLeft, double bottom, std::spa
       ScopedFont font(dc, text);
       paint.Text(plotLeft, bottom + line.top, line.text);
     }
-    ScopedFont font(dc, subscript);
     for (const CnlSubscript& sub : line.subs) {
-      if (sub.text != nullptr) paint.Text(plotLeft + sub.x, bottom + line.top + 1, sub.text);
+      if (sub.text == nullptr) continue;
+      const int x = SubscriptX(dc, text, subscript, line.text, sub, paint.DeviceX(plotLeft),
+                               paint.DeviceX(plotLeft + sub.x));
+      ScopedFont font(dc, subscript);
+      dc.TextOut(x, paint.DeviceY(bottom + line.top + 1), sub.text);
     }
   }
   dc.SetTextAlign(previous);

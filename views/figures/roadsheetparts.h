@@ -16,9 +16,13 @@ namespace figures {
 
 // One line of the CNL rule below a road-bridge table: the text in the 2.5 mm font at `top` below
 // the table bottom and up to three subscripts in the 2.1 mm font 1 mm lower, x from the left edge.
+// A subscript belongs to the letter that ends the first `after` characters of the text and stands
+// in the blanks behind it: its x is moved, as the device lays the text out, so that it neither
+// covers its letter nor runs into the next character.
 struct CnlSubscript {
   const char* text;  // null: no subscript
   double x;
+  int after;
 };
 struct CnlLegendLine {
   double top;

@@ -8,7 +8,13 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <vector>
 
 namespace {
 
@@ -30,6 +36,43 @@ QRect InkBox(const QImage& image) {
     for (int x = 0; x < image.width(); ++x)
       if (!IsWhite(image, x, y)) box |= QRect(x, y, 1, 1);
   return box;
+}
+
+// Lengths in millimetres of the inked and of the blank stretches along the image row with the
+// most ink, between its first and its last inked pixel.
+struct InkRuns {
+  std::vector<double> dots, gaps;
+};
+InkRuns RunsAlongTheLine(const QImage& image) {
+  int row = 0, most = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    int ink = 0;
+    for (int x = 0; x < image.width(); ++x) ink += IsWhite(image, x, y) ? 0 : 1;
+    if (ink > most) most = ink, row = y;
+  }
+  const double mmPerPixel = 1000.0 / image.dotsPerMeterX();
+  InkRuns runs;
+  int x = 0;
+  while (x < image.width() && IsWhite(image, x, row)) ++x;
+  while (x < image.width()) {
+    const bool inked = !IsWhite(image, x, row);
+    int end = x;
+    while (end < image.width() && IsWhite(image, end, row) != inked) ++end;
+    if (end == image.width() && !inked) break;  // blank after the line's end
+    (inked ? runs.dots : runs.gaps).push_back((end - x) * mmPerPixel);
+    x = end;
+  }
+  return runs;
+}
+
+// A dotted line shows as dots: some 0.25 mm long and as far apart, whatever the resolution.
+void ExpectVisibleDots(const InkRuns& runs, double lineMm, const char* device) {
+  EXPECT_GT(runs.gaps.size(), lineMm / 0.6) << device;
+  for (const std::vector<double>* stretches : {&runs.dots, &runs.gaps})
+    for (double mm : *stretches) {
+      EXPECT_GE(mm, 0.15) << device;
+      EXPECT_LE(mm, 0.4) << device;
+    }
 }
 
 class QtDcTest : public ::testing::Test {
@@ -184,6 +227,51 @@ TEST_F(QtDcTest, CapsOfAnImageReportItsResolutionAndSize) {
   EXPECT_NEAR(caps.horzSizeMm, 420, 1);
   EXPECT_NEAR(caps.vertSizeMm, 297, 1);
   EXPECT_GT(caps.planes, 2);
+}
+
+TEST_F(QtDcTest, DottedLineHasDotsOfAPhysicalLengthOnScreenAndPrinterResolutions) {
+  const double lineMm = 10;
+  for (const int dpi : {96, 300, 600}) {
+    const int length = static_cast<int>(lineMm * dpi / 25.4);
+    QImage image = draw::MakeImage(length + 20, 20, dpi);
+    {
+      QPainter painter(&image);
+      draw::QtDc dc(painter, draw::CapsOf(image));
+      dc.SelectPen(draw::Pen{draw::PenStyle::Dot, 0, draw::kBlack});
+      dc.MoveTo(10, 10);
+      dc.LineTo(10 + length, 10);
+    }
+    ExpectVisibleDots(RunsAlongTheLine(image), lineMm, std::to_string(dpi).c_str());
+  }
+}
+
+TEST_F(QtDcTest, DottedLineHasDotsOfAPhysicalLengthInAPdf) {
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath("dots.pdf");
+  const double lineMm = 20;
+  {
+    QPdfWriter writer(pdf);
+    writer.setResolution(600);
+    writer.setPageSize(QPageSize(QSizeF(lineMm + 10, 10), QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    draw::QtDc dc(painter, draw::CapsOf(writer));
+    dc.SelectPen(draw::Pen{draw::PenStyle::Dot, 1, draw::kBlack});
+    const auto units = [](double mm) { return static_cast<int>(mm * 600 / 25.4); };
+    dc.MoveTo(units(5), units(5));
+    dc.LineTo(units(5 + lineMm), units(5));
+  }
+  // As a printer would put it on paper: 600 dots per inch without smoothing.
+  QProcess tool;
+  tool.start("pdftoppm", {"-r", "600", "-aa", "no", "-aaVector", "no", "-png", "-singlefile", pdf,
+                          folder.filePath("dots")});
+  ASSERT_TRUE(tool.waitForFinished(20000));
+  QImage image(folder.filePath("dots.png"));
+  ASSERT_FALSE(image.isNull());
+  image = image.convertToFormat(QImage::Format_RGB32);
+  image.setDotsPerMeterX(static_cast<int>(600 / 0.0254));
+  ExpectVisibleDots(RunsAlongTheLine(image), lineMm, "pdf");
 }
 
 }  // namespace

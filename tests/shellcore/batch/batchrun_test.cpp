@@ -2,7 +2,9 @@
 // The batch loop without windows: list entries and labels, the five CSV files byte for byte, the
 // file errors, and that a failed borehole never carries another one's numbers.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "platform/cp932text.h"
@@ -101,6 +103,34 @@ TEST_F(BatchRun, MissingListOrUnwritableFolderIsAFileErrorBeforeAnyBorehole) {
   fs::create_directory(m_folder / kOutputNames[2]);
   EXPECT_TRUE(RunBatchCalculation((m_folder / "batch.lst").string(), steps).fileError);
   EXPECT_EQ(steps.opened, 0);
+}
+
+TEST_F(BatchRun, WriteErrorPartWayLeavesThePreviousFilesAsTheyWere) {
+  // The previous batch's results, then one that cannot write after its first borehole (files
+  // limited to 100 bytes, as on a full disk).
+  for (const char* name : kOutputNames)
+    std::ofstream(m_folder / name, std::ios::binary) << "previous " << name;
+  struct FullDiskSteps : WindowlessBatchSteps {
+    int opened = 0;
+    rlimit saved{};
+    bool OpenBorehole(const BatchListEntry& entry) override {
+      if (++opened == 2) {
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const rlimit small{100, saved.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+      }
+      return WindowlessBatchSteps::OpenBorehole(entry);
+    }
+  } steps;
+  const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
+  const BatchOutcome outcome = RunBatchCalculation((m_folder / "batch.lst").string(), steps);
+  ::setrlimit(RLIMIT_FSIZE, &steps.saved);
+  std::signal(SIGXFSZ, previousSignal);
+  EXPECT_TRUE(outcome.fileError);
+  for (const char* name : kOutputNames)
+    EXPECT_EQ(ReadBytes(m_folder / name), std::string("previous ") + name);
+  for (const auto& entry : fs::directory_iterator(m_folder))  // no new file left beside them
+    EXPECT_EQ(entry.path().filename().string().find(".csv."), std::string::npos) << entry.path();
 }
 
 TEST_F(BatchRun, FailedCalculationNeverWritesTheRecordsLeftBehind) {
