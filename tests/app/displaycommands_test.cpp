@@ -72,7 +72,10 @@ class RecordingHost : public DisplayHost {
   bool RunConversionFactorDialog() override { return dialogOk; }
   void RunReductionFactorDialog() override { calls.push_back("rd dialog"); }
   void RunAboutDialog() override { calls.push_back("about"); }
-  void OpenWithShell(const std::string& target) override { calls.push_back("open " + target); }
+  bool OpenWithShell(const std::string& target) override {
+    calls.push_back("open " + target);
+    return true;
+  }
   std::string ProgramFolder() override { return "/opt/vrn"; }
   std::string IniPath() override { return "/nonexistent/VRN24.INI"; }
 };
@@ -196,10 +199,11 @@ TEST_F(DisplayCommandsTest, DisplaySwitchesFlipAndRepaint) {
 }
 
 TEST_F(DisplayCommandsTest, HelpCommandsAndHints) {
-  commands.OnCommand(displaycmd::kHelpManual);
+  commands.OnCommand(displaycmd::kHelpManual);  // no manual in /opt/vrn: said, nothing opened
   commands.OnCommand(displaycmd::kDownload);
-  EXPECT_EQ(host.calls[0], "open /opt/vrn/Vrn_Manual.PDF");
-  EXPECT_EQ(host.calls[1], std::string("open ") + kDownloadPageUrl);
+  EXPECT_EQ(m_boxes, std::vector<std::string>{
+                         "操作マニュアル表示: 操作マニュアル /opt/vrn/Vrn_Manual.PDF が見つかりません。"});
+  EXPECT_EQ(host.calls, std::vector<std::string>{std::string("open ") + kDownloadPageUrl});
   host.calls.clear();
   commands.OnMenuSelect(40004);
   commands.OnMenuSelect(40060);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The running program in a program folder laid out by scripts/lay-out-data.sh, as scripts/run.sh
 // lays it out: the files its own commands open are there on first use. The soil page offers the
-// shipped reference-value table of each display unit (and only that unit's), and the
-// reference-value dialog lists its entries.
+// shipped reference-value table of each display unit (and only that unit's), the reference-value
+// dialog lists its entries, and Help > 操作マニュアル表示 opens the manual or says where it is not.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,8 +14,10 @@
 #include <QTableView>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "app/mainframe.h"
+#include "platform/gui/filedialog.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
 #include "tests/app/realprogram.h"
@@ -95,6 +97,31 @@ TEST_F(LaidOutFolder, EachDisplayUnitOffersItsOwnReferenceTableAndTheDialogLists
   EXPECT_EQ(cgs.entries, 16);
   EXPECT_EQ(cgs.firstName, "砂礫（緩いもの）");
   EXPECT_EQ(cgs.firstGammaT, "1.8");  // tf/m3
+}
+
+TEST_F(LaidOutFolder, HelpOpensTheManualOrSaysWhereItIsNot) {
+  MessageBoxHook boxes;
+  FileDialogHook desktop;
+  const std::string manual = (m_folder / "Vrn_Manual.PDF").string();
+  fs::remove(manual);
+  Menu(40082);  // ヘルプ > 操作マニュアル表示
+  EXPECT_TRUE(desktop.opened().empty());
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].caption, "操作マニュアル表示");
+  EXPECT_EQ(boxes.boxes()[0].text, "操作マニュアル " + manual + " が見つかりません。");
+
+  boxes.clear();
+  std::ofstream(manual) << "%PDF-1.4\n";
+  Menu(40082);
+  EXPECT_EQ(desktop.opened(), std::vector<std::string>{manual});
+  EXPECT_TRUE(boxes.boxes().empty());
+
+  desktop.setOpenResult(false);  // no viewer for PDF files
+  Menu(40082);
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text,
+            "操作マニュアル " + manual +
+                " を開けません。\nPDFファイルを表示するアプリケーションを確かめて下さい。");
 }
 
 }  // namespace
