@@ -150,10 +150,9 @@ void CDisplayCommands::OpenManual() {
   std::string problem;
   // Without the file the desktop would show nothing, or an error of its own that names no file.
   if (!std::filesystem::is_regular_file(path, ignored))
-    problem = "操作マニュアル " + path + " が見つかりません。";
+    problem = "操作マニュアルが見つかりません。\n" + path;
   else if (!m_host.OpenWithShell(path))
-    problem =
-        "操作マニュアル " + path + " を開けません。\nPDFファイルを表示するアプリケーションを確かめて下さい。";
+    problem = "操作マニュアルを開けません。PDFファイルを表示するアプリケーションを確かめて下さい。\n" + path;
   if (!problem.empty())
     ShowMessageBox(m_host.GetMessageOwner(), problem, "操作マニュアル表示", mb::kOk | mb::kIconExclamation);
 }

@@ -202,7 +202,7 @@ TEST_F(DisplayCommandsTest, HelpCommandsAndHints) {
   commands.OnCommand(displaycmd::kHelpManual);  // no manual in /opt/vrn: said, nothing opened
   commands.OnCommand(displaycmd::kDownload);
   EXPECT_EQ(m_boxes, std::vector<std::string>{
-                         "操作マニュアル表示: 操作マニュアル /opt/vrn/Vrn_Manual.PDF が見つかりません。"});
+                         "操作マニュアル表示: 操作マニュアルが見つかりません。\n/opt/vrn/Vrn_Manual.PDF"});
   EXPECT_EQ(host.calls, std::vector<std::string>{std::string("open ") + kDownloadPageUrl});
   host.calls.clear();
   commands.OnMenuSelect(40004);

@@ -108,7 +108,7 @@ TEST_F(LaidOutFolder, HelpOpensTheManualOrSaysWhereItIsNot) {
   EXPECT_TRUE(desktop.opened().empty());
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].caption, "操作マニュアル表示");
-  EXPECT_EQ(boxes.boxes()[0].text, "操作マニュアル " + manual + " が見つかりません。");
+  EXPECT_EQ(boxes.boxes()[0].text, "操作マニュアルが見つかりません。\n" + manual);
 
   boxes.clear();
   std::ofstream(manual) << "%PDF-1.4\n";
@@ -120,8 +120,7 @@ TEST_F(LaidOutFolder, HelpOpensTheManualOrSaysWhereItIsNot) {
   Menu(40082);
   ASSERT_EQ(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text,
-            "操作マニュアル " + manual +
-                " を開けません。\nPDFファイルを表示するアプリケーションを確かめて下さい。");
+            "操作マニュアルを開けません。PDFファイルを表示するアプリケーションを確かめて下さい。\n" + manual);
 }
 
 }  // namespace
