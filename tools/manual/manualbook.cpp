@@ -91,7 +91,7 @@ void StyleText(QTextDocument& doc) {
 
 // The first columns name things, the last one explains them.
 QList<QTextLength> ColumnWidths(int columns) {
-  static const std::vector<std::vector<double>> kShares = {{100}, {36, 64}, {13, 33, 54}, {14, 20, 18, 48}};
+  static const std::vector<std::vector<double>> kShares = {{100}, {36, 64}, {13, 33, 54}, {17, 23, 17, 43}};
   QList<QTextLength> widths;
   if (columns < 1 || columns > static_cast<int>(kShares.size())) return widths;
   for (double share : kShares[columns - 1]) widths << QTextLength(QTextLength::PercentageLength, share);
