@@ -144,19 +144,6 @@ void CDisplayCommands::SwitchUnit(int target) {
   m_host.SetTableUnitMode(target == 0 ? 1 : 0);
 }
 
-void CDisplayCommands::OpenManual() {
-  const std::string path = m_host.ProgramFolder() + "/Vrn_Manual.PDF";
-  std::error_code ignored;
-  std::string problem;
-  // Without the file the desktop would show nothing, or an error of its own that names no file.
-  if (!std::filesystem::is_regular_file(path, ignored))
-    problem = "操作マニュアルが見つかりません。\n" + path;
-  else if (!m_host.OpenWithShell(path))
-    problem = "操作マニュアルを開けません。PDFファイルを表示するアプリケーションを確かめて下さい。\n" + path;
-  if (!problem.empty())
-    ShowMessageBox(m_host.GetMessageOwner(), problem, "操作マニュアル表示", mb::kOk | mb::kIconExclamation);
-}
-
 void CDisplayCommands::DropStaleResults() {
   bool shown = false;
   for (View view : {View::Figure, View::List}) {
@@ -181,4 +168,17 @@ void CDisplayCommands::Toggle(int* displaySwitch, int menuState) {
   *displaySwitch ^= 1;
   InvalidateVisibleViews();
   m_host.UpdateMenuState(menuState);
+}
+
+void CDisplayCommands::OpenManual() {
+  const std::string path = m_host.ProgramFolder() + "/Vrn_Manual.PDF";
+  std::error_code ignored;
+  std::string problem;
+  // Without the file the desktop would show nothing, or an error of its own that names no file.
+  if (!std::filesystem::is_regular_file(path, ignored))
+    problem = "操作マニュアルが見つかりません。\n" + path;
+  else if (!m_host.OpenWithShell(path))
+    problem = "操作マニュアルを開けません。PDFファイルを表示するアプリケーションを確かめて下さい。\n" + path;
+  if (!problem.empty())
+    ShowMessageBox(m_host.GetMessageOwner(), problem, "操作マニュアル表示", mb::kOk | mb::kIconExclamation);
 }

@@ -15,9 +15,6 @@ cp -f "$root"/samples/dtd/* "$program/dtd/"
 cp -f "$root/samples/REFERENCE-VALUES.md" "$program/"
 # The title picture is the program's own, replaced every time.
 cp -f "$root/samples/VRN24.BMP" "$program/"
-for file in VRN24.INI SoilClass.Tbl VrnPrm2.Tbl VrnPrm2SI.Tbl VrnPrm1.Mtl; do
-  [ -e "$program/$file" ] || cp "$root/samples/$file" "$program/$file"
-done
 # Example user reference-value tables, each in the folder the shipped VRN24.INI names for its unit
 # ([REF_TBL] SI_DIR_PATH ./RefTbl/SI, DIR_PATH ./RefTbl/CGS), only where missing: a table the user
 # edited stays. An older folder whose VRN24.INI still names the program folder for both units
@@ -28,4 +25,7 @@ for unit in SI CGS; do
   for table in "$root/samples/RefTbl/$unit"/*.utl; do
     [ -e "$program/RefTbl/$unit/${table##*/}" ] || cp "$table" "$program/RefTbl/$unit/"
   done
+done
+for file in VRN24.INI SoilClass.Tbl VrnPrm2.Tbl VrnPrm2SI.Tbl VrnPrm1.Mtl; do
+  [ -e "$program/$file" ] || cp "$root/samples/$file" "$program/$file"
 done
