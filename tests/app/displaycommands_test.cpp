@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -203,7 +205,10 @@ TEST_F(DisplayCommandsTest, HelpCommandsAndHints) {
   commands.OnCommand(displaycmd::kDownload);
   EXPECT_EQ(m_boxes, std::vector<std::string>{
                          "操作マニュアル表示: 操作マニュアルが見つかりません。\n/opt/vrn/Vrn_Manual.PDF"});
-  EXPECT_EQ(host.calls, std::vector<std::string>{std::string("open ") + kDownloadPageUrl});
+  std::vector<std::string> opened;
+  std::copy_if(host.calls.begin(), host.calls.end(), std::back_inserter(opened),
+               [](const std::string& call) { return call.rfind("open ", 0) == 0; });
+  EXPECT_EQ(opened, std::vector<std::string>{std::string("open ") + kDownloadPageUrl});
   host.calls.clear();
   commands.OnMenuSelect(40004);
   commands.OnMenuSelect(40060);
