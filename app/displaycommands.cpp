@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/displaycommands.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/commandtable.h"
 #include "app/framelayout.h"
 #include "document/boringrecord.h"
@@ -78,7 +81,7 @@ bool CDisplayCommands::OnCommand(int command) {
       Toggle(&g_ShowBuildingPL, 7);
       return true;
     case displaycmd::kHelpManual:
-      m_host.OpenWithShell(m_host.ProgramFolder() + "/Vrn_Manual.PDF");
+      OpenManual();
       return true;
     case displaycmd::kAbout:
       m_host.RunAboutDialog();
@@ -179,4 +182,17 @@ void CDisplayCommands::Toggle(int* displaySwitch, int menuState) {
   *displaySwitch ^= 1;
   InvalidateVisibleViews();
   m_host.UpdateMenuState(menuState);
+}
+
+void CDisplayCommands::OpenManual() {
+  const std::string path = m_host.ProgramFolder() + "/Vrn_Manual.PDF";
+  std::error_code ignored;
+  std::string problem;
+  // Without the file the desktop would show nothing, or an error of its own that names no file.
+  if (!std::filesystem::is_regular_file(path, ignored))
+    problem = "操作マニュアルが見つかりません。\n" + path;
+  else if (!m_host.OpenWithShell(path))
+    problem = "操作マニュアルを開けません。PDFファイルを表示するアプリケーションを確かめて下さい。\n" + path;
+  if (!problem.empty())
+    ShowMessageBox(m_host.GetMessageOwner(), problem, "操作マニュアル表示", mb::kOk | mb::kIconExclamation);
 }

@@ -47,8 +47,8 @@ class DisplayHost : public virtual FrameHost {
   virtual bool RunConversionFactorDialog() = 0;
   virtual void RunReductionFactorDialog() = 0;
   virtual void RunAboutDialog() = 0;
-  // The desktop's "open" of a file path or a web address; failures are silent.
-  virtual void OpenWithShell(const std::string& target) = 0;
+  // The desktop's "open" of a file path or a web address; false when the desktop has no handler.
+  virtual bool OpenWithShell(const std::string& target) = 0;
   virtual std::string IniPath() = 0;
 };
 
@@ -103,6 +103,9 @@ class CDisplayCommands {
   // results away. The display switches only change how results are shown.
   void OnReductionFactor();
   void OnConversionFactor();
+  // Vrn_Manual.PDF of the program folder in the desktop's viewer; a missing file or a desktop that
+  // cannot open it is reported with the file's path.
+  void OpenManual();
   void Toggle(int* displaySwitch, int menuState);
 
   DisplayHost& m_host;

@@ -108,7 +108,7 @@ class FrameDisplayHost : public QObject, public DisplayHost, public FrameForward
     CVersionInfoDialog dialog(&m_frame);
     dialog.DoModal();
   }
-  void OpenWithShell(const std::string& target) override { ::OpenWithShell(target); }
+  bool OpenWithShell(const std::string& target) override { return ::OpenWithShell(target); }
   std::string IniPath() override { return g_IniPath; }
   CDisplayCommands& commands() { return m_commands; }
 

@@ -15,6 +15,17 @@ cp -f "$root"/samples/dtd/* "$program/dtd/"
 cp -f "$root/samples/REFERENCE-VALUES.md" "$program/"
 # The title picture is the program's own, replaced every time.
 cp -f "$root/samples/VRN24.BMP" "$program/"
+# Example user reference-value tables, each in the folder the shipped VRN24.INI names for its unit
+# ([REF_TBL] SI_DIR_PATH ./RefTbl/SI, DIR_PATH ./RefTbl/CGS), only where missing: a table the user
+# edited stays. An older folder whose VRN24.INI still names the program folder for both units
+# does not see them until its keys name these folders (one folder for both would offer SI values
+# in CGS).
+for unit in SI CGS; do
+  mkdir -p "$program/RefTbl/$unit"
+  for table in "$root/samples/RefTbl/$unit"/*.utl; do
+    [ -e "$program/RefTbl/$unit/${table##*/}" ] || cp "$table" "$program/RefTbl/$unit/"
+  done
+done
 for file in VRN24.INI SoilClass.Tbl VrnPrm2.Tbl VrnPrm2SI.Tbl VrnPrm1.Mtl; do
   [ -e "$program/$file" ] || cp "$root/samples/$file" "$program/$file"
 done

@@ -71,7 +71,7 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request) {
 bool OpenWithShell(const std::string& pathOrAddress) {
   if (FileDialogHook* hook = CurrentHook()) {
     hook->m_opened.push_back(pathOrAddress);
-    return true;
+    return hook->m_opens;
   }
   const QString text = QString::fromStdString(pathOrAddress);
   const bool isAddress = text.startsWith(QStringLiteral("http://")) ||

@@ -35,8 +35,9 @@ QStringList QtFiltersFromWindowsFilter(const std::string& filter);
 bool OpenWithShell(const std::string& pathOrAddress);
 
 // Test double: while alive, every file dialog is recorded and answered by `answer` (default:
-// cancelled), and OpenWithShell only records its argument and returns true. Hooks nest: the newest
-// live one answers, whatever order they end in.
+// cancelled), and OpenWithShell only records its argument and returns true (or what
+// setOpenResult gave: a desktop without a handler). Hooks nest: the newest live one answers,
+// whatever order they end in.
 class FileDialogHook {
  public:
   using Answer = std::function<std::optional<std::string>(const FileDialogRequest&)>;
@@ -47,6 +48,7 @@ class FileDialogHook {
 
   const std::vector<FileDialogRequest>& dialogs() const { return m_dialogs; }
   const std::vector<std::string>& opened() const { return m_opened; }
+  void setOpenResult(bool opens) { m_opens = opens; }
 
  private:
   friend std::optional<std::string> RunFileDialog(const FileDialogRequest&);
@@ -54,4 +56,5 @@ class FileDialogHook {
   Answer m_answer;
   std::vector<FileDialogRequest> m_dialogs;
   std::vector<std::string> m_opened;
+  bool m_opens = true;
 };

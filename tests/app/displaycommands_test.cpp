@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,7 +80,10 @@ class RecordingHost : public DisplayHost {
   }
   void RunReductionFactorDialog() override { calls.push_back("rd dialog"); }
   void RunAboutDialog() override { calls.push_back("about"); }
-  void OpenWithShell(const std::string& target) override { calls.push_back("open " + target); }
+  bool OpenWithShell(const std::string& target) override {
+    calls.push_back("open " + target);
+    return true;
+  }
   std::string ProgramFolder() override { return "/opt/vrn"; }
   std::string IniPath() override { return "/nonexistent/VRN24.INI"; }
 };
@@ -230,10 +235,14 @@ TEST_F(DisplayCommandsTest, DisplaySwitchesFlipAndRepaint) {
 }
 
 TEST_F(DisplayCommandsTest, HelpCommandsAndHints) {
-  commands.OnCommand(displaycmd::kHelpManual);
+  commands.OnCommand(displaycmd::kHelpManual);  // no manual in /opt/vrn: said, nothing opened
   commands.OnCommand(displaycmd::kDownload);
-  EXPECT_EQ(host.calls[0], "open /opt/vrn/Vrn_Manual.PDF");
-  EXPECT_EQ(host.calls[1], std::string("open ") + kDownloadPageUrl);
+  EXPECT_EQ(m_boxes, std::vector<std::string>{
+                         "操作マニュアル表示: 操作マニュアルが見つかりません。\n/opt/vrn/Vrn_Manual.PDF"});
+  std::vector<std::string> opened;
+  std::copy_if(host.calls.begin(), host.calls.end(), std::back_inserter(opened),
+               [](const std::string& call) { return call.rfind("open ", 0) == 0; });
+  EXPECT_EQ(opened, std::vector<std::string>{std::string("open ") + kDownloadPageUrl});
   host.calls.clear();
   commands.OnMenuSelect(40004);
   commands.OnMenuSelect(40060);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The whole program, started in this test process the way main() starts it (the real frame, its
 // menus, its command wiring and the real libtabwerk.so) in a temporary program folder that holds
-// VRN24.INI (file mode), SoilClass.Tbl and the sample project file sand_si.dat.
+// VRN24.INI (file mode), SoilClass.Tbl and the sample project file sand_si.dat (unless a test
+// prepares the folder otherwise).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ class RealProgram : public ::testing::Test {
     m_folder = fs::temp_directory_path() / ("realprogram_" + std::to_string(::getpid()));
     fs::remove_all(m_folder);
     fs::create_directories(m_folder);
-    runningprogram::PrepareFolder(m_folder, {"sand_si.dat"});
+    PrepareProgramFolder();
     fs::current_path(m_folder);
     ::unsetenv("SET_VRN24_INI");
   }
@@ -40,6 +41,9 @@ class RealProgram : public ::testing::Test {
     fs::current_path(m_previous);
     fs::remove_all(m_folder);
   }
+
+  // Fills the empty program folder m_folder before the test changes into it.
+  virtual void PrepareProgramFolder() { runningprogram::PrepareFolder(m_folder, {"sand_si.dat"}); }
 
   // Starts the program with the command line; false when start-up ended it.
   bool Start(const std::string& commandLine) {

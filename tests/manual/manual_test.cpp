@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// The operation manual the build made: a sane number of A4 pages, every font embedded (the IPA
+// fonts, so it reads the same on any viewer), and the commands it must explain.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string Output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return text;
+}
+
+const std::string kPdf = "'" MANUAL_PDF "'";
+
+TEST(Manual, HasBetweenTenAndTwentyFourA4Pages) {
+  const std::string info = Output("pdfinfo " + kPdf);
+  std::smatch pages;
+  ASSERT_TRUE(std::regex_search(info, pages, std::regex(R"(Pages:\s+(\d+))"))) << info;
+  const int count = std::stoi(pages[1]);
+  EXPECT_GE(count, 10);
+  EXPECT_LE(count, 24);
+  EXPECT_TRUE(std::regex_search(info, std::regex(R"(Page size:.*\(A4\))"))) << info;
+}
+
+TEST(Manual, EmbedsEveryFontAndOnlyTheIpaFonts) {
+  std::istringstream fonts(Output("pdffonts " + kPdf));
+  std::string line;
+  int rows = 0;
+  for (int header = 0; header < 2 && std::getline(fonts, line); ++header) {
+  }
+  // name, type (may hold blanks), encoding, then emb sub uni object ID
+  const std::regex row(R"(^(\S+)\s+.*\s(yes|no)\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$)");
+  while (std::getline(fonts, line)) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(line, m, row)) << line;
+    EXPECT_EQ(m[2], "yes") << "not embedded: " << line;
+    EXPECT_EQ(m[1].str().rfind("IPA", 0), 0u) << line;
+    ++rows;
+  }
+  EXPECT_GE(rows, 2);
+}
+
+// Text in drawing order without blanks and line ends: a name may be wrapped in a table cell.
+std::string Squeezed(std::string text) {
+  std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\f'; });
+  return text;
+}
+
+TEST(Manual, ExplainsTheCommandsOfEveryMenu) {
+  const std::string text = Squeezed(Output("pdftotext -raw " + kPdf + " -"));
+  for (const char* topic : {"操作マニュアル",
+                            "新規作成",
+                            "開く",
+                            "データ変換(柱状図データ)",
+                            "データ変換（電子地盤図データ）",
+                            "一斉計算(リストファイル)",
+                            "上書き保存",
+                            "別名で保存",
+                            "計算実行",
+                            "低減係数",
+                            "作図表示(印刷)",
+                            "リスト表示(印刷)",
+                            "SI系で表示",
+                            "CGS系で表示",
+                            "変換係数設定",
+                            "道路橋示方書 沈下量表示",
+                            "建築基礎構造設計指針 PL値表示",
+                            "操作マニュアル表示",
+                            "バージョン情報",
+                            "ダウンロード",
+                            "地盤データ",
+                            "地層データ",
+                            "解析種別設定",
+                            "ﾘｽﾄﾌｧｲﾙに保存",
+                            "図表の印刷",
+                            "ユーザー参考値テーブル",
+                            "VRN24.INI",
+                            "EXEC=",
+                            "SET_VRN24_INI"})
+    EXPECT_NE(text.find(Squeezed(topic)), std::string::npos) << topic;
+}
+
+}  // namespace
