@@ -103,5 +103,7 @@ int CCalcCommand::OnRunCalculation() {
   FreeResultStore();
   m_host.UpdateMenuState(menustate::kOpened);
   if (m_host.HideResultViews()) m_host.ShowSoilPage();
+  // The title named the figure or list that was shown.
+  m_host.UpdateTitle(0);
   return 0;
 }

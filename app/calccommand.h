@@ -3,8 +3,9 @@
 // selected standards, and the first available result figure. The frame forwards its handlers here.
 //
 // After a run that stops (parameter check or calculation), the result records that the stopped run
-// re-allocated but did not fill are freed, the menu falls back to the opened state and the result
-// windows are withdrawn, so no figure, list or results file can show them.
+// re-allocated but did not fill are freed, the menu falls back to the opened state, the result
+// windows are withdrawn and the title names the file alone, so no figure, list or results file can
+// show them.
 #pragma once
 
 #include <cstdint>

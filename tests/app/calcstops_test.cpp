@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "app/commandtable.h"
+#include "app/mainframe.h"
 #include "document/results.h"
 #include "platform/cp932text.h"
 #include "platform/gui/filedialog.h"
@@ -105,6 +106,21 @@ TEST_F(CalcStops, AnExecStartOfAnEmptyBoreholeShowsTheRefusalAndNoFigure) {
   EXPECT_EQ(boxes.boxes()[0].caption, "計算エラー");
   EXPECT_NE(boxes.boxes()[0].text.find("土層データと試験データ（Ｎ値）"), std::string::npos);
   EXPECT_FALSE(AnyResultOnOffer());
+}
+
+TEST_F(CalcStops, AStoppedRunTakesTheShownFigureOutOfTheTitle) {
+  MessageBoxHook boxes;
+  ASSERT_TRUE(StartCalculated());
+  boxes.clear();
+  const std::string titleWithFigure = Frame()->windowTitle().toStdString();
+  // The port standard stops at its parameter check: the sample gives no τmax.
+  DriveCalcModeDialog({kPort});
+  ASSERT_TRUE(Choose(40011));
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, "τmaxが入力されていません。");
+  EXPECT_FALSE(AnyResultOnOffer());
+  EXPECT_NE(titleWithFigure, FormatWindowTitle("sand_si.dat", ""));
+  EXPECT_EQ(Frame()->windowTitle().toStdString(), FormatWindowTitle("sand_si.dat", ""));
 }
 
 TEST_F(CalcStops, TheGammaTStopNamesTheLayerAsTheLayerPageShowsIt) {
