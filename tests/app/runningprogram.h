@@ -19,6 +19,7 @@
 #include "app/commandwiring.h"
 #include "app/varnet24.h"
 #include "document/newdocument.h"
+#include "document/reftable.h"
 #include "document/results.h"
 
 namespace runningprogram {
@@ -49,12 +50,14 @@ inline std::unique_ptr<CVarnet24> Start(const std::string& commandLine,
   return program;
 }
 
-// Ends the program: the frame and what it owns go, then the document and results it leaves behind.
+// Ends the program: the frame and what it owns go, then the document, the results and the user
+// reference table it leaves behind (the exit command frees them; a frame deleted without it does not).
 inline void Stop(std::unique_ptr<CVarnet24>& program) {
   program.reset();
   QCoreApplication::processEvents();
   FreeDocument();
   FreeResultStore();
+  FreeRefValueList();
 }
 
 }  // namespace runningprogram
