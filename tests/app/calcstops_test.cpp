@@ -4,7 +4,6 @@
 // and the γt stop says which layer it is.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -47,12 +46,8 @@ class CalcStops : public apptest::RealProgram {
     ASSERT_TRUE(Choose(40011));
   }
   bool AnyResultOnOffer() const {
-    const MainMenu& menu = Frame()->menu();
-    auto enabled = [&](const CommandKindEntry& row) { return !menu.isGreyed(row.command); };
-    return std::any_of(std::begin(kFigureCommandTable), std::end(kFigureCommandTable), enabled) ||
-           std::any_of(std::begin(kListCommandTable), std::end(kListCommandTable), enabled) ||
-           Frame()->figureWindow()->isVisible() || Frame()->listWindow()->isVisible() ||
-           g_ResultStore.roadH29 || g_ResultStore.build;
+    return AnyFigureOrListEnabled() || Frame()->figureWindow()->isVisible() ||
+           Frame()->listWindow()->isVisible() || g_ResultStore.roadH29 || g_ResultStore.build;
   }
 };
 

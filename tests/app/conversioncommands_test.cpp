@@ -9,7 +9,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QWidget>
-#include <cstdlib>
 
 #include "app/filecommands.h"
 #include "app/mainframe.h"
@@ -189,18 +188,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ConversionInTheProgram : public apptest::RealProgram {
+class ConversionInTheProgram : public apptest::LaidOutProgram {
  protected:
   void SetUp() override {
-    RealProgram::SetUp();
-    fs::remove(m_folder / "VRN24.INI");  // the shipped one
-    const std::string layout =
-        "bash '" VRN_SOURCE_DIR "/scripts/lay-out-data.sh' '" + m_folder.string() + "'";
-    ASSERT_EQ(std::system(layout.c_str()), 0);
+    LaidOutProgram::SetUp();
     ASSERT_TRUE(Start(""));
   }
   void TearDown() override {
-    RealProgram::TearDown();
+    LaidOutProgram::TearDown();
     FreeBoreholeImport();
   }
   // Chooses the conversion command with `file` answering its file dialog; the reference-table

@@ -4,7 +4,6 @@
 // shipped reference-value table of each display unit (and only that unit's), the reference-value
 // dialog lists its entries, and Help > 操作マニュアル表示 opens the manual or says where it is not.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -12,7 +11,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QTableView>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -28,15 +26,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace gridinput;
 
-class LaidOutFolder : public apptest::RealProgram {
+class LaidOutFolder : public apptest::LaidOutProgram {
  protected:
-  void PrepareProgramFolder() override {
-    const std::string layout =
-        "bash '" VRN_SOURCE_DIR "/scripts/lay-out-data.sh' '" + m_folder.string() + "'";
-    ASSERT_EQ(std::system(layout.c_str()), 0);
-  }
   void SetUp() override {
-    RealProgram::SetUp();
+    LaidOutProgram::SetUp();
     ASSERT_TRUE(Start(""));
   }
   void Menu(int id) { ASSERT_TRUE(Choose(id)) << id; }

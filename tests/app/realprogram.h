@@ -10,10 +10,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/commandtable.h"
 #include "app/mainframe.h"
 #include "app/menu.h"
 #include "app/varnet24.h"
@@ -62,10 +64,24 @@ class RealProgram : public ::testing::Test {
     QCoreApplication::processEvents();
     return true;
   }
+  // Whether a figure or list command of the menu is enabled (results are on offer).
+  bool AnyFigureOrListEnabled() const {
+    const MainMenu& menu = Frame()->menu();
+    auto enabled = [&](const CommandKindEntry& row) { return !menu.isGreyed(row.command); };
+    return std::any_of(std::begin(kFigureCommandTable), std::end(kFigureCommandTable), enabled) ||
+           std::any_of(std::begin(kListCommandTable), std::end(kListCommandTable), enabled);
+  }
 
   fs::path m_previous;
   fs::path m_folder;
   std::unique_ptr<CVarnet24> m_program;
+};
+
+// The running program in a folder laid out as scripts/run.sh lays it out, with the files its own
+// commands open on first use.
+class LaidOutProgram : public RealProgram {
+ protected:
+  void PrepareProgramFolder() override { ASSERT_TRUE(runningprogram::LayOutFolder(m_folder)); }
 };
 
 }  // namespace apptest

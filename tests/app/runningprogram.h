@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -32,6 +33,13 @@ inline void PrepareFolder(const std::filesystem::path& folder, std::initializer_
                 fs::copy_options::overwrite_existing);
   for (const char* name : samples)
     fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples" / name, folder / name, fs::copy_options::overwrite_existing);
+}
+
+// Lays `folder` out as scripts/run.sh does (scripts/lay-out-data.sh: the shipped settings, tables,
+// layer names, reference tables and samples); false when the script failed.
+inline bool LayOutFolder(const std::filesystem::path& folder) {
+  const std::string command = "bash '" VRN_SOURCE_DIR "/scripts/lay-out-data.sh' '" + folder.string() + "'";
+  return std::system(command.c_str()) == 0;
 }
 
 // Starts the program in the current folder on a screen of the given size (nullopt: the platform's

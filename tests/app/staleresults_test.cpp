@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
-#include <algorithm>
 #include <functional>
 
 #include "app/commandtable.h"
@@ -30,12 +29,6 @@ const std::string kTitleWithoutResults = FormatWindowTitle("sand_si.dat", "");
 
 class StaleResults : public RealProgram {
  protected:
-  bool AnyFigureOrListEnabled() const {
-    const MainMenu& menu = Frame()->menu();
-    auto enabled = [&](const CommandKindEntry& row) { return !menu.isGreyed(row.command); };
-    return std::any_of(std::begin(kFigureCommandTable), std::end(kFigureCommandTable), enabled) ||
-           std::any_of(std::begin(kListCommandTable), std::end(kListCommandTable), enabled);
-  }
   std::string Title() const { return Frame()->windowTitle().toStdString(); }
   bool ResultsShown() const {
     return Frame()->figureWindow()->isVisible() || Frame()->listWindow()->isVisible();
