@@ -6,13 +6,13 @@
 
 #include "app/commandtable.h"
 #include "app/framelayout.h"
+#include "app/update/downloadpage.h"
 #include "document/boringrecord.h"
 #include "document/displayswitches.h"
 #include "document/seismiccoef.h"
 #include "platform/cnumber.h"
 #include "platform/inifile.h"
-
-const char* const kDownloadPageUrl = "https://varnet24.example.jp/download/";
+#include "shellcore/updatecheck.h"
 
 namespace {
 
@@ -87,7 +87,9 @@ bool CDisplayCommands::OnCommand(int command) {
       m_host.RunAboutDialog();
       return true;
     case displaycmd::kDownload:
-      m_host.OpenWithShell(kDownloadPageUrl);
+      OpenDownloadPage(
+          DownloadPageUrl(m_host.IniPath()),
+          [this](const std::string& page) { return m_host.OpenWithShell(page); }, m_host.GetMessageOwner());
       return true;
     default:
       return false;

@@ -70,9 +70,6 @@ DisplayTarget ListCommandTarget(int command);
 // The status-bar text of a highlighted menu item (UTF-8); empty for every other item.
 std::string StatusHint(int command);
 
-// The address the download command opens.
-extern const char* const kDownloadPageUrl;
-
 class CDisplayCommands {
  public:
   explicit CDisplayCommands(DisplayHost& host) : m_host(host) {}

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -128,12 +129,33 @@ QAction* MainMenu::action(int id) const {
   return it == m_actions.end() ? nullptr : it->second;
 }
 
+void MainMenu::UpdatePopup(QMenu* popup) {
+  const QList<QAction*> items = popup->actions();
+  const bool anyEnabled =
+      std::any_of(items.begin(), items.end(), [](QAction* a) { return !a->isSeparator() && a->isEnabled(); });
+  QAction* entry = popup->menuAction();
+  if (entry->isEnabled() == anyEnabled) return;
+  entry->setEnabled(anyEnabled);
+  UpdatePopupsHolding(entry);
+}
+
+void MainMenu::UpdatePopupsHolding(QAction* item) {
+  for (QObject* owner : item->associatedObjects())
+    if (auto* popup = qobject_cast<QMenu*>(owner)) UpdatePopup(popup);
+}
+
 void MainMenu::enable(int id) {
-  if (QAction* a = action(id)) a->setEnabled(true);
+  if (QAction* a = action(id)) {
+    a->setEnabled(true);
+    UpdatePopupsHolding(a);
+  }
 }
 
 void MainMenu::grey(int id) {
-  if (QAction* a = action(id)) a->setEnabled(false);
+  if (QAction* a = action(id)) {
+    a->setEnabled(false);
+    UpdatePopupsHolding(a);
+  }
 }
 
 void MainMenu::check(int id, bool checked) {
@@ -145,9 +167,12 @@ void MainMenu::remove(int id) {
   if (it == m_actions.end()) return;
   QAction* a = it->second;
   m_actions.erase(it);
+  std::vector<QMenu*> holders;
   for (QObject* owner : a->associatedObjects())
-    if (auto* menu = qobject_cast<QMenu*>(owner)) menu->removeAction(a);
+    if (auto* menu = qobject_cast<QMenu*>(owner)) holders.push_back(menu);
+  for (QMenu* menu : holders) menu->removeAction(a);
   delete a;
+  for (QMenu* menu : holders) UpdatePopup(menu);
 }
 
 bool MainMenu::isGreyed(int id) const {

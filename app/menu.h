@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The frame's menu: every command of the program under its numeric id (40001-40091), with the
 // state that the menu-state rules give it and nothing else (no automatic enabling). A deleted item
-// is gone for good; asking about it answers "greyed".
+// is gone for good; asking about it answers "greyed". A popup whose items are all greyed (or gone) is
+// greyed itself, and enabled again with its first enabled item.
 #pragma once
 
 #include <QObject>
@@ -35,6 +36,10 @@ class MainMenu : public QObject {
   void commandTriggered(int id);
 
  private:
+  // Greys or enables `popup` by its items, then the popups above it when that changed its state.
+  static void UpdatePopup(QMenu* popup);
+  static void UpdatePopupsHolding(QAction* item);
+
   std::map<int, QAction*> m_actions;
   std::map<std::string, QMenu*> m_popups;
 };

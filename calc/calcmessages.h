@@ -30,6 +30,8 @@ inline constexpr const char* kReclaimCaption = "埋立地の液状化判定：�
 inline constexpr const char* kGradingOutOfRange = "粒度範囲の値が不正（０～１以外）です。";
 inline constexpr const char* kTauMaxMissing = "τmaxが入力されていません。";
 inline constexpr const char* kNefMissing = "有効波数が入力されていません。";
+// A wave count of 0 makes the wave-count correction (nef/5)^c invalid or infinite.
+inline constexpr const char* kNefZero = "有効波数に０が設定されています。０より大きな値が必要です。";
 inline constexpr const char* kFrequencyTooLow = "固有振動数が０．５より小さな値が設定されています。";
 // Tab captions of the pages where the values of the port and reclaimed-land stops are typed.
 inline constexpr const char* kTestPageCaption = "地層データ";

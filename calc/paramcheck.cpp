@@ -48,6 +48,8 @@ int CCaliculate::CheckCalcParameters() const {
         text = calcmsg::kTauMaxMissing;
       else if (doc->nef[i] < 0.0)
         text = calcmsg::kNefMissing;
+      else if (doc->nef[i] == 0.0)
+        text = calcmsg::kNefZero;
       if (text) {
         ShowCalcBox(StopText(text, calcmsg::kTestPageCaption, i).c_str(), calcmsg::kPortCaption);
         result = 0;

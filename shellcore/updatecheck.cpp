@@ -18,6 +18,8 @@ std::string UpdateServer(const std::string& iniPath) {
   return server;
 }
 
+std::string DownloadPageUrl(const std::string& iniPath) { return UpdateServer(iniPath) + "download.html"; }
+
 std::optional<UpdateOffer> FindUpdateOffer(const std::string& iniPath, const ProgramVersion& installed,
                                            const HttpFetchOptions& options) {
   const std::string checkVer = ini::ReadString("UPDATE", "CHECK_VER", "", kCheckVerBytes, iniPath);
@@ -31,7 +33,7 @@ std::optional<UpdateOffer> FindUpdateOffer(const std::string& iniPath, const Pro
   notice->date = cp932::ToUtf8(notice->date);
   notice->versionText = cp932::ToUtf8(notice->versionText);
   notice->message = cp932::ToUtf8(notice->message);
-  return UpdateOffer{std::move(*notice), VersionDecimalText(installed), server + "download.html"};
+  return UpdateOffer{std::move(*notice), VersionDecimalText(installed), DownloadPageUrl(iniPath)};
 }
 
 void DeclineUpdate(const std::string& iniPath, const ProgramVersion& offered) {

@@ -22,6 +22,9 @@ struct UpdateOffer {
 // The server's base address from the INI file, always ending in "/".
 std::string UpdateServer(const std::string& iniPath);
 
+// The download page that ヘルプ > ダウンロード and the notice open: the server's "download.html".
+std::string DownloadPageUrl(const std::string& iniPath);
+
 // The release to announce, or nothing (check off, no answer, no valid file, nothing newer).
 std::optional<UpdateOffer> FindUpdateOffer(const std::string& iniPath, const ProgramVersion& installed,
                                            const HttpFetchOptions& options = {});

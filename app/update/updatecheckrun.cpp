@@ -5,9 +5,11 @@
 #include <chrono>
 #include <future>
 
+#include "app/update/downloadpage.h"
 #include "app/update/programversion.h"
 #include "app/update/updatedialog.h"
 #include "platform/gui/filedialog.h"
+#include "platform/gui/windowmessage.h"
 #include "shellcore/updatecheck.h"
 
 namespace {
@@ -30,7 +32,7 @@ void CheckForUpdate(QWidget* frame, const std::string& iniPath) {
   dialog.SetMessages(offer->notice.date, offer->notice.versionText, offer->installedText, offer->notice.message);
   const int answer = dialog.DoModal();
   if (answer == dlgid::kOk)
-    OpenWithShell(offer->downloadUrl);
+    OpenDownloadPage(offer->downloadUrl, OpenWithShell, HandleOf(frame));
   else if (answer == CUpdateDialog::kDeclined)
     DeclineUpdate(iniPath, offer->notice.offered);
 }

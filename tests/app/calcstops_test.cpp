@@ -228,6 +228,16 @@ TEST_F(CalcStops, TheParameterStopsNameThePageAndTheRowWhereTheValueIsTyped) {
        {kPort},
        "有効波数が入力されていません。\n（地層データのページの3行目で入力して下さい）",
        "港湾施設技術基準：パラメータの不正"},
+      // τmax everywhere; the third test with a wave count of 0, which the correction (nef/5)^c cannot
+      // take: no numeric-error box and no result on the unsafe side after it.
+      {"nef_zero.dat",
+       {{"\\n0,0,0\\.06,8,0,-1,-1,-1", "\n0,10,0.06,8,0,-1,-1,0"},
+        {"\\n0,0,([^,\\n]+),([^,\\n]+),0,-1,-1,-1", "\n0,10,$1,$2,0,-1,-1,8"}},
+       nullptr,
+       {kPort},
+       "有効波数に０が設定されています。０より大きな値が必要です。\n（地層データのページの3行目で入力して下さ"
+       "い）",
+       "港湾施設技術基準：パラメータの不正"},
       // The second test (2.15 m) with a grain-range flag of 2 (a file cannot hold one).
       {"粒度分類 2 typed",
        {},

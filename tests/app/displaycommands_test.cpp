@@ -242,7 +242,8 @@ TEST_F(DisplayCommandsTest, HelpCommandsAndHints) {
   std::vector<std::string> opened;
   std::copy_if(host.calls.begin(), host.calls.end(), std::back_inserter(opened),
                [](const std::string& call) { return call.rfind("open ", 0) == 0; });
-  EXPECT_EQ(opened, std::vector<std::string>{std::string("open ") + kDownloadPageUrl});
+  // Without [UPDATE] SERVER: the page of the default update server.
+  EXPECT_EQ(opened, std::vector<std::string>{"open http://varnet24.example.jp/download.html"});
   host.calls.clear();
   commands.OnMenuSelect(40004);
   commands.OnMenuSelect(40060);

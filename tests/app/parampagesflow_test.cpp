@@ -10,6 +10,9 @@
 #include <QTabBar>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 
 #include "app/mainframe.h"
 #include "calc/caliculate.h"
@@ -169,6 +172,32 @@ TEST_F(ParamPagesFlow, TheComputedGasKhTakesNoTypingAndIsWhatTheSavedFileKeeps) 
   EXPECT_EQ(g_Document->gasL1.direct, 0);
   EXPECT_DOUBLE_EQ(g_Document->gasL1.kh, shown.toDouble());
   EXPECT_EQ(kh->text(), shown);
+  EXPECT_TRUE(m_boxes.boxes().empty());
+}
+
+// The reclaimed-land inputs of the port sample are values the 埋立地 page offers: its base
+// acceleration shows there as stored, and a save writes the inputs back as they were.
+TEST_F(ParamPagesFlow, ThePortSamplesReclaimedLandInputsShowAsStoredAndASaveKeepsThem) {
+  const fs::path sample = m_folder / "port_tau.dat";
+  fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples/port_tau.dat", sample);
+  const auto reclaimLine = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text = cp932::ToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
+    std::smatch line;
+    EXPECT_TRUE(std::regex_search(text, line, std::regex("\"埋立地の液状化対策\"\r\n([^\r]*)\r\n"))) << file;
+    return line.size() > 1 ? line[1].str() : std::string();
+  };
+  const std::string stored = reclaimLine(sample);  // frequency, base acceleration, wave, αest, factor
+  std::smatch base;
+  ASSERT_TRUE(std::regex_search(stored, base, std::regex("^[^,]*,([^,]*),")));
+  MenuWithFile(40002, sample);
+  ClickTab(kSoilPage, kReclaimPage);
+  ASSERT_TRUE(Page(kReclaimPage)->isVisible());
+  EXPECT_EQ(List(kReclaimPage, "ComboBox1")->currentText().toStdString(), base[1].str());
+
+  const fs::path saved = m_folder / "port_saved.dat";
+  MenuWithFile(40005, saved);
+  EXPECT_EQ(reclaimLine(saved), stored);
   EXPECT_TRUE(m_boxes.boxes().empty());
 }
 

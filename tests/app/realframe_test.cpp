@@ -25,9 +25,11 @@
 #include "document/boringrecord.h"
 #include "document/seismiccoef.h"
 #include "platform/cp932text.h"
+#include "platform/gui/filedialog.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
+#include "tests/app/dialogs/calcmodedriver.h"
 #include "tests/app/realprogram.h"
 
 namespace {
@@ -237,6 +239,56 @@ TEST_F(RealFrame, TheOpenDialogSpeaksJapaneseAndShowsEachPatternOnce) {
   EXPECT_EQ(filters, (QStringList{QStringLiteral("データファイル(*.dat)"), QStringLiteral("全ﾌｧｲﾙ(*)")}));
   EXPECT_TRUE(buttons.contains(QStringLiteral("キャンセル"))) << buttons.join(QLatin1Char(',')).toStdString();
   EXPECT_FALSE(buttons.contains(QStringLiteral("Cancel")));
+}
+
+// A popup whose items are all greyed is greyed itself, and enabled again with one of its items: the
+// figure and list popups of 実行 and the reclaimed-land popups inside them, from start-up through
+// calculations of other standards and of the reclaimed land, to results put away by a unit switch.
+TEST_F(RealFrame, APopupIsGreyedWhileEveryItemInItIs) {
+  // The popups that hold display commands only, by their path, and whether each looks enabled.
+  const auto enabledPopups = [this] {
+    std::vector<std::string> enabled;
+    for (const char* title : {"作図表示(印刷)", "リスト表示(印刷)"}) {
+      QMenu* popup = Frame()->menu().popup(title);
+      if (!popup) {
+        ADD_FAILURE() << title;
+        continue;
+      }
+      if (popup->menuAction()->isEnabled()) enabled.push_back(title);
+      for (QAction* item : popup->actions())
+        if (item->menu() && item->isEnabled())
+          enabled.push_back(std::string(title) + "/" + item->text().toStdString());
+    }
+    return enabled;
+  };
+  const std::vector<std::string> none;
+  const std::vector<std::string> all = {"作図表示(印刷)", "作図表示(印刷)/埋立地の液状化対策ハンドブック",
+                                        "作図表示(印刷)/埋立地の液状化対策の算定結果図", "リスト表示(印刷)",
+                                        "リスト表示(印刷)/埋立地の液状化対策ハンドブック"};
+  MessageBoxHook boxes;
+  ASSERT_TRUE(Start(""));
+  EXPECT_EQ(enabledPopups(), none);
+  EXPECT_TRUE(Frame()->menu().popup("係数設定")->menuAction()->isEnabled());  // 低減係数 is always at hand
+
+  {
+    FileDialogHook chooser([this](const FileDialogRequest&) { return (m_folder / "sand_si.dat").string(); });
+    ASSERT_TRUE(Choose(40002));
+  }
+  EXPECT_EQ(enabledPopups(), none);
+  DriveCalcModeDialog({calcbox::kRoadH29, calcbox::kRoadH29Level1, calcbox::kRoadH29Level2});
+  ASSERT_TRUE(Choose(40011));
+  EXPECT_EQ(enabledPopups(), (std::vector<std::string>{"作図表示(印刷)", "リスト表示(印刷)"}));
+  DriveCalcModeDialog({calcbox::kReclaim});  // no τmax: three of each popup's four items
+  ASSERT_TRUE(Choose(40011));
+  ASSERT_TRUE(Frame()->menu().isGreyed(40039));
+  EXPECT_EQ(enabledPopups(), all);
+
+  ASSERT_TRUE(Choose(40056));  // CGS: the results are put away
+  ASSERT_FALSE(AnyFigureOrListEnabled());
+  EXPECT_EQ(enabledPopups(), none);
+  DriveCalcModeDialog({calcbox::kReclaim});
+  ASSERT_TRUE(Choose(40011));
+  EXPECT_EQ(enabledPopups(), all);
 }
 
 TEST_F(RealFrame, TheStatusBarSaysReadyAgainWhenTheMenuCloses) {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The port facility standard, the reclaimed-land handbook and the parameter check through the
 // driver. Tolerances: 1e-3 on hand values given to 3-4 digits, 1e-9 on values derived exactly.
-#include <cmath>
-
 #include "calc/calcmessages.h"
 #include "calctestdoc.h"
 
@@ -32,19 +30,6 @@ TEST_F(PortReclaim, PortOnePointHandCheck) {
   EXPECT_NEAR(p.alphaEq[0], 0.7 * 40 * 980 / 109.52, 1e-9);
   EXPECT_EQ(p.rank[0], 1);
   EXPECT_EQ(p.rankCase[0], 1);
-}
-
-// A wave count of 0 passes the check; its power is a pole, reported by the numeric-error box, and
-// the power counts as 1.
-TEST_F(PortReclaim, PortWaveCountZeroGoesThroughTheNumericErrorBox) {
-  PortPoint();
-  Doc().nef[0] = 0;
-  ASSERT_EQ(Check(kPort), 1);
-  ASSERT_EQ(Run(kPort), 1);
-  ASSERT_EQ(m_hook.boxes().size(), 1u);
-  EXPECT_EQ(m_hook.boxes()[0].caption, "数値演算エラー");
-  const PortResult& p = *Store().port;
-  EXPECT_NEAR(p.cAlpha[0], std::pow(5.0, -p.d1[0]), 1e-12);
 }
 
 TEST_F(PortReclaim, PortUnitSystemsAgree) {
@@ -174,7 +159,12 @@ TEST_F(PortReclaim, ParameterCheckCases) {
        "粒度範囲の値が不正（０～１以外）です。\n（地層データのページの2行目で入力して下さい）"},
       {"frequency below 0.5", 40, 0, 0.49, 1, kReclaim, 0,
        "固有振動数が０．５より小さな値が設定されています。\n（埋立地のページで入力して下さい）"},
-      {"nef 0 and frequency 0.5 accepted", 40, 0, 0.5, 1, kPort | kReclaim, 1, nullptr},
+      // The wave-count correction (nef/5)^c has a pole at 0: the run would go on after a numeric
+      // error with a correction of 1.
+      {"second test with nef 0", 40, 0, 1, 1, kPort, 0,
+       "有効波数に０が設定されています。０より大きな値が必要です。\n（地層データのページの2行目で入力して下さ"
+       "い）"},
+      {"a small nef and frequency 0.5 accepted", 40, 0.01, 0.5, 1, kPort | kReclaim, 1, nullptr},
       {"nothing selected", 0, -2, 0.1, 2, 0, 1, nullptr},
   };
   for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <optional>
 
 #include "app/mainframe.h"
+#include "app/menu.h"
 #include "app/title/titlewindow.h"
 #include "app/update/programversion.h"
 #include "app/update/updatecheckrun.h"
@@ -175,6 +177,46 @@ TEST_F(ShellWindows, NoNoticeForAnOlderReleaseOrAnUnreachableServer) {
     EXPECT_FALSE(answer.seen()) << address;
   }
   EXPECT_EQ(server.Requests(), 1);
+}
+
+// ヘルプ > ダウンロード in the running program opens the page of the update server that VRN24.INI
+// names, the page the start-up's notice opens; a desktop that starts no browser is told so, with the
+// page's address, from both.
+TEST_F(ShellWindows, DownloadOpensTheUpdateServersPageAsTheNoticeDoes) {
+  LoopbackHttpServer server(LoopbackHttpServer::Mode::Answer, "ZEV_VRN\r\nDATE=2026/12/01\r\nVER=9.81\r\n");
+  const std::string page = server.Address() + "vrn/download.html";
+  const fs::path previous = fs::current_path();
+  runningprogram::PrepareFolder(m_folder);
+  std::ofstream(m_ini, std::ios::binary | std::ios::app)
+      << "[UPDATE]\r\nCHECK_VER=1.00\r\nSERVER=" << server.Address() << "vrn\r\n";
+  fs::current_path(m_folder);
+  for (const bool browser : {true, false}) {
+    SCOPED_TRACE(browser ? "with a browser" : "without a browser");
+    MessageBoxHook boxes;
+    FileDialogHook desktop;
+    desktop.setOpenResult(browser);
+    std::unique_ptr<CVarnet24> program;
+    {
+      const DialogAnswer notice(dlgid::kOk);  // ダウンロード in the notice at start-up
+      program = runningprogram::Start("");
+      ASSERT_TRUE(program);
+      EXPECT_TRUE(notice.seen());
+    }
+    QAction* download = program->frame()->menu().action(40075);
+    ASSERT_TRUE(download && download->isEnabled());
+    download->trigger();
+    EXPECT_EQ(desktop.opened(), (std::vector<std::string>{page, page}));
+    const std::size_t expectedBoxes = browser ? 0 : 2;
+    ASSERT_EQ(boxes.boxes().size(), expectedBoxes);
+    for (const auto& box : boxes.boxes()) {
+      EXPECT_EQ(box.caption, "ダウンロード");
+      EXPECT_EQ(box.text,
+                "Webブラウザを起動できませんでした。ダウンロードのページは次のアドレスです。\n" + page);
+      EXPECT_EQ(box.flags, mb::kOk | mb::kIconExclamation);
+    }
+    runningprogram::Stop(program);
+  }
+  fs::current_path(previous);
 }
 
 TEST_F(ShellWindows, AboutCommandShowsTheVersionDialog) {
