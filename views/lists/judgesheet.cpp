@@ -95,8 +95,8 @@ void DrawSoilName(JudgeText& t, const draw::Font& sheet, const draw::Font& half,
   t.Select(sheet);
 }
 
-// Part 1 below the boring line at y with the layer rows of range; returns the y a further layer row
-// would have had.
+// The sheet's first part, "１.  地層データ", below the boring line at y with the layer rows of range;
+// returns the y a further layer row would have had.
 double DrawLayerData(JudgeText& t, const draw::Font& sheet, const draw::Font& half, const ListInputs& in, double y,
                      const PageRows& range) {
   y += 6;
