@@ -27,6 +27,8 @@ CConversionCommands::CConversionCommands(CommandHost& host, CFileCommands& files
     : m_host(host), m_files(files), m_putResultsAway(std::move(putResultsAway)) {
   ImportPrompts prompts;
   prompts.askAssumedWaterLevel = [this] {
+    // Not over the previous borehole's results, which the conversion is about to replace.
+    if (m_putResultsAway) m_putResultsAway();
     CBaseDepthDialog dialog(m_host.FrameWidget(), m_host.GetMessageOwner());
     dialog.DoModal();
   };
@@ -73,7 +75,7 @@ int CConversionCommands::OnImportLinked() {
 
 int CConversionCommands::Convert(const std::string& path, int source, const std::string& fileName) {
   // The results on show are the previous borehole's: away before the conversion's question about
-  // the reference tables, over the borehole they belong to.
+  // the reference tables (the groundwater question puts them away itself).
   ConversionOutcome outcome = ConvertBorehole(path, static_cast<BoreholeSource>(source), m_host.AsciiDB(),
                                               fileName, m_putResultsAway);
   if (!outcome.documentReplaced) return g_BoreholeImport ? 1 : 0;

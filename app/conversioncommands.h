@@ -14,9 +14,9 @@ class CFileCommands;
 class CConversionCommands {
  public:
   // Installs the import's questions (dialogs 118 and 119) and message owner for the frame; they are
-  // removed again when this object goes. putResultsAway is called when a conversion is about to
-  // replace the document: the results on show, if any, are the previous borehole's (none: nothing
-  // is done).
+  // removed again when this object goes. putResultsAway is called before the groundwater question
+  // and when a conversion is about to replace the document: the results on show, if any, are the
+  // previous borehole's (none: nothing is done).
   CConversionCommands(CommandHost& host, CFileCommands& files, std::function<void()> putResultsAway = {});
   ~CConversionCommands();
   CConversionCommands(const CConversionCommands&) = delete;

@@ -49,8 +49,8 @@ enum ProjectSectionId {
 // layer and test counts call for one, empty layer and test lines, a layer or test count above 100,
 // a line that no section reads (a doubled or stray line, a section's data without its heading; the
 // "0,0" line after the coefficients and blank lines belong there) and a last line that the end of
-// the file cut short of its fields. Empty optional fields, texts and the specified non-numbers are
-// not damage.
+// the file cut short of its fields. Empty optional fields, blank lines of the one-number sections
+// and texts are not damage.
 struct ProjectFileDamage {
   int firstLine = 0;  // 1-based number of the first such line (the line after the last when lines
                       // are missing at the end); 0 when the file was sound

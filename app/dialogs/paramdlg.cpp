@@ -31,10 +31,14 @@ DialogTemplate ValueEntryTemplate(const char* caption, const char* label, int ed
   return t;
 }
 
+// The dialog opens with the cursor in the edit and its text selected: a value typed at once replaces
+// it and Enter sets it (the buttons come first in the template's order and would take the focus).
 void PrepareEdit(QLineEdit* edit, const std::string& utf8) {
   edit->setMaxLength(kEditLimit);
   edit->setText(QString::fromStdString(utf8));
+  edit->selectAll();
   edit->setModified(false);
+  edit->setFocus();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The four parameter dialogs; each edits one program-wide value (document/boringrecord.h and
 // document/import/boreholeimport.h) and returns dlgid::kOk or dlgid::kCancel. Cancel stores nothing.
-// A refused entry shows a "警告" box owned by messageOwner and keeps the dialog open.
+// A refused entry shows a "警告" box owned by messageOwner and keeps the dialog open. The two value
+// entries (121, 118) open with the cursor in their edit and its text selected.
 #pragma once
 
 #include "app/dialogs/cyandialog.h"

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "platform/gui/dialogtemplate.h"
@@ -39,6 +40,15 @@ inline void TypeAndReturn(QDialog& dialog, int edit, const char* utf8) {
   field->selectAll();
   QTest::keyClicks(field, QString::fromUtf8(utf8));
   QTest::keyClick(field, Qt::Key_Return);
+}
+
+// Types `ascii` and Return on the keyboard into the dialog's window as it stands, without a click
+// into any field first: the keys go to whatever widget has the focus.
+inline void TypeAtOnceAndReturn(QDialog& dialog, const char* ascii) {
+  QWindow* window = dialog.windowHandle();
+  if (!window) return;
+  for (const char* c = ascii; *c; ++c) QTest::keyClick(window, *c);
+  QTest::keyClick(window, Qt::Key_Return);
 }
 
 }  // namespace apptest

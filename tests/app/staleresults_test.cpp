@@ -222,6 +222,39 @@ TEST_F(StaleResults, ANewConversionPutsThePreviousBoreholesResultsAway) {
   }
 }
 
+// A borehole without groundwater: the conversion asks for the level over the soil page, not over the
+// previous borehole's figure, and the typed level makes the new document.
+TEST_F(StaleResults, TheGroundwaterQuestionOpensWithoutThePreviousResults) {
+  namespace fs = std::filesystem;
+  fs::copy_file(fs::path(VRN_SOURCE_DIR) / "tests/document/import/fixtures/sjis_v210_knet.xml",
+                m_folder / "knet.xml");
+  MessageBoxHook boxes;
+  ASSERT_TRUE(StartCalculated());
+  ASSERT_TRUE(ResultsShown());
+  bool asked = false, shownWhileAsked = true;
+  std::string titleWhileAsked;
+  apptest::ModalDriver driver([&](QDialog& dialog) {
+    if (dialog.windowTitle() != QStringLiteral("未定義地下水位の値入力")) {
+      dialog.accept();
+      return;
+    }
+    asked = true;
+    shownWhileAsked = ResultsShown();
+    titleWhileAsked = Title();
+    apptest::TypeAtOnceAndReturn(dialog, "2.5");
+  });
+  FileDialogHook chooser([&](const FileDialogRequest&) { return (m_folder / "knet.xml").string(); });
+  ASSERT_TRUE(Choose(40003));
+  ASSERT_TRUE(asked);
+  EXPECT_FALSE(shownWhileAsked);
+  EXPECT_EQ(titleWhileAsked, kTitleWithoutResults);
+  ASSERT_NE(g_Document, nullptr);
+  EXPECT_DOUBLE_EQ(g_Document->groundwaterDepth, 2.5);
+  EXPECT_FALSE(ResultsShown());
+  EXPECT_FALSE(AnyFigureOrListEnabled());
+  EXPECT_EQ(Title(), FormatWindowTitle("knet.DAT", ""));
+}
+
 // Opening another file replaces the document as a conversion does: the previous borehole's figure
 // must not stay on screen under the new one's name.
 TEST_F(StaleResults, OpeningAnotherFilePutsThePreviousBoreholesResultsAway) {

@@ -2,7 +2,9 @@
 #include "platform/inifile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -156,8 +158,36 @@ TEST_F(IniFileTest, AFileTooLargeToReadGivesTheDefaultsAndIsKept) {
   EXPECT_EQ(head, "[ROAD]\r\nSINK=0\r\n");
 }
 
+// A write that fails half-way (here the process may write no file beyond 4 KiB, as a full disk
+// stops it) leaves the folder as it was: the settings file unchanged or still missing, and no part
+// of the new file beside it.
 TEST_F(IniFileTest, FailedWriteLeavesNothingBehind) {
+  const std::string original = "[SI]\r\nCONVERT_RATE=9.81\r\n";
+  for (const bool exists : {true, false}) {
+    SCOPED_TRACE(exists ? "the file exists" : "a new file");
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    if (exists) Write(original);
+    const std::string longValue(8192, 'x');
+    struct rlimit previous;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    struct rlimit small = previous;
+    small.rlim_cur = 4096;
+    const sighandler_t previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = ini::WriteString("SI", "CONVERT_RATE", longValue, m_path);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(written);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_dir)) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, exists ? std::vector<std::string>{"VRN24.INI"} : std::vector<std::string>{});
+    if (exists) {
+      EXPECT_EQ(Read(), original);
+    }
+  }
   EXPECT_FALSE(ini::WriteString("A", "B", "C", (m_dir / "no-such-folder" / "x.ini").string()));
+  EXPECT_FALSE(fs::exists(m_dir / "no-such-folder"));
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ void BuildSheet::DrawFrameTexts() {
   m_dc.SelectFont(m_main);
   if (m_doc != nullptr) {
     const bool stored = m_edition == BuildEdition::k1988;
-    DrawBoreholeInfoLine(m_paint, *m_doc, InfoLineX{X(2), X(14), X(18), X(21) + 5}, 37,
+    DrawBoreholeInfoLine(m_paint, *m_doc, InfoLineX{X(2), X(13), X(14), X(18), X(21) + 5}, 37,
                          stored ? m_doc->groundElevation : m_doc->GetGroundElevation(),
                          stored ? m_doc->groundwaterDepth : m_doc->GetGroundwaterDepth());
   }

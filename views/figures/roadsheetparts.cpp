@@ -124,7 +124,8 @@ void DrawRoadInfoLine(SheetPainter& paint, const BoringRecord* document, const d
   ScopedFont selected(dc, font);
   const unsigned previous = dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
   if (document != nullptr) {
-    paint.Text(28 + dx, 39, Format("件名： %s", cp932::ToUtf8(document->title.View()).c_str()));
+    paint.TextInField(28 + dx, 39, 133 + dx,
+                      Format("件名： %s", cp932::ToUtf8(document->title.View()).c_str()));
     paint.Text(143 + dx, 39, Format("ﾎﾞｰﾘﾝｸﾞNo.： %s", cp932::ToUtf8(document->boringNo.View()).c_str()));
     paint.Text(193 + dx, 39, Format("地盤標高： %g m", document->GetGroundElevation()));
     paint.Text(238 + dx, 39, Format("地下水位：GL-%g m", document->GetGroundwaterDepth()));

@@ -80,7 +80,8 @@ struct RoadSheetFonts {
 };
 
 // The information line of the road-bridge sheets (3 mm font, left/top at y 39, underlined at y 43),
-// placed dx mm from the position of the road-family sheet; labels only without a document.
+// placed dx mm from the position of the road-family sheet; labels only without a document. The
+// title stays within its underline (x 28-133 on the road-family sheet).
 void DrawRoadInfoLine(SheetPainter& paint, const BoringRecord* document, const draw::Font& font, double dx);
 // The notes below a road-bridge table whose bottom line is at `bottom`, dx mm from their place on
 // the road-family sheet, each shifted right by `shift` device units; the γd note carries the slope.

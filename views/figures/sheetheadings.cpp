@@ -8,7 +8,8 @@ namespace figures {
 
 void DrawBoreholeInfoLine(SheetPainter& paint, const BoringRecord& document, const InfoLineX& x, double top,
                           double elevation, double groundwater) {
-  paint.Text(x.title, top, Format("件名：   %s", cp932::ToUtf8(document.title.View()).c_str()));
+  paint.TextInField(x.title, top, x.titleEnd,
+                    Format("件名：   %s", cp932::ToUtf8(document.title.View()).c_str()));
   paint.Text(x.boringNo, top, Format("ﾎﾞｰﾘﾝｸﾞNo. %s", cp932::ToUtf8(document.boringNo.View()).c_str()));
   paint.Text(x.elevation, top, Format("地盤標高：　%5.2fｍ", elevation));
   paint.Text(x.groundwater, top, Format("地下水位：GL-%5.2fｍ", groundwater));
@@ -22,7 +23,7 @@ void DrawHeadingItems(SheetPainter& paint, const BoringRecord& document) {
 }
 
 void DrawHeadingUnderlines(SheetPainter& paint) {
-  paint.Line(40, 40, 140, 40);
+  paint.Line(kHeadingItemsX.title, 40, kHeadingItemsX.titleEnd, 40);
   paint.Line(150, 40, 180, 40);
   paint.Line(190, 40, 220, 40);
   paint.Line(225, 40, 255, 40);

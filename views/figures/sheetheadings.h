@@ -15,16 +15,17 @@ struct BoringRecord;
 namespace figures {
 
 // The information line of the 5 mm-per-metre sheets at `top` in the current font and alignment, at the
-// four x positions: title, boring number, ground elevation and groundwater level (GL-m).
+// four x positions: title, boring number, ground elevation and groundwater level (GL-m). The title
+// stays within its field, which ends at titleEnd (the end of its underline).
 struct InfoLineX {
-  double title, boringNo, elevation, groundwater;
+  double title, titleEnd, boringNo, elevation, groundwater;
 };
 void DrawBoreholeInfoLine(SheetPainter& paint, const BoringRecord& document, const InfoLineX& x, double top,
                           double elevation, double groundwater);
-// The information line at its usual place: tops at y 37, left-aligned, at x 40, 150, 190 and 225, with
-// the stored elevation and groundwater level; the previous alignment is restored. Its underlines are
-// at y 40 under each item.
-constexpr InfoLineX kHeadingItemsX{40, 150, 190, 225};
+// The information line at its usual place: tops at y 37, left-aligned, at x 40 (the title's field
+// ending at 140), 150, 190 and 225, with the stored elevation and groundwater level; the previous
+// alignment is restored. Its underlines are at y 40 under each item.
+constexpr InfoLineX kHeadingItemsX{40, 140, 150, 190, 225};
 void DrawHeadingItems(SheetPainter& paint, const BoringRecord& document);
 void DrawHeadingUnderlines(SheetPainter& paint);
 

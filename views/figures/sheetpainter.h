@@ -43,6 +43,11 @@ class SheetPainter {
   void Text(double x, double y, std::string_view utf8);
   // Text whose cell is centred vertically on the paper y (alignment: the given horizontal flag).
   void TextCentredOnY(double x, double y, std::string_view utf8, unsigned horizontalAlign);
+  // Left-aligned text at a paper point that must end by the paper x `right`, the end of its field
+  // (a user's text of any length, such as the survey title): in the current font when it fits, else
+  // in that font made smaller until it fits, but not below half its height; what is still too wide
+  // then is cut after the last whole character that fits. The current font stays selected.
+  void TextInField(double x, double y, double right, std::string_view utf8);
 
  private:
   draw::Dc& m_dc;

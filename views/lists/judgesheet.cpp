@@ -95,8 +95,8 @@ void DrawSoilName(JudgeText& t, const draw::Font& sheet, const draw::Font& half,
   t.Select(sheet);
 }
 
-// Part 1 below the boring line at y with the layer rows of range; returns the y a further layer row
-// would have had.
+// The sheet's first part, "１.  地層データ", below the boring line at y with the layer rows of range;
+// returns the y a further layer row would have had.
 double DrawLayerData(JudgeText& t, const draw::Font& sheet, const draw::Font& half, const ListInputs& in, double y,
                      const PageRows& range) {
   y += 6;
@@ -190,7 +190,8 @@ void DrawJudgeSheet(const ListCall& call, const ListInputs& in) {
     t.Centred(114, y, "「簡易算定法による判定」");
   }
   y += 3 + 6;
-  t.Left(31, y, "工  事  名    : " + (doc ? Utf8(doc->title.View()) : std::string()));
+  // The line ends at the right margin, as wide as the left one (the title is centred at x 114).
+  t.LeftInField(31, y, 197, "工  事  名    : " + (doc ? Utf8(doc->title.View()) : std::string()));
   y += 6;
   t.Left(31, y, "ボーリングNo. : " + (doc ? Utf8(doc->boringNo.View()) : std::string()));
   if (showLayers) y = DrawLayerData(t, sheet, half, in, y, layers);

@@ -23,6 +23,11 @@ void JudgeText::Left(double x, double y, const std::string& utf8) {
   m_sheet.Text(x, y, utf8);
 }
 
+void JudgeText::LeftInField(double x, double y, double right, const std::string& utf8) {
+  m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
+  m_sheet.TextInField(x, y, right, utf8);
+}
+
 void JudgeText::Centred(double x, double y, const std::string& utf8) {
   m_dc.SetTextAlign(draw::ta::kCenter | draw::ta::kTop);
   m_sheet.Text(x, y, utf8);

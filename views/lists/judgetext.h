@@ -25,6 +25,8 @@ class JudgeText {
   int LineHeight() const { return m_dc.GetTextMetrics().height; }
 
   void Left(double x, double y, const std::string& utf8);
+  // Left, kept within the field that ends at paper x `right` (SheetPainter::TextInField).
+  void LeftInField(double x, double y, double right, const std::string& utf8);
   void Centred(double x, double y, const std::string& utf8);
   // Left-aligned at paper x and a device y.
   void LeftAtDevice(double x, int deviceY, const std::string& utf8);

@@ -45,14 +45,22 @@ void ListPainter::Centred(double x, double y, const std::string& text) { Put(m_l
 void ListPainter::Value(double x, double y, const std::string& text) { Put(m_row, draw::ta::kRight, x, y, text); }
 void ListPainter::RowCentred(double x, double y, const std::string& text) { Put(m_row, draw::ta::kCenter, x, y, text); }
 
+void ListPainter::HeadingInField(double x, double y, double right, const std::string& text) {
+  if (Prepare(m_heading, draw::ta::kLeft, y)) m_sheet.TextInField(x, y, right, text);
+}
+
 void ListPainter::Put(const draw::Font& font, unsigned align, double x, double y, const std::string& text) {
+  if (Prepare(font, align, y)) m_sheet.Text(x, y, text);
+}
+
+bool ListPainter::Prepare(const draw::Font& font, unsigned align, double y) {
   // A text wholly below or above the device's drawable area (a long sheet on screen) is skipped.
   const int top = m_sheet.DeviceY(y);
   const int rows = m_dc.Caps().vertRes;
-  if (rows > 0 && (top >= rows || top + 2 * std::abs(font.height) < 0)) return;
+  if (rows > 0 && (top >= rows || top + 2 * std::abs(font.height) < 0)) return false;
   m_dc.SelectFont(font);
   m_dc.SetTextAlign(align | draw::ta::kTop);
-  m_sheet.Text(x, y, text);
+  return true;
 }
 
 std::string Utf8(std::string_view cp932Text) { return cp932::ToUtf8(cp932Text); }
@@ -61,7 +69,8 @@ void DrawLayerHeader(ListPainter& p, const std::string& title, const ListInputs&
   const BoringRecord* doc = in.document;
   const bool cgs = in.displayUnit == 1;
   p.Title(110, 10, title);
-  p.Heading(20, 23, "【　工　事　名　】：" + (doc ? Utf8(doc->title.View()) : std::string()));
+  // The line ends at the right margin, as wide as the left one (the title is centred at x 110).
+  p.HeadingInField(20, 23, 200, "【　工　事　名　】：" + (doc ? Utf8(doc->title.View()) : std::string()));
   p.Heading(20, 30, "【ボーリング番号】：" + (doc ? Utf8(doc->boringNo.View()) : std::string()));
   p.Heading(20, 37, "【地 層 デ ー タ】");
   const double x[] = {46, 76, 107, 128, 147.5, 175};

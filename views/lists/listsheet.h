@@ -48,6 +48,8 @@ class ListPainter {
 
   void Title(double x, double y, const std::string& text);    // centred
   void Heading(double x, double y, const std::string& text);  // left
+  // Left, kept within the field that ends at paper x `right` (SheetPainter::TextInField).
+  void HeadingInField(double x, double y, double right, const std::string& text);
   void Label(double x, double y, const std::string& text);    // left
   void Centred(double x, double y, const std::string& text);  // label font, centred
   void Value(double x, double y, const std::string& text);    // row font, right-aligned
@@ -55,6 +57,9 @@ class ListPainter {
 
  private:
   void Put(const draw::Font& font, unsigned align, double x, double y, const std::string& text);
+  // Selects the font and alignment of a text at paper y; false when the text would lie wholly
+  // outside the device's drawable rows.
+  bool Prepare(const draw::Font& font, unsigned align, double y);
 
   figures::SheetPainter m_sheet;
   draw::Dc& m_dc;

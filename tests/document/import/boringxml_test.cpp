@@ -234,13 +234,27 @@ TEST_F(BoringXmlTest, TestRecordsWithoutADepthAreNoTests) {
   EXPECT_EQ(hook.boxes()[0].text, "警告：標準貫入試験データが全く有りません！");
 }
 
-// Damaged copies of a real borehole (cut short, or a byte replaced by a digit, a minus sign or an
-// element's end): each reads or is refused with a box, and what it reads holds no test without a
-// depth and no level that is a mark of no water.
+// Damaged copies of a real borehole: each of its depths (the tests' start depths and the
+// groundwater) replaced by a mark of no depth, and copies cut short or with a byte replaced by a
+// digit, a minus sign or an element's end. Each reads or is refused with a box, and what it reads
+// holds no test without a depth and no level that is a mark of no water.
 TEST_F(BoringXmlTest, DamagedCopiesOfARealBoreholeReadNoMarksAsValues) {
   const std::string real = importtest::ReadBytes(importtest::FixturePath("sjis_v300_cbrdb.xml"));
   ASSERT_GT(real.size(), 10000u);
   std::vector<std::string> copies;
+  int marked = 0;
+  for (const char* element : {"標準貫入試験_開始深度", "孔内水位_孔内水位"}) {
+    const std::string open = Sjis(std::string("<") + element + ">");
+    for (std::size_t at = real.find(open); at != std::string::npos; at = real.find(open, at + 1)) {
+      const std::size_t from = at + open.size();
+      const std::size_t to = real.find('<', from);
+      if (to == from) continue;  // an empty element gives no depth anyway
+      for (const char* mark : {"-99", "-99.99", "-9999.99"})
+        copies.push_back(std::string(real).replace(from, to - from, mark));
+      ++marked;
+    }
+  }
+  ASSERT_GE(marked, 13);  // twelve tests and the groundwater
   for (std::size_t at = 0; at < real.size(); at += 211) {
     copies.push_back(real.substr(0, at));
     for (const char* by : {"9", "-", "<"}) copies.push_back(std::string(real).replace(at, 1, by));
