@@ -8,6 +8,7 @@
 #include "calc/caliculate.h"
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "numlib/layermembership.h"
 #include "platform/cp932text.h"
 
 namespace {
@@ -94,7 +95,8 @@ int CCaliculate::BuildStresses() {
     st.fillLayer[i] = 0;
     double prev = 0.0;
     for (int j = 0; j < doc.layerCount; ++j) {
-      if (prev < z && z <= doc.layerBottom[j]) {
+      // The same layer the PL, Dcy and settlement integrations count the point in.
+      if (numlib::LayerHoldsDepth(prev, doc.layerBottom[j], j > 0, z)) {
         st.notTarget[i] = doc.nonLiquefiable[j] ? 1 : 0;
         st.fillLayer[i] = doc.fillLayer[j] ? 1 : 0;
         break;

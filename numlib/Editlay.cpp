@@ -7,10 +7,9 @@ extern "C" __attribute__((visibility("default"))) void editlay(
     double* workDepth, double* calcTop, double* calcBottom, std::int32_t* calcCount,
     std::int32_t* calcSource, std::int32_t* calcFirst, std::int32_t* c, double* limit) {
   using numlib::OneBased;
-  *c = numlib::CutCalcLayers(*nLayers, *n, *topDepth, OneBased<const double>(layerBottom),
-                             OneBased<const double>(workDepth),
-                             {OneBased<double>(calcTop), OneBased<double>(calcBottom),
-                              OneBased<std::int32_t>(calcCount), OneBased<std::int32_t>(calcSource),
-                              OneBased<std::int32_t>(calcFirst)},
-                             *limit);
+  *c = numlib::CutCalcLayers(
+      *nLayers, *n, *topDepth, OneBased<const double>(layerBottom), OneBased<const double>(workDepth),
+      {OneBased<double>(calcTop), OneBased<double>(calcBottom), OneBased<std::int32_t>(calcCount),
+       OneBased<std::int32_t>(calcSource), OneBased<std::int32_t>(calcFirst)},
+      numlib::DepthLimit{*limit, false});
 }

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "numlib/calclayers.h"
 
+#include "numlib/layermembership.h"
+
 namespace numlib {
 
+bool ReachesDepth(DepthLimit limit, double depth) {
+  return depth <= limit.depth || (limit.isLayerBottom && OnBoundary(limit.depth, depth));
+}
+
 int CutCalcLayers(int nLayers, int n, double topDepth, OneBased<const double> layerBottom,
-                  OneBased<const double> workDepth, const CalcLayers& layers, double limit) {
+                  OneBased<const double> workDepth, const CalcLayers& layers, DepthLimit depthLimit) {
   const double t = topDepth;
+  const double limit = depthLimit.depth;
   int c = 0;
   layers.source[1] = nLayers;
   layers.top[1] = t;
@@ -43,11 +50,17 @@ int CutCalcLayers(int nLayers, int n, double topDepth, OneBased<const double> la
 
   for (int i = 2; i <= c; ++i) layers.top[i] = layers.bottom[i - 1];
 
+  // A point at the start depth that closes a layer above was collected there; it stands for
+  // nothing below the start depth.
+  bool startIsBoundary = false;
+  for (int i = 1; i <= nLayers; ++i) startIsBoundary = startIsBoundary || OnBoundary(layerBottom[i], t);
+
   for (int i = 1; i <= c; ++i) {
     int count = 0;
     for (int j = 1; j <= n; ++j) {
       const double z = workDepth[j];
-      if (t <= z && z <= limit && layers.top[i] <= z && z < layers.bottom[i]) {
+      const bool withinLimit = z < limit || depthLimit.isLayerBottom;
+      if (withinLimit && LayerHoldsDepth(layers.top[i], layers.bottom[i], i > 1 || startIsBoundary, z)) {
         if (count == 0) layers.first[i] = j;
         ++count;
       }

@@ -32,7 +32,10 @@ extern "C" {
 //   calcCount               out  number of collected points in each calculation layer
 //   calcSource              out  1-based number of the soil layer holding each calculation layer
 //   workDepth, workValue    out  depth and FL of the collected points (points in liquefiable
-//                                layers), in depth order
+//                                layers), in depth order. A layer holds the points below its top
+//                                down to and including its bottom: a point on a boundary belongs
+//                                to the layer above, as the FL judgement places it, and stands for
+//                                the slice above the boundary
 //   workWeight              out  weight of each collected point no deeper than 20 m (deeper
 //                                entries keep what they held)
 //   calcFirst               out  1-based index into the work arrays of the first point of each
@@ -51,8 +54,9 @@ void PLSUB(std::int32_t* nLayers, std::int32_t* nPoints, double* topDepth, std::
 //   calcSource   in/out  on entry element 1 == 1 selects the deep mode (any other value: off)
 //   workDepth    in/out  in the deep mode elements 1..nPoints are read on entry: when their
 //                        maximum m lies below 20 m, the depth limit becomes the first layer
-//                        bottom deeper than m in the order given (20 m when there is none);
-//                        call PLSUB on the same arrays first so it holds the collected depths
+//                        bottom at or below m in the order given (20 m when there is none), the
+//                        bottom of the layer holding m; a point on that bottom is integrated.
+//                        Call PLSUB on the same arrays first so it holds the collected depths
 //   workWeight   out     pointValue / 100 (at least 0) of each point above the depth limit
 //   pointValue   in      volumetric strain of each point in percent
 //   result       out     Dcy in metres
@@ -75,7 +79,8 @@ void DCYSUB(std::int32_t* nLayers, std::int32_t* nPoints, double* topDepth, std:
 //   calcTop, calcBottom, calcCount, calcFirst, calcSource   out  as in PLSUB
 //   pointDepth[nPoints]  in      point depths, sorted in place
 //   wholeDepth           in      non-zero: the depth limit becomes the bottom of the layer of the
-//                                deepest collected point when that bottom is 20 m or deeper
+//                                deepest collected point when that bottom is 20 m or deeper; a
+//                                point on that bottom is integrated
 //   result               out     settlement in metres, never negative
 void SETSUB(std::int32_t* nLayers, std::int32_t* nPoints, double* topDepth, std::int32_t* dim,
             double* layerBottom, std::int32_t* layerFlag, double* pointN, double* pointSigma,
@@ -88,9 +93,10 @@ void SETSUB(std::int32_t* nLayers, std::int32_t* nPoints, double* topDepth, std:
 // the library needs them.
 
 // Cuts the ground between topDepth and limit into calculation layers at every layer bottom that
-// lies strictly between them and counts the n collected points (workDepth) in each. c receives
-// the number of calculation layers (0 when no layer lies below topDepth). layerBottom must be
-// sorted.
+// lies strictly between them and counts the n collected points (workDepth) in each: a calculation
+// layer holds a point on its bottom, not one on its top (the first one holds a point at topDepth
+// unless a layer ends there), and a point exactly at limit counts in none. c receives the number
+// of calculation layers (0 when no layer lies below topDepth). layerBottom must be sorted.
 void editlay(std::int32_t* nLayers, std::int32_t* n, double* topDepth, double* layerBottom,
              double* workDepth, double* calcTop, double* calcBottom, std::int32_t* calcCount,
              std::int32_t* calcSource, std::int32_t* calcFirst, std::int32_t* c, double* limit)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "numlib/layermembership.h"
 #include "numlib/onebased.h"
 
 namespace numlib {
@@ -30,9 +31,10 @@ struct Collection {
 };
 
 // Walks the liquefiable layers (flag < 1) in order and, in each, the points in caller order; a point
-// is collected when lower <= depth < bottom, lower being topDepth for the first layer and the
-// previous bottom otherwise. store(k, p) receives the k-th collected point's index p. layerBottom
-// must be sorted, so every point is collected at most once and count <= nPoints.
+// is collected when the layer holds it (numlib/layermembership.h): topDepth <= depth <= bottom in
+// the first layer, previous bottom < depth <= bottom below it. A point on a bottom is thus collected
+// with the layer the FL judgement placed it in. store(k, p) receives the k-th collected point's
+// index p. layerBottom must be sorted, so every point is collected at most once and count <= nPoints.
 template <typename Store>
 Collection CollectPoints(int nLayers, int nPoints, double topDepth, OneBased<const double> layerBottom,
                          OneBased<const std::int32_t> layerFlag, OneBased<const double> pointDepth,
@@ -42,7 +44,7 @@ Collection CollectPoints(int nLayers, int nPoints, double topDepth, OneBased<con
     if (!(layerFlag[layer] < 1)) continue;
     const double lower = layer == 1 ? topDepth : layerBottom[layer - 1];
     for (int p = 1; p <= nPoints; ++p) {
-      if (lower <= pointDepth[p] && pointDepth[p] < layerBottom[layer]) {
+      if (LayerHoldsDepth(lower, layerBottom[layer], layer > 1, pointDepth[p])) {
         ++found.count;
         store(found.count, p);
         found.lastLayer = layer;

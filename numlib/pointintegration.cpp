@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "numlib/pointintegration.h"
 
-#include "numlib/calclayers.h"
 #include "numlib/layerintegral.h"
 #include "numlib/onebased.h"
 #include "numlib/pointcollection.h"
@@ -17,8 +16,8 @@ double Weight(PointWeight kind, double depth, double value) {
 
 }  // namespace
 
-double IntegratePoints(int nLayers, int nPoints, double topDepth,
-                       const PointIntegrationArrays& arrays, double limit, PointWeight weight) {
+double IntegratePoints(int nLayers, int nPoints, double topDepth, const PointIntegrationArrays& arrays,
+                       DepthLimit limit, PointWeight weight) {
   const OneBased<double> layerBottom(arrays.layerBottom);
   const OneBased<const std::int32_t> layerFlag(arrays.layerFlag);
   const OneBased<double> pointDepth(arrays.pointDepth);
@@ -45,7 +44,7 @@ double IntegratePoints(int nLayers, int nPoints, double topDepth,
   if (c == 0) return 0.0;
 
   for (int j = 1; j <= n; ++j) {
-    if (workDepth[j] <= limit) workWeight[j] = Weight(weight, workDepth[j], workValue[j]);
+    if (ReachesDepth(limit, workDepth[j])) workWeight[j] = Weight(weight, workDepth[j], workValue[j]);
   }
   return IntegrateLiquefiableLayers(c, n, layers, workDepth, workWeight, layerFlag, 1.0,
                                     kStandardDepthLimit);

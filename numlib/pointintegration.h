@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "numlib/calclayers.h"
+
 namespace numlib {
 
 // The caller's arrays, each pointing at its element 1 (see numlib/ostracalc.h for their sizes).
@@ -31,7 +33,7 @@ enum class PointWeight {
 
 // Returns the integral from topDepth down to limit; 0 when no layer lies below topDepth. Layers
 // whose flag is 1 contribute nothing. The nearest-point rules of empty layers stay within 20 m.
-double IntegratePoints(int nLayers, int nPoints, double topDepth,
-                       const PointIntegrationArrays& arrays, double limit, PointWeight weight);
+double IntegratePoints(int nLayers, int nPoints, double topDepth, const PointIntegrationArrays& arrays,
+                       DepthLimit limit, PointWeight weight);
 
 }  // namespace numlib

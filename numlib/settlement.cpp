@@ -58,8 +58,8 @@ double IntegrateSettlement(int nLayers, int nPoints, double topDepth,
       });
   const int n = collected.count;
   const double lastBottom = collected.lastLayer > 0 ? layerBottom[collected.lastLayer] : 0.0;
-  const double limit =
-      wholeDepth && lastBottom >= kStandardDepthLimit ? lastBottom : kStandardDepthLimit;
+  const DepthLimit limit =
+      wholeDepth && lastBottom >= kStandardDepthLimit ? DepthLimit{lastBottom, true} : kStandardLimit;
 
   FillStrains(n, arrays.workFL, arrays.workN, arrays.workSigma, arrays.workStrain, edition);
 
@@ -68,9 +68,8 @@ double IntegrateSettlement(int nLayers, int nPoints, double topDepth,
                           OneBased<std::int32_t>(arrays.calcSource),
                           OneBased<std::int32_t>(arrays.calcFirst)};
   const int c = CutCalcLayers(nLayers, n, topDepth, layerBottom, workDepth, layers, limit);
-  return IntegrateLiquefiableLayers(c, n, layers, workDepth,
-                                    OneBased<const double>(arrays.workStrain), layerFlag,
-                                    kStrainPercentFactor, limit);
+  return IntegrateLiquefiableLayers(c, n, layers, workDepth, OneBased<const double>(arrays.workStrain),
+                                    layerFlag, kStrainPercentFactor, limit.depth);
 }
 
 template double IntegrateSettlement<double>(int, int, double, const SettlementArrays<double>&,

@@ -110,14 +110,35 @@ INSTANTIATE_TEST_SUITE_P(
         // One sand layer 0-25 m, one point at 10 m fully liquefied: 20 m x (10 - 5).
         PlCase{"single point", {{25.0}, {0}, 0.0, {10.0}, {0.0}}, 100.0},
         PlCase{"FL at and above 1 everywhere", {{25.0}, {0}, 1.0, {3.0, 8.0, 15.0}, {1.0, 1.3, 2.0}}, 0.0},
-        // A point on a layer bottom belongs to the layer below: it is collected although the
-        // layer above is non-liquefiable. Weight 10 - 2.5 over 5-20 m.
-        PlCase{"point on a layer bottom", {{5.0, 30.0}, {1, 0}, 0.0, {5.0}, {0.0}}, 15.0 * 7.5},
+        // A point on a layer bottom belongs to the layer above, where the FL judgement places it:
+        // on the bottom of a non-liquefiable layer it is not collected, and the sand below finds
+        // no point for its weight.
+        PlCase{
+            "point on the bottom of a non-liquefiable layer", {{5.0, 30.0}, {1, 0}, 0.0, {5.0}, {0.0}}, 0.0},
+        // On the bottom of sand over clay it stands for the sand: weight 10 - 2.5 over 0-5 m.
+        PlCase{"point on the bottom of sand over clay", {{5.0, 30.0}, {0, 1}, 0.0, {5.0}, {0.0}}, 5.0 * 7.5},
+        // A depth of start + penetration / 200 a rounding error below the bottom lies on it.
+        PlCase{"point a hair below the bottom of sand over clay",
+               {{7.3, 30.0}, {0, 1}, 0.0, {7.15 + 0.15}, {0.0}},
+               7.3 * (10.0 - 0.5 * (7.15 + 0.15))},
+        // Between two sand layers it closes the upper one: 2-5 m takes its weight 7.5, 5-20 m the
+        // weight 4.5 of the point at 11 m.
+        PlCase{"point on the bottom between two sands",
+               {{5.0, 30.0}, {0, 0}, 2.0, {5.0, 11.0}, {0.0, 0.0}},
+               3.0 * 7.5 + 15.0 * 4.5},
+        PlCase{"point on the deepest bottom", {{12.0}, {0}, 0.0, {12.0}, {0.0}}, 12.0 * 4.0},
         // A point exactly at the groundwater is collected: weight 9 over 2-20 m.
         PlCase{"point at the groundwater", {{20.0}, {0}, 2.0, {2.0}, {0.0}}, 18.0 * 9.0},
+        // The groundwater on a bottom: a point there closes the layer above, which holds nothing
+        // below the water, so the sand below takes its own point at 8 m (weight 6 x 0.5).
+        PlCase{"point at the groundwater on a bottom",
+               {{3.0, 30.0}, {0, 0}, 3.0, {3.0, 8.0}, {0.0, 0.5}},
+               17.0 * 3.0},
         PlCase{"groundwater below every layer", {{5.0, 10.0}, {0, 0}, 12.0, {4.0, 8.0}, {0.5, 0.5}}, 0.0},
         // Groundwater below the last point: nothing lies between it and 20 m to integrate.
-        PlCase{"groundwater below the last point", {{5.0, 10.0, 30.0}, {0, 0, 0}, 12.0, {2.0, 4.0, 8.0}, {0.5, 0.2, 0.1}}, 0.0},
+        PlCase{"groundwater below the last point",
+               {{5.0, 10.0, 30.0}, {0, 0, 0}, 12.0, {2.0, 4.0, 8.0}, {0.5, 0.2, 0.1}},
+               0.0},
         PlCase{"no points", {{10.0, 25.0}, {0, 0}, 1.0, {}, {}}, 0.0},
         PlCase{"no layers", {{}, {}, 1.0, {5.0}, {0.5}}, 0.0},
         // The deepest bottom at 15 m closes the integration: weight 10 - 5 over 5-15 m.
@@ -126,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlCase{"non-liquefiable layer", {{25.0}, {1}, 0.0, {5.0, 10.0}, {0.0, 0.0}}, 0.0},
         // Its points are not collected, so the sand below takes only its own point (at 15 m,
         // weight 2.5 x 0.6 = 1.5) for 10-20 m.
-        PlCase{"non-liquefiable layer above sand", {{10.0, 25.0}, {1, 0}, 0.0, {5.0, 15.0}, {0.0, 0.4}}, 15.0}),
+        PlCase{
+            "non-liquefiable layer above sand", {{10.0, 25.0}, {1, 0}, 0.0, {5.0, 15.0}, {0.0, 0.4}}, 15.0}),
     [](const ::testing::TestParamInfo<PlCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(OstracalcPl, EmptyFirstLayerTakesTheNearestPointBelowIt) {
@@ -200,7 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
         DcyLimitCase{"deep mode, nothing below 20 m", 1, {3.0, 19.0}, {5.0, 12.0, 26.0, 30.0}, 20.0},
         DcyLimitCase{"deep mode, deepest at 23.5 m", 1, {3.0, 23.5}, {5.0, 12.0, 26.0, 30.0}, 26.0},
         DcyLimitCase{"deep mode, bottoms unsorted", 1, {3.0, 23.5}, {5.0, 30.0, 26.0}, 30.0},
-        DcyLimitCase{"deep mode, no bottom below", 1, {3.0, 40.0}, {5.0, 12.0, 26.0}, 20.0}),
+        DcyLimitCase{"deep mode, no bottom below", 1, {3.0, 40.0}, {5.0, 12.0, 26.0}, 20.0},
+        // A point on a bottom belongs to the layer it closes: the limit is that bottom.
+        DcyLimitCase{"deep mode, deepest on a bottom", 1, {3.0, 26.0}, {5.0, 12.0, 26.0, 30.0}, 26.0},
+        DcyLimitCase{
+            "deep mode, deepest a hair below a bottom", 1, {3.0, 20.3 + 0.1}, {5.0, 12.0, 20.4, 30.0}, 20.4}),
     [](const ::testing::TestParamInfo<DcyLimitCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(OstracalcPl, DeepModeIntegratesPointsBelow20mAndIgnoresNegativeStrains) {
@@ -213,6 +239,16 @@ TEST_F(OstracalcPl, DeepModeIntegratesPointsBelow20mAndIgnoresNegativeStrains) {
   EXPECT_NEAR(Dcy(in, 0).result, 0.0, kTolerance);
 }
 
+TEST_F(OstracalcPl, DeepModeIntegratesThePointOnTheLimitWithItsLayer) {
+  // Sand 0-12 m and 12-26 m over clay to 30 m; points at 5 m (0 %) and on the bottom at 26 m (2 %):
+  // the limit is 26 m and the point stands for 12-26 m.
+  const PlInput in{{12.0, 26.0, 30.0}, {0, 0, 1}, 0.0, {5.0, 26.0}, {0.0, 2.0}};
+  const PlRun deep = Dcy(in, 1, {5.0, 26.0});
+  EXPECT_NEAR(deep.result, 14.0 * 0.02, kTolerance);
+  EXPECT_EQ(deep.calcCount[1], 1);
+  EXPECT_DOUBLE_EQ(deep.workWeight[1], 0.02);
+}
+
 // editlay_ and calcpl_ on hand-made calculation layers.
 struct Layers {
   std::int32_t c;
@@ -221,19 +257,28 @@ struct Layers {
   std::vector<double> depth, weight;
 };
 
-TEST_F(OstracalcPl, EditlayCountsPointsAtTheLimitInNoLayer) {
-  std::int32_t nLayers = 2, n = 3, c = -1;
+TEST_F(OstracalcPl, EditlayCountsAPointOnABottomAboveItAndOneOnTheLimitNowhere) {
+  std::int32_t nLayers = 2, n = 4, c = -1;
   double top = 5.0, limit = 20.0;
-  std::vector<double> bottoms = {10.0, 30.0}, depth = {5.0, 10.0, 20.0};
+  std::vector<double> bottoms = {10.0, 30.0}, depth = {5.0, 10.0, 14.0, 20.0};
   std::vector<double> calcTop(3, kUnwritten), calcBottom(3, kUnwritten);
   std::vector<std::int32_t> count(3, kUnwrittenIndex), source(3, kUnwrittenIndex), first(3, kUnwrittenIndex);
   m_editlay(&nLayers, &n, &top, bottoms.data(), depth.data(), calcTop.data(), calcBottom.data(),
             count.data(), source.data(), first.data(), &c, &limit);
   ASSERT_EQ(c, 2);
-  EXPECT_EQ(count[0], 1);
-  EXPECT_EQ(count[1], 1);  // 10 m only; 20 m lies on the limit
-  EXPECT_EQ(first[1], 2);
+  EXPECT_EQ(count[0], 2);  // 5 m (the start depth) and 10 m (the bottom)
+  EXPECT_EQ(first[0], 1);
+  EXPECT_EQ(count[1], 1);  // 14 m; 20 m lies on the limit
+  EXPECT_EQ(first[1], 3);
   EXPECT_EQ(source[1], 2);
+
+  // The start depth on a bottom: a point there belongs to the layer above and to no calculation layer.
+  bottoms = {5.0, 30.0};
+  m_editlay(&nLayers, &n, &top, bottoms.data(), depth.data(), calcTop.data(), calcBottom.data(), count.data(),
+            source.data(), first.data(), &c, &limit);
+  ASSERT_EQ(c, 1);
+  EXPECT_EQ(count[0], 2);  // 10 and 14 m
+  EXPECT_EQ(first[0], 2);
 }
 
 double CalcPl(decltype(calcpl)* fn, Layers l, std::int32_t i) {

@@ -121,13 +121,42 @@ TEST_P(OstracalcWholeDepth, ChoosesTheDepthLimit) {
 INSTANTIATE_TEST_SUITE_P(
     Limits, OstracalcWholeDepth,
     ::testing::Values(
-        WholeDepthCase{"layer of the last point ends at 26 m", {5.0, 26.0, 40.0}, {0, 0, 0}, {3.0, 22.0}, 1, 26.0},
+        WholeDepthCase{
+            "layer of the last point ends at 26 m", {5.0, 26.0, 40.0}, {0, 0, 0}, {3.0, 22.0}, 1, 26.0},
         WholeDepthCase{"switch off", {5.0, 26.0, 40.0}, {0, 0, 0}, {3.0, 22.0}, 0, 20.0},
         // The liquefiable layer to 40 m holds no point and does not deepen the limit.
-        WholeDepthCase{"layer of the last point ends at 18 m", {5.0, 18.0, 40.0}, {0, 0, 0}, {3.0, 10.0}, 1, 20.0},
+        WholeDepthCase{
+            "layer of the last point ends at 18 m", {5.0, 18.0, 40.0}, {0, 0, 0}, {3.0, 10.0}, 1, 20.0},
         // A point in a non-liquefiable layer is not collected and does not count either.
-        WholeDepthCase{"last point in a non-liquefiable layer", {5.0, 18.0, 40.0}, {0, 0, 1}, {3.0, 10.0, 30.0}, 1, 20.0}),
+        WholeDepthCase{"last point in a non-liquefiable layer",
+                       {5.0, 18.0, 40.0},
+                       {0, 0, 1},
+                       {3.0, 10.0, 30.0},
+                       1,
+                       20.0},
+        // A point on the bottom of sand over clay belongs to the sand, which then sets the limit.
+        WholeDepthCase{
+            "last point on the bottom of its layer", {5.0, 26.0, 40.0}, {0, 0, 1}, {3.0, 26.0}, 1, 26.0},
+        WholeDepthCase{
+            "last point a hair below that bottom", {5.0, 20.4, 40.0}, {0, 0, 1}, {3.0, 20.3 + 0.1}, 1, 20.4}),
     [](const ::testing::TestParamInfo<WholeDepthCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(OstracalcSettlement, PointOnTheWholeDepthLimitStandsForTheSliceAboveIt) {
+  // Sand to 12 m and to 26 m over clay; equal points at 5 m and on the bottom at 26 m: the limit is
+  // 26 m and each point stands for its own sand layer.
+  SettlementInput<double> in;
+  in.bottoms = {12.0, 26.0, 40.0};
+  in.flags = {0, 0, 1};
+  in.depths = {5.0, 26.0};
+  in.n = {10.0, 10.0};
+  in.sigma = {8.0, 8.0};
+  in.fl = {0.8, 0.8};
+  in.wholeDepth = 1;
+  const SettlementRun<double> r = Run(in);
+  ASSERT_GT(r.workStrain[1], 0.0);
+  EXPECT_NEAR(r.result, (12.0 * r.workStrain[0] + 14.0 * r.workStrain[1]) * static_cast<double>(0.01f),
+              kTolerance);
+}
 
 TEST_F(OstracalcSettlement, NoSettlementWhenNothingIsJudgedOrNothingLiesBelowTheGroundwater) {
   SettlementInput<double> notJudged = ReferenceSettlement<double>(1);

@@ -100,6 +100,23 @@ TEST_F(VrnDll, SettlementStopsAt20mLikeTheCurrentBuildWithoutWholeDepth) {
   EXPECT_EQ(older.sigma[0], 3.0 * static_cast<double>(0.1f));
 }
 
+TEST_F(VrnDll, APointOnABottomCountsWithTheLayerAbove) {
+  // Sand to 5 m over clay, the only point on the sand's bottom with FL 0: weight 7.5 over 0-5 m.
+  EXPECT_NEAR(OlderPl({{5.0, 30.0}, {0, 1}, 0.0, {5.0}, {0.0}}).result, 5.0 * 7.5, kTolerance);
+
+  // Sand to 7.3 m over clay, the point at 7.15 + 0.15 m (a rounding error below the bottom).
+  SettlementInput<std::int32_t> in;
+  in.bottoms = {7.3, 30.0};
+  in.flags = {0, 1};
+  in.depths = {7.15 + 0.15};
+  in.n = {10};
+  in.sigma = {8.0};
+  in.fl = {0.8};
+  const SettlementRun<std::int32_t> older = OlderSettlement(in);
+  ASSERT_GT(older.workStrain[0], 0.0);
+  EXPECT_NEAR(older.result, 7.3 * older.workStrain[0] * static_cast<double>(0.01f), kTolerance);
+}
+
 TEST_F(VrnDll, Dr40CurveIsCutAtTheDr50Edge) {
   // One sand layer 0-10 m, one point at 5 m with N 4 and sigma' 3 tf/m2 (Dr 42 %).
   SettlementInput<std::int32_t> in;

@@ -169,11 +169,10 @@ def stresses(f, pts):
         prevb = 0.0
         p.layer = None
         for j, (b, gt, gs, nl, fl) in enumerate(f["layers"]):
-            if prevb < p.z <= b:
+            if holds(prevb, b, j > 0, p.z):
                 p.layer = j
                 break
             prevb = b
-        # A point at 0 m lies in no layer: neither non-liquefiable nor fill.
         p.nonliq = p.layer is not None and f["layers"][p.layer][3] == 1
         p.filllayer = p.layer is not None and f["layers"][p.layer][4] == 1
     t, w, top = f["fill"]
@@ -182,11 +181,23 @@ def stresses(f, pts):
         p.se_eq = p.se + t * w
 
 
-def pl_integral(layers, top, points, weight, limit=LIMIT):
+# Depths closer than this (m) are one depth: start + penetration / 200 carries rounding errors.
+SAME_DEPTH = 1e-6
+
+
+def holds(top, bottom, top_is_boundary, z):
+    """A layer holds the depths below its top down to and including its bottom: a point on a
+    boundary belongs to the layer above. A top that no layer ends at is held as well."""
+    below_top = (z > top and abs(z - top) > SAME_DEPTH) if top_is_boundary else top <= z
+    return below_top and (z <= bottom or abs(z - bottom) <= SAME_DEPTH)
+
+
+def pl_integral(layers, top, points, weight, limit=LIMIT, limit_is_bottom=False):
     """The layer integral of the PL, Dcy and settlement routines: calculation layers from top to
     limit cut at the layer bottoms, the midpoint rule over the points of a layer, the nearest-point
     rules for an empty one. points: (depth, value) of every calculation point; layers: tuples whose
-    [0] is the bottom and [3] the non-liquefiable flag, in depth order."""
+    [0] is the bottom and [3] the non-liquefiable flag, in depth order. A point on the limit counts
+    only when the limit is the bottom of its layer (limit_is_bottom)."""
     bottoms = [l[0] for l in layers]
     flags = [l[3] for l in layers]
     col = []
@@ -194,7 +205,7 @@ def pl_integral(layers, top, points, weight, limit=LIMIT):
         if flags[j] >= 1:
             continue
         lower = top if j == 0 else bottoms[j - 1]
-        col += [z_v for z_v in points if lower <= z_v[0] < b]
+        col += [z_v for z_v in points if holds(lower, b, j > 0, z_v[0])]
     col.sort(key=lambda z_v: z_v[0])
     cuts = [(b, j) for j, b in enumerate(bottoms) if top < b < limit]
     deepest = max([top] + bottoms)
@@ -207,10 +218,13 @@ def pl_integral(layers, top, points, weight, limit=LIMIT):
     for (b, j) in cuts:
         calc.append((upper, b, j))
         upper = b
-    w = [max(weight(z, v), 0.0) if z <= limit else 0.0 for (z, v) in col]
+    w = [max(weight(z, v), 0.0) if z <= limit + (SAME_DEPTH if limit_is_bottom else 0) else 0.0
+         for (z, v) in col]
     z = [zz for (zz, v) in col]
-    members = [[k for k in range(len(col)) if top <= z[k] <= limit and a <= z[k] < b]
-               for (a, b, j) in calc]
+    start_on_bottom = any(abs(b - top) <= SAME_DEPTH for b in bottoms)
+    members = [[k for k in range(len(col))
+                if (z[k] < limit or limit_is_bottom) and holds(a, b, i > 0 or start_on_bottom, z[k])]
+               for i, (a, b, j) in enumerate(calc)]
 
     def nearest(a, b, strict):
         centre, best, pick = (a + b) / 2, 999.0, None
@@ -488,17 +502,19 @@ def build(f, pts, kind, name, out):
         gs.append(gamma_cy(fl, l, na))
     col = [(p.z, x) for p, x in zip(pts, fls)]
     out[name + ".PL"] = pl_integral(f["layers"], gw, col, pl_weight)
-    limit = LIMIT
+    limit, limit_is_bottom = LIMIT, False
     if kind == 23:
-        # Deep mode: the bottom of the first layer below the deepest point collected for the PL.
+        # Deep mode: the bottom of the layer holding the deepest point collected for the PL.
         collected = [z for (z, v) in col if any(
-            l[3] != 1 and (gw if j == 0 else f["layers"][j - 1][0]) <= z < l[0]
+            l[3] != 1 and holds(gw if j == 0 else f["layers"][j - 1][0], l[0], j > 0, z)
             for j, l in enumerate(f["layers"]))]
         deepest = max(collected + [0.0])
         if deepest > LIMIT:
-            limit = next((l[0] for l in f["layers"] if l[0] > deepest), LIMIT)
+            bottom = next((l[0] for l in f["layers"] if holds(-math.inf, l[0], False, deepest)), None)
+            if bottom is not None:
+                limit, limit_is_bottom = bottom, True
     colg = [(p.z, g) for p, g in zip(pts, gs)]
-    out[name + ".Dcy"] = pl_integral(f["layers"], gw, colg, lambda z, g: g / 100, limit)
+    out[name + ".Dcy"] = pl_integral(f["layers"], gw, colg, lambda z, g: g / 100, limit, limit_is_bottom)
 
 
 # ---- port chart ----
