@@ -23,6 +23,7 @@
 #include "app/toolbar/mainview.h"
 #include "app/update/updatecheckrun.h"
 #include "document/asciidb.h"
+#include "document/boringrecord.h"
 #include "document/filedb.h"
 #include "document/import/sqldb.h"
 #include "platform/gui/qtmessagebox.h"
@@ -149,7 +150,10 @@ bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOption
     g_CurrentDataPath = settings.execPath;
     g_CurrentDataName = FileNameOf(settings.execPath);
     SendMessage(HandleOf(m_frame), UM_OPEN_DATAFILE);
-    SendMessage(HandleOf(m_frame), UM_RUN_CALC);
+    // A damaged file is left on its pages for the user to check (the open has said so), a refused
+    // one left no document: only a file read whole is calculated.
+    if (g_Document && !m_frame->asciiDb()->LastReadDamage().Any())
+      SendMessage(HandleOf(m_frame), UM_RUN_CALC);
   }
   return true;
 }
