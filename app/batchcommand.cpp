@@ -42,10 +42,9 @@ class FrameBatchSteps : public BatchSteps {
   CCalcCommand& m_calc;
 };
 
-// One named failure: the label (the file name when the label is empty) and why it failed.
+// One named failure: the label and why it failed.
 std::string FailureLine(const BatchFailedBorehole& failed) {
-  std::string line =
-      failed.entry.label.empty() ? FileNameOfPath(failed.entry.path) : cp932::ToUtf8(failed.entry.label);
+  std::string line = cp932::ToUtf8(failed.entry.label);
   switch (failed.reason) {
     case BatchFailure::kUnreadable:
       return line + "：読み込めない";

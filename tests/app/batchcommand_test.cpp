@@ -105,7 +105,6 @@ TEST_F(BatchCommandTest, ADamagedOrMissingFileFailsItsBoreholeSilentlyAndTheRunG
   // The sample project of the program folder cut in half, in the middle of its tests.
   const std::string whole = ReadBytes(m_folder / "sand_si.dat");
   std::ofstream(m_data / "damaged.dat", std::ios::binary) << whole.substr(0, whole.size() / 2);
-  // A name without a point has no label: the box names the file.
   WriteList("four.lst", "damaged.dat\r\nmissing.dat\r\nsub\\gone\r\nB-1.dat\r\n");
 
   RunBatch(m_data / "four.lst");
@@ -114,10 +113,21 @@ TEST_F(BatchCommandTest, ADamagedOrMissingFileFailsItsBoreholeSilentlyAndTheRunG
             "計算できなかったボーリングが 3 件あります。\n\n"
             "damaged：一部が壊れている\nmissing：読み込めない\ngone：読み込めない");
   EXPECT_EQ(ReadBytes(m_data / kOutputNames[0]), GoldenHeader(0) + FailedSummaryLine("damaged") +
-                                                     FailedSummaryLine("missing") + FailedSummaryLine("") +
-                                                     GoldenLinesOf(0, "B-1"));
+                                                     FailedSummaryLine("missing") +
+                                                     FailedSummaryLine("gone") + GoldenLinesOf(0, "B-1"));
   ExpectPointLinesOfB1Alone();
   EXPECT_TRUE(Frame()->figureWindow()->isVisible());  // B-1, calculated after them
+}
+
+// A line without an extension is named by its file name in every output file.
+TEST_F(BatchCommandTest, AListLineWithoutAnExtensionIsNamedByItsFileName) {
+  fs::copy_file(m_data / "B-1.dat", m_data / "B-1");
+  WriteList("plain.lst", "B-1\r\n");
+  RunBatch(m_data / "plain.lst");
+  EXPECT_TRUE(m_boxes.boxes().empty());
+  for (int k = 0; k < 5; ++k)
+    EXPECT_EQ(ReadBytes(m_data / kOutputNames[k]), GoldenHeader(k) + GoldenLinesOf(k, "B-1"))
+        << kOutputNames[k];
 }
 
 // A real file cut short at every byte, all in one batch: one box at the end, and no copy that lost a layer or
