@@ -23,9 +23,12 @@ class FrameBatchSteps : public BatchSteps {
       : m_host(host), m_files(files), m_calc(calc) {}
 
   BatchFailure OpenBorehole(const BatchListEntry& entry) override {
+    const std::string previousPath = m_host.DataFilePath();
+    const std::string previousName = m_host.DataFileName();
     m_host.SetDataFile(entry.path, cp932::ToUtf8(entry.label));
     if (!m_files.OpenDataFile().opened) {
-      m_host.SetDataFile("", "");
+      // The previous document is back; so is the file it came from.
+      m_host.SetDataFile(previousPath, previousName);
       return BatchFailure::kUnreadable;
     }
     // What was left of a damaged file would be calculated as if it were the borehole.

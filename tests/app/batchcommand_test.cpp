@@ -119,6 +119,36 @@ TEST_F(BatchCommandTest, ADamagedOrMissingFileFailsItsBoreholeSilentlyAndTheRunG
   EXPECT_TRUE(Frame()->figureWindow()->isVisible());  // B-1, calculated after them
 }
 
+// However the list ends (a damaged, a missing or a stopped borehole), the program is left holding
+// the last borehole that was calculated: its document, results and figure, its file and its title,
+// so that 上書き保存 writes to that file.
+TEST_F(BatchCommandTest, TheProgramIsLeftHoldingTheLastBoreholeThatWasCalculated) {
+  const std::string whole = ReadBytes(m_data / "B-1.dat");
+  std::ofstream(m_data / "damaged.dat", std::ios::binary) << whole.substr(0, whole.size() / 2);
+  B1Variant("empty.dat", [](const std::string& text) { return WithoutLayersOrTests(text, false, false); });
+  const char* const lastLines[] = {"damaged.dat", "missing.dat", "empty.dat"};
+  for (const char* last : lastLines) {
+    SCOPED_TRACE(last);
+    WriteList("ends.lst", std::string("B-1.dat\r\nsub\\B-2.dat\r\n") + last + "\r\n");
+    m_boxes.clear();
+    RunBatch(m_data / "ends.lst");
+    ASSERT_EQ(m_boxes.boxes().size(), 1u);
+    EXPECT_NE(m_boxes.boxes()[0].text.find("計算できなかったボーリングが 1 件"), std::string::npos);
+    ASSERT_NE(g_Document, nullptr);
+    EXPECT_EQ(cp932::ToUtf8(g_Document->title.Str()), "batch B-2");
+    EXPECT_EQ(g_CurrentDataPath, (m_data / "sub" / "B-2.dat").string());
+    EXPECT_EQ(g_CurrentDataName, "B-2");
+    EXPECT_TRUE(Frame()->windowTitle().startsWith(QString::fromStdString(FormatWindowTitle("B-2", ""))))
+        << Frame()->windowTitle().toStdString();
+    EXPECT_NE(g_ResultStore.roadH29, nullptr);
+    EXPECT_NE(g_ResultStore.build, nullptr);
+    EXPECT_TRUE(Frame()->figureWindow()->isVisible());
+    EXPECT_TRUE(AnyFigureOrListEnabled());
+    // The summary holds B-2's own numbers, the ones now on screen.
+    EXPECT_NE(ReadBytes(m_data / kOutputNames[0]).find(GoldenLinesOf(0, "B-2")), std::string::npos);
+  }
+}
+
 // A line without an extension is named by its file name in every output file.
 TEST_F(BatchCommandTest, AListLineWithoutAnExtensionIsNamedByItsFileName) {
   fs::copy_file(m_data / "B-1.dat", m_data / "B-1");
