@@ -29,6 +29,7 @@
 #include "platform/gui/qtmessagebox.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
+#include "platform/textinput.h"
 #include "shellcore/rasterdata.h"
 #include "views/canvas/graphview.h"
 #include "views/canvas/mainwindowsize.h"
@@ -143,6 +144,7 @@ bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOption
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   CheckForUpdate(m_frame, g_IniPath);
   delete m_title.data();
+  TellUnreadableSettings();
   CreateDocumentServices();
   QApplication::restoreOverrideCursor();
 
@@ -171,6 +173,12 @@ void CVarnet24::ShowTitle(int width, int height) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
   m_title->repaint();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CVarnet24::TellUnreadableSettings() {
+  FileReadError error = FileReadError::kNone;
+  ReadWholeFile(g_IniPath, &error);
+  ShowFileReadError(m_frame->GetMessageOwner(), error, g_IniPath, "警告");
 }
 
 void CVarnet24::CreateDocumentServices() {
