@@ -23,9 +23,12 @@ class FrameBatchSteps : public BatchSteps {
       : m_host(host), m_files(files), m_calc(calc) {}
 
   BatchFailure OpenBorehole(const BatchListEntry& entry) override {
+    const std::string previousPath = m_host.DataFilePath();
+    const std::string previousName = m_host.DataFileName();
     m_host.SetDataFile(entry.path, cp932::ToUtf8(entry.label));
     if (!m_files.OpenDataFile().opened) {
-      m_host.SetDataFile("", "");
+      // The previous document is back; so is the file it came from.
+      m_host.SetDataFile(previousPath, previousName);
       return BatchFailure::kUnreadable;
     }
     // What was left of a damaged file would be calculated as if it were the borehole.
@@ -42,10 +45,9 @@ class FrameBatchSteps : public BatchSteps {
   CCalcCommand& m_calc;
 };
 
-// One named failure: the label (the file name when the label is empty) and why it failed.
+// One named failure: the label and why it failed.
 std::string FailureLine(const BatchFailedBorehole& failed) {
-  std::string line =
-      failed.entry.label.empty() ? FileNameOfPath(failed.entry.path) : cp932::ToUtf8(failed.entry.label);
+  std::string line = cp932::ToUtf8(failed.entry.label);
   switch (failed.reason) {
     case BatchFailure::kUnreadable:
       return line + "：読み込めない";

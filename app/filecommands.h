@@ -3,8 +3,8 @@
 // data file for an "EXEC=" start and the batch calculation. The frame forwards its handlers here.
 //
 // A file that cannot be read leaves the previous document, its pages, its path and its name as they
-// were and tells the user; a damaged file opens with what could be read, and the user is told once,
-// before anything is calculated. The commands never write partial data over a user's file (the
+// were and tells the user; a damaged file opens with what could be read, and the user is told once;
+// an "EXEC=" start then leaves it uncalculated, for the user to check on the pages. The commands never write partial data over a user's file (the
 // writer replaces a file only when it is complete), and a save names the new file only once it is
 // written.
 #pragma once
@@ -29,8 +29,8 @@ class CFileCommands {
   void OnFileSave();    // 40004
   void OnFileSaveAs();  // 40005
   // Opens the file of the current data-file path (UM_OPEN_DATAFILE, also called directly; the
-  // "EXEC=" start calculates right after) and says so when it is damaged; 0 in every case. When it
-  // is refused, the box says why and the data-file path and name become empty.
+  // "EXEC=" start calculates right after when it read whole) and says so when it is damaged; 0 in
+  // every case. When it is refused, the box says why and the data-file path and name become empty.
   int OnOpenDataFile();
 
   // Reads the current data-file path into a new document and shows it. A file that cannot be read

@@ -23,11 +23,13 @@
 #include "app/toolbar/mainview.h"
 #include "app/update/updatecheckrun.h"
 #include "document/asciidb.h"
+#include "document/boringrecord.h"
 #include "document/filedb.h"
 #include "document/import/sqldb.h"
 #include "platform/gui/qtmessagebox.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
+#include "platform/textinput.h"
 #include "shellcore/rasterdata.h"
 #include "views/canvas/graphview.h"
 #include "views/canvas/mainwindowsize.h"
@@ -142,6 +144,7 @@ bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOption
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   CheckForUpdate(m_frame, g_IniPath);
   delete m_title.data();
+  TellUnreadableSettings();
   CreateDocumentServices();
   QApplication::restoreOverrideCursor();
 
@@ -149,7 +152,10 @@ bool CVarnet24::InitInstance(const std::string& commandLine, const StartupOption
     g_CurrentDataPath = settings.execPath;
     g_CurrentDataName = FileNameOf(settings.execPath);
     SendMessage(HandleOf(m_frame), UM_OPEN_DATAFILE);
-    SendMessage(HandleOf(m_frame), UM_RUN_CALC);
+    // A damaged file is left on its pages for the user to check (the open has said so), a refused
+    // one left no document: only a file read whole is calculated.
+    if (g_Document && !m_frame->asciiDb()->LastReadDamage().Any())
+      SendMessage(HandleOf(m_frame), UM_RUN_CALC);
   }
   return true;
 }
@@ -167,6 +173,12 @@ void CVarnet24::ShowTitle(int width, int height) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
   m_title->repaint();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CVarnet24::TellUnreadableSettings() {
+  FileReadError error = FileReadError::kNone;
+  ReadWholeFile(g_IniPath, &error);
+  ShowFileReadError(m_frame->GetMessageOwner(), error, g_IniPath, "警告");
 }
 
 void CVarnet24::CreateDocumentServices() {

@@ -55,6 +55,9 @@ class CVarnet24 {
   int endingSignal() const { return m_endingSignal; }
 
  private:
+  // The settings read so far fell back to their defaults when VRN24.INI is too large to read (and
+  // it is never written over then): says so once.
+  void TellUnreadableSettings();
   void CreateDocumentServices();
   void OnTerminationSignal(int signal);
   // The title window with the picture of [TITLE] BITMAP, until the frame is shown.

@@ -4,8 +4,6 @@
 #include <cctype>
 #include <charconv>
 
-#include "platform/textinput.h"
-
 namespace {
 
 constexpr std::size_t kPieceLength = 99;
@@ -50,8 +48,8 @@ KestrelParameters ParseKestrelParameters(std::string_view text) {
   return result;
 }
 
-std::optional<KestrelParameters> ReadKestrelFile(const std::string& path) {
-  const std::optional<std::string> content = ReadWholeFile(path);
+std::optional<KestrelParameters> ReadKestrelFile(const std::string& path, FileReadError* error) {
+  const std::optional<std::string> content = ReadWholeFile(path, error);
   if (!content) return std::nullopt;
   return ParseKestrelParameters(*content);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/textinput.h"  // FileReadError
+
 struct KestrelParameters {
   std::optional<double> parameterA;
   std::optional<double> parameterB;
@@ -23,5 +25,5 @@ inline constexpr const char* kKestrelFileName = "./kestrel.txt";
 KestrelParameters ParseKestrelParameters(std::string_view text);
 
 // Reads and parses the file; empty when it cannot be opened or read whole (ReadWholeFile), as when
-// there is none.
-std::optional<KestrelParameters> ReadKestrelFile(const std::string& path);
+// there is none, with the reason in *error when given.
+std::optional<KestrelParameters> ReadKestrelFile(const std::string& path, FileReadError* error = nullptr);

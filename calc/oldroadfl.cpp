@@ -82,7 +82,12 @@ int CCaliculate::CalcRoadOldFL(RoadOldResult* record) {
 }
 
 int CCaliculate::CalcFireNewFL(FireNewResult* record) {
-  if (std::optional<KestrelParameters> site = ReadKestrelFile(FindFileNoCase(kKestrelFileName))) {
+  const std::string sitePath = FindFileNoCase(kKestrelFileName);
+  FileReadError unread = FileReadError::kNone;
+  std::optional<KestrelParameters> site = ReadKestrelFile(sitePath, &unread);
+  // A parameter file that is there but cannot be read cannot drive the site formula either.
+  if (ShowFileReadError(nullptr, unread, sitePath, calcmsg::kCalcErrorCaption)) return 0;
+  if (site) {
     // A parameter file without both numbers cannot drive the site formula.
     if (!site->Complete()) {
       ShowCalcBox(calcmsg::kKestrelIncomplete);

@@ -71,8 +71,9 @@ class CAsciiDB : public CAscii {
   CAsciiDB(const CAsciiDB&) = delete;
   CAsciiDB& operator=(const CAsciiDB&) = delete;
 
-  // Owner of the message boxes this object raises (null: none).
+  // Owner of the message boxes this object and the readers of its tables raise (null: none).
   void SetMessageOwner(WindowHandle owner) { m_messageOwner = owner; }
+  WindowHandle MessageOwner() const { return m_messageOwner; }
 
   // --- project data file ---
 
@@ -126,7 +127,8 @@ class CAsciiDB : public CAscii {
   // --- user reference tables (reftable.h) ---
 
   // Reads the named .utl file of the current display unit's folder into g_RefValueList, which is
-  // emptied first (also when the file cannot be opened). No message.
+  // emptied first (also when the file cannot be read). A file too large to read (or beyond the
+  // memory) is told in a box "ユーザー参考値テーブル"; a missing one is not.
   void ReadUserReferenceTable(const std::string& name);
 
   // --- normalisation and unit conversion ---

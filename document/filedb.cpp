@@ -53,7 +53,10 @@ std::optional<SoilClassEntry> ParseSoilClassLine(std::string_view line) {
 }  // namespace
 
 void CFileDB::ReadSoilClassTable() {
-  const auto lines = ReadTextLines(FindFileNoCase(JoinPath(m_folder, m_fileName)));
+  const std::string path = FindFileNoCase(JoinPath(m_folder, m_fileName));
+  FileReadError error = FileReadError::kNone;
+  const auto lines = ReadTextLines(path, &error);
+  if (!lines) ShowFileReadError(m_table.MessageOwner(), error, path, "警告");
   if (!lines || lines->empty()) return;
   std::vector<SoilClassEntry> entries;
   entries.reserve(lines->size());

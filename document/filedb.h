@@ -17,7 +17,9 @@ class CFileDB : public CAscii {
 
   // Replaces the table of the CAsciiDB with the file's classes, one entry per line (an empty line
   // included; a line whose code or colour is a number beyond the range of int is left out). A file
-  // that cannot be opened, or has no line, leaves the table unchanged. No message.
+  // that cannot be read, or has no line, leaves the table unchanged. A file too large to read (or
+  // beyond the memory) is told in a box "警告" owned by the CAsciiDB's message owner; a missing one
+  // is not.
   void ReadSoilClassTable();
 
  private:

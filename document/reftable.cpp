@@ -63,8 +63,13 @@ bool ReadRow(std::string_view line, int pos, RefValueNode& row) {
 void CAsciiDB::ReadUserReferenceTable(const std::string& name) {
   const std::string& folder = g_DisplayUnit == 0 ? g_RefTableSiDir : g_RefTableDir;
   FreeRefValueList();
-  const auto lines = ReadTextLines(JoinPath(folder, name));
-  if (!lines) return;
+  const std::string path = JoinPath(folder, name);
+  FileReadError error = FileReadError::kNone;
+  const auto lines = ReadTextLines(path, &error);
+  if (!lines) {
+    ShowFileReadError(m_messageOwner, error, path, "ユーザー参考値テーブル");
+    return;
+  }
 
   RefValueNode* last = nullptr;  // the link sits unaligned: set it by value
   for (const std::string& line : *lines) {

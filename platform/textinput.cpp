@@ -80,3 +80,10 @@ std::string FileReadErrorText(FileReadError error, const std::string& path) {
   }
   return "ファイル[" + path + "]を読み込めませんでした。";
 }
+
+bool ShowFileReadError(WindowHandle owner, FileReadError error, const std::string& path,
+                       const std::string& caption) {
+  if (error != FileReadError::kTooLarge && error != FileReadError::kOutOfMemory) return false;
+  ShowMessageBox(owner, FileReadErrorText(error, path), caption, mb::kOk | mb::kIconStop);
+  return true;
+}

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/messagebox.h"
+
 // The largest file the program reads whole (project files, settings, tables, borehole files, XML):
 // far above any real one, so that a damaged or hostile file cannot exhaust the memory or the disk.
 constexpr std::uintmax_t kMaxInputFileBytes = std::uintmax_t{64} << 20;
@@ -28,3 +30,9 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, F
 
 // The sentence that tells the user why the file at `path` could not be read (UTF-8, for a box).
 std::string FileReadErrorText(FileReadError error, const std::string& path);
+
+// Tells the user in a box (OK, stop icon) with FileReadErrorText that the file at `path` is too
+// large or beyond the memory; says nothing when it was read (kNone) or could not be opened
+// (kCannotOpen: the callers treat it as a missing file). True when the box was shown.
+bool ShowFileReadError(WindowHandle owner, FileReadError error, const std::string& path,
+                       const std::string& caption);

@@ -19,9 +19,9 @@ BatchListEntry MakeBatchListEntry(const std::string& folder, std::string_view cp
   BatchListEntry entry;
   entry.path = folder + "/" + relative;
   const std::size_t slash = relative.find_last_of('/');
-  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  const std::size_t dot = relative.find_last_of('.');
-  if (dot != std::string::npos && dot >= nameStart)
-    entry.label = cp932::FromUtf8(relative.substr(nameStart, dot - nameStart));
+  const std::string fileName = relative.substr(slash == std::string::npos ? 0 : slash + 1);
+  const std::size_t dot = fileName.find_last_of('.');
+  // A borehole is never listed without a name in the CSV files and the closing report.
+  entry.label = cp932::FromUtf8(dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot));
   return entry;
 }

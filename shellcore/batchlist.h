@@ -8,7 +8,8 @@
 
 struct BatchListEntry {
   std::string path;   // UTF-8 file-system path: the folder, "/", the line with "\" read as "/"
-  std::string label;  // cp932: the file name without its extension; empty when it has no "."
+  std::string label;  // cp932: the file name without its extension; the whole file name when that
+                      // leaves nothing (no ".", or a name that starts with its only ".")
 };
 
 // The folder of a list file: its path up to the last "/", without it ("." when there is none).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shellcore/batchrun.h"
 
+#include <optional>
 #include <span>
 
 #include "document/boringrecord.h"
@@ -44,6 +45,8 @@ BatchOutcome RunBatchCalculation(const std::string& listPath, BatchSteps& steps)
   }
   // An unattended batch must never wait for someone to press a button.
   MessageBoxCapture unattended;
+  std::optional<BatchListEntry> lastCalculated;
+  bool lastFailed = false;
   for (const std::string& line : *lines) {
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
     const BatchListEntry entry = MakeBatchListEntry(folder, line);
@@ -60,8 +63,10 @@ BatchOutcome RunBatchCalculation(const std::string& listPath, BatchSteps& steps)
       }
     }
     bool written;
+    lastFailed = failure != BatchFailure::kNone;
     if (failure == BatchFailure::kNone) {
       written = files.WriteBorehole(entry.label, *g_Document, g_ResultStore);
+      lastCalculated = entry;
     } else {
       written = files.WriteFailedBorehole(entry.label);
       outcome.failed.push_back({entry, failure, stopMessage});
@@ -70,6 +75,12 @@ BatchOutcome RunBatchCalculation(const std::string& listPath, BatchSteps& steps)
       outcome.fileError = true;
       break;
     }
+  }
+  // The batch ends on the last borehole it calculated, with its results, not on a later one that
+  // failed (half read, or without results).
+  if (lastFailed && lastCalculated && steps.OpenBorehole(*lastCalculated) == BatchFailure::kNone) {
+    AddBatchStandards();
+    steps.CalculateBorehole();
   }
   // Only a whole batch replaces the previous files.
   if (!outcome.fileError && !files.Commit()) outcome.fileError = true;

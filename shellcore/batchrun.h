@@ -8,7 +8,9 @@
 // cannot be read, the calculation's checks, stops and notices) is answered with its default button
 // and not shown. A borehole that cannot be read, reads with damage or whose calculation stops gets
 // a summary line of "***" under its label, no point lines, and is reported with its reason; no
-// other borehole's numbers are ever written for it. Blank list lines are skipped.
+// other borehole's numbers are ever written for it. Blank list lines are skipped. When the last
+// listed borehole failed, the last one that was calculated is opened and calculated again at the
+// end, so the batch ends holding it with its results.
 #pragma once
 
 #include <string>

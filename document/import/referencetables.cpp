@@ -6,9 +6,9 @@
 
 #include "document/ascii.h"
 #include "document/boringrecord.h"
+#include "document/import/importlines.h"
 #include "document/import/importsettings.h"
 #include "platform/cp932text.h"
-#include "platform/textinput.h"
 
 std::vector<SoilParamNode> g_SoilParamList;
 std::vector<SoilClassRange> g_SoilClassRanges;
@@ -22,9 +22,9 @@ constexpr std::size_t kMaxUnits = 80;
 constexpr std::size_t kMaxLineBytes = 1024;
 
 // The file's lines, each cut to kMaxLineBytes at a character boundary; nullopt when it cannot be read
-// (missing, too large, or beyond the memory).
+// (missing, or after a box when too large or beyond the memory).
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-  auto lines = ReadTextLines(path);
+  auto lines = ReadImportLines(path);
   try {
     if (lines) {
       for (std::string& line : *lines) line = cp932::Cut(line, kMaxLineBytes);

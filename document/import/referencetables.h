@@ -36,8 +36,9 @@ extern std::vector<SoilClassRange> g_SoilClassRanges;
 
 // Reads the soil parameter table of the display unit (GetImportSettings() paths; the table is read
 // only while the list is empty) and the range file (always read anew). 1 when both were read, 0
-// when a file could not be read: missing, above kMaxInputFileBytes or beyond the memory (no message;
-// a list that ran out of memory is left empty, not half read).
+// when a file could not be read: missing (no message), above kMaxInputFileBytes or beyond the memory
+// (a box naming the file, ReadImportLines; a list that ran out of memory is left empty, not half
+// read).
 int ReadReferenceTables();
 void FreeSoilParamList();
 
@@ -53,6 +54,7 @@ const SoilParamNode* FindReferenceRecord(const BoreholeImportRecord& record, con
 
 // Reads the geology unit boundaries (code 4011: depths, at most 80; code 4012: unit names, at most
 // 11 bytes) into *units and gives each boundary's unit to the first layer reaching its depth.
-// 1 when read, 0 when the file cannot be read (missing, above kMaxInputFileBytes or beyond the memory).
+// 1 when read, 0 when the file cannot be read (missing, or too large or beyond the memory, told as by
+// ReadReferenceTables).
 int ReadGeologyUnits(const std::string& path, std::vector<ImportLayerNode>& layers,
                      std::vector<std::pair<double, std::string>>* units);

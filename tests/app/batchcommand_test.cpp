@@ -105,7 +105,6 @@ TEST_F(BatchCommandTest, ADamagedOrMissingFileFailsItsBoreholeSilentlyAndTheRunG
   // The sample project of the program folder cut in half, in the middle of its tests.
   const std::string whole = ReadBytes(m_folder / "sand_si.dat");
   std::ofstream(m_data / "damaged.dat", std::ios::binary) << whole.substr(0, whole.size() / 2);
-  // A name without a point has no label: the box names the file.
   WriteList("four.lst", "damaged.dat\r\nmissing.dat\r\nsub\\gone\r\nB-1.dat\r\n");
 
   RunBatch(m_data / "four.lst");
@@ -114,10 +113,51 @@ TEST_F(BatchCommandTest, ADamagedOrMissingFileFailsItsBoreholeSilentlyAndTheRunG
             "計算できなかったボーリングが 3 件あります。\n\n"
             "damaged：一部が壊れている\nmissing：読み込めない\ngone：読み込めない");
   EXPECT_EQ(ReadBytes(m_data / kOutputNames[0]), GoldenHeader(0) + FailedSummaryLine("damaged") +
-                                                     FailedSummaryLine("missing") + FailedSummaryLine("") +
-                                                     GoldenLinesOf(0, "B-1"));
+                                                     FailedSummaryLine("missing") +
+                                                     FailedSummaryLine("gone") + GoldenLinesOf(0, "B-1"));
   ExpectPointLinesOfB1Alone();
   EXPECT_TRUE(Frame()->figureWindow()->isVisible());  // B-1, calculated after them
+}
+
+// However the list ends (a damaged, a missing or a stopped borehole), the program is left holding
+// the last borehole that was calculated: its document, results and figure, its file and its title,
+// so that 上書き保存 writes to that file.
+TEST_F(BatchCommandTest, TheProgramIsLeftHoldingTheLastBoreholeThatWasCalculated) {
+  const std::string whole = ReadBytes(m_data / "B-1.dat");
+  std::ofstream(m_data / "damaged.dat", std::ios::binary) << whole.substr(0, whole.size() / 2);
+  B1Variant("empty.dat", [](const std::string& text) { return WithoutLayersOrTests(text, false, false); });
+  const char* const lastLines[] = {"damaged.dat", "missing.dat", "empty.dat"};
+  for (const char* last : lastLines) {
+    SCOPED_TRACE(last);
+    WriteList("ends.lst", std::string("B-1.dat\r\nsub\\B-2.dat\r\n") + last + "\r\n");
+    m_boxes.clear();
+    RunBatch(m_data / "ends.lst");
+    ASSERT_EQ(m_boxes.boxes().size(), 1u);
+    EXPECT_NE(m_boxes.boxes()[0].text.find("計算できなかったボーリングが 1 件"), std::string::npos);
+    ASSERT_NE(g_Document, nullptr);
+    EXPECT_EQ(cp932::ToUtf8(g_Document->title.Str()), "batch B-2");
+    EXPECT_EQ(g_CurrentDataPath, (m_data / "sub" / "B-2.dat").string());
+    EXPECT_EQ(g_CurrentDataName, "B-2");
+    EXPECT_TRUE(Frame()->windowTitle().startsWith(QString::fromStdString(FormatWindowTitle("B-2", ""))))
+        << Frame()->windowTitle().toStdString();
+    EXPECT_NE(g_ResultStore.roadH29, nullptr);
+    EXPECT_NE(g_ResultStore.build, nullptr);
+    EXPECT_TRUE(Frame()->figureWindow()->isVisible());
+    EXPECT_TRUE(AnyFigureOrListEnabled());
+    // The summary holds B-2's own numbers, the ones now on screen.
+    EXPECT_NE(ReadBytes(m_data / kOutputNames[0]).find(GoldenLinesOf(0, "B-2")), std::string::npos);
+  }
+}
+
+// A line without an extension is named by its file name in every output file.
+TEST_F(BatchCommandTest, AListLineWithoutAnExtensionIsNamedByItsFileName) {
+  fs::copy_file(m_data / "B-1.dat", m_data / "B-1");
+  WriteList("plain.lst", "B-1\r\n");
+  RunBatch(m_data / "plain.lst");
+  EXPECT_TRUE(m_boxes.boxes().empty());
+  for (int k = 0; k < 5; ++k)
+    EXPECT_EQ(ReadBytes(m_data / kOutputNames[k]), GoldenHeader(k) + GoldenLinesOf(k, "B-1"))
+        << kOutputNames[k];
 }
 
 // A real file cut short at every byte, all in one batch: one box at the end, and no copy that lost a layer or

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/dialogs/paramdlg.h"
 #include "app/filecommands.h"
@@ -469,6 +470,31 @@ TEST_F(ConversionInTheProgram, ArchivesAndFilesTooLargeAreRefusedAndTheDocumentS
     EXPECT_EQ(g_CurrentDataName, "shiga.DAT");
     EXPECT_FALSE(fs::exists(fs::path(path(c.file)).replace_extension(".DAT")));
     EXPECT_TRUE(!fs::exists(m_folder / "temp") || fs::is_empty(m_folder / "temp"));
+  }
+}
+
+// The reference tables of the conversion too large to read are named where the conversion reads
+// them; the borehole converts without reference values, as without the tables.
+TEST_F(ConversionInTheProgram, ReferenceTablesTooLargeAreNamedAndTheBoreholeConvertsWithoutThem) {
+  fs::copy_file(importtest::FixturePath("sjis_v400_shiga.xml"), m_folder / "shiga.xml");
+  for (const char* table : {"VrnPrm2SI.Tbl", "VrnPrm1.Mtl"}) {
+    SCOPED_TRACE(table);
+    const fs::path path = m_folder / table;
+    const fs::path kept = m_folder / "kept";
+    fs::copy_file(path, kept, fs::copy_options::overwrite_existing);
+    fs::resize_file(path, kMaxInputFileBytes + 1);
+    m_boxes.clear();
+    Convert(40003, m_folder / "shiga.xml");
+    const std::string told = FileReadErrorText(FileReadError::kTooLarge, path.string());
+    const auto& boxes = m_boxes.boxes();
+    ASSERT_EQ(std::count_if(boxes.begin(), boxes.end(), [&](const auto& box) { return box.text == told; }),
+              1);
+    EXPECT_EQ(
+        std::find_if(boxes.begin(), boxes.end(), [&](const auto& box) { return box.text == told; })->caption,
+        "データファイルエラー");
+    EXPECT_EQ(g_CurrentDataName, "shiga.DAT");
+    fs::rename(kept, path);
+    fs::remove(m_folder / "shiga.DAT");
   }
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commandtable.h"
 #include "app/mainframe.h"
 #include "app/menu.h"
 #include "app/shellstate.h"
@@ -302,55 +303,61 @@ TEST_F(FrameCommandsTest, ADamagedFileOpensWithOneBoxNamingItsFirstDamagedLine) 
   EXPECT_EQ(g_CurrentDataName, "sand_si.dat");
 }
 
-TEST_F(FrameCommandsTest, AnExecStartWithADamagedFileSaysSoBeforeItCalculates) {
-  WriteCutSample(m_folder, m_folder / "cut.dat");
-  bool calculatedBeforeTheBox = true;
-  MessageBoxHook boxes([&](const MessageBoxRequest&) {
-    calculatedBeforeTheBox = fs::exists(m_folder / "_datafile.tmp");
-    return mb::kIdOk;
-  });
-  Start("EXEC=cut.dat");
-  ASSERT_GE(boxes.boxes().size(), 1u);
-  EXPECT_TRUE(Names(boxes.boxes()[0], "61行目から合わせて23行"));
-  EXPECT_EQ(std::count_if(boxes.boxes().begin(), boxes.boxes().end(),
-                          [](const MessageBoxRequest& box) { return Names(box, "行目から合わせて"); }),
-            1);
-  EXPECT_FALSE(calculatedBeforeTheBox);
-  // The start goes on to the calculation after the box.
-  EXPECT_TRUE(fs::exists(m_folder / "_datafile.tmp"));
-  EXPECT_EQ(g_CurrentDataName, "cut.dat");
-}
-
-// Every kind of damage, opened with File > Open and by an "EXEC=" start: one box naming the first
-// damaged line and the count, before anything is calculated; the file opens all the same.
-TEST_F(FrameCommandsTest, EveryKindOfDamageIsToldOnOpenAndOnAnExecStart) {
+// Every kind of damage, opened with File > Open: one box naming the first damaged line and the
+// count; the file opens all the same.
+TEST_F(FrameCommandsTest, EveryKindOfDamageIsToldOnOpen) {
   const std::vector<std::string> lines = SampleLines(m_folder / "sand_si.dat");
   ASSERT_EQ(lines.size(), 85u);
   ASSERT_EQ(lines[30], "5,15\r\n");
+  Start("");
   for (const DamageCase& c : DamageCases()) {
     SCOPED_TRACE(c.what);
     std::ofstream(m_folder / "damaged.dat", std::ios::binary | std::ios::trunc) << c.damage(lines);
-
-    Start("");
     m_boxes.clear();
     CommandWithFile(40002, m_folder / "damaged.dat");
     ASSERT_EQ(m_boxes.boxes().size(), 1u);
     EXPECT_TRUE(Names(m_boxes.boxes()[0], "データファイル[" + (m_folder / "damaged.dat").string() + "]"));
     EXPECT_TRUE(Names(m_boxes.boxes()[0], c.told)) << m_boxes.boxes()[0].text;
     EXPECT_EQ(g_CurrentDataName, "damaged.dat");
-    runningprogram::Stop(m_program);
+  }
+}
 
-    bool calculatedBeforeTheBox = true;
+// An "EXEC=" start of a damaged file (every kind of damage, and every sample cut short in its
+// tests) opens it with the one damage box and calculates nothing: the pages are shown for the user
+// to check, as File > Open shows them, and the user calculates with 計算実行.
+TEST_F(FrameCommandsTest, AnExecStartOfADamagedFileOpensItWithoutCalculating) {
+  struct Copy {
+    std::string what;
+    std::string bytes;
+    std::string told;
+  };
+  std::vector<Copy> copies;
+  const std::vector<std::string> lines = SampleLines(m_folder / "sand_si.dat");
+  for (const DamageCase& c : DamageCases()) copies.push_back({c.what, c.damage(lines), c.told});
+  for (const char* sample : {"fill_gravel.dat", "port_tau.dat", "sand_cgs.dat", "sand_si.dat"}) {
+    const std::string whole = ReadBytes(fs::path(VRN_SOURCE_DIR) / "samples" / sample);
+    copies.push_back(
+        {std::string(sample) + " cut short", whole.substr(0, whole.size() * 2 / 3), "行目から合わせて"});
+  }
+  for (const Copy& c : copies) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(m_folder / "damaged.dat", std::ios::binary | std::ios::trunc) << c.bytes;
     fs::remove(m_folder / "_datafile.tmp");
-    MessageBoxHook boxes([&](const MessageBoxRequest&) {
-      calculatedBeforeTheBox = fs::exists(m_folder / "_datafile.tmp");
-      return mb::kIdOk;
-    });
+    m_boxes.clear();
     Start("EXEC=damaged.dat");
-    ASSERT_GE(boxes.boxes().size(), 1u);
-    EXPECT_TRUE(Names(boxes.boxes()[0], c.told)) << boxes.boxes()[0].text;
-    EXPECT_FALSE(calculatedBeforeTheBox);
+    ASSERT_EQ(m_boxes.boxes().size(), 1u);
+    EXPECT_TRUE(Names(m_boxes.boxes()[0], c.told)) << m_boxes.boxes()[0].text;
+    EXPECT_TRUE(Names(m_boxes.boxes()[0], "計算の前に入力を確かめてください"));
     EXPECT_EQ(g_CurrentDataName, "damaged.dat");
+    EXPECT_TRUE(SoilPageShown());
+    EXPECT_FALSE(Frame()->figureWindow()->isVisible());
+    EXPECT_EQ(g_ResultStore.stress, nullptr);
+    EXPECT_FALSE(fs::exists(m_folder / "_datafile.tmp"));  // written by every calculation
+    // The menu of an opened document: calculate and save on offer, no figure or list.
+    EXPECT_FALSE(Frame()->menu().isGreyed(40011));
+    EXPECT_FALSE(Frame()->menu().isGreyed(40004));
+    EXPECT_EQ(CommandFinder(Frame()->menu()).FindFigureCommand(1, -1, -1), -1);
+    EXPECT_EQ(Frame()->windowTitle().toStdString(), FormatWindowTitle("damaged.dat", ""));
     runningprogram::Stop(m_program);
   }
 }

@@ -59,15 +59,19 @@ TEST(KestrelParams, MissingFileIsEmpty) {
   EXPECT_FALSE(ReadKestrelFile("/nonexistent-folder/kestrel.txt").has_value());
 }
 
-// A file too large to read whole is taken as a missing one, as silently, and ends nothing.
-TEST(KestrelParams, AFileTooLargeToReadIsTakenAsMissing) {
+// A file too large to read whole gives no parameters and says why, so that the calculation can tell
+// it from a missing file.
+TEST(KestrelParams, AFileTooLargeToReadGivesNothingAndSaysWhy) {
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("kestrel_" + std::to_string(::getpid()) + ".txt");
   std::ofstream(path, std::ios::binary) << "[parameterA]\n0.3\n[parameterB]\n0.1\n";
   std::filesystem::resize_file(path, kMaxInputFileBytes + 1);
-  EXPECT_FALSE(ReadKestrelFile(path.string()).has_value());
+  FileReadError error = FileReadError::kNone;
+  EXPECT_FALSE(ReadKestrelFile(path.string(), &error).has_value());
+  EXPECT_EQ(error, FileReadError::kTooLarge);
   std::filesystem::resize_file(path, 32);
-  EXPECT_TRUE(ReadKestrelFile(path.string()).has_value());
+  EXPECT_TRUE(ReadKestrelFile(path.string(), &error).has_value());
+  EXPECT_EQ(error, FileReadError::kNone);
   std::filesystem::remove(path);
 }
 

@@ -10,6 +10,7 @@
 #include "document/filedb.h"
 #include "document/reftable.h"
 #include "platform/cp932text.h"
+#include "platform/messagebox.h"
 #include "platform/textinput.h"
 
 namespace fs = std::filesystem;
@@ -160,14 +161,21 @@ TEST_F(SoilTablesTest, LinesWithNumbersBeyondTheirRangeAreLeftOut) {
   EXPECT_EQ(g_RefValueList->next, nullptr);
 }
 
-// A table too large to read whole is read as a missing one: silently, the soil classes unchanged.
-TEST_F(SoilTablesTest, ATableTooLargeToReadIsLeftAlone) {
+// A table too large to read whole leaves the soil classes unchanged and is named to the user in a
+// box over the owner of the table's boxes.
+TEST_F(SoilTablesTest, ATableTooLargeToReadIsLeftAloneAndNamed) {
   m_db.SoilClasses().push_back({"x", 5, 0});
   Write("huge.tbl", J("砂,300,1\r\n"));
   fs::resize_file(m_dir / "huge.tbl", kMaxInputFileBytes + 1);
+  int owner = 0;
+  m_db.SetMessageOwner(&owner);
+  MessageBoxHook hook;
   CFileDB(m_db, m_dir.string(), "huge.tbl").ReadSoilClassTable();
   ASSERT_EQ(m_db.SoilClasses().size(), 1u);
   EXPECT_EQ(m_db.SoilClasses()[0].name, "x");
+  ASSERT_EQ(hook.boxes().size(), 1u);
+  EXPECT_EQ(hook.boxes()[0].text, FileReadErrorText(FileReadError::kTooLarge, (m_dir / "huge.tbl").string()));
+  EXPECT_EQ(hook.boxes()[0].owner, &owner);
 }
 
 }  // namespace

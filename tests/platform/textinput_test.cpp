@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/messagebox.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -85,6 +87,27 @@ TEST(FileReadErrorText, NamesTheFileAndTheReason) {
             "ファイル[/d/a.dat]は大きすぎるため読み込めません（64MBまで）。");
   EXPECT_EQ(FileReadErrorText(FileReadError::kOutOfMemory, "/d/a.dat"),
             "ファイル[/d/a.dat]を読み込むためのメモリーが足りません。");
+}
+
+// Only a file that is there and could not be read whole is told; a missing one is the callers' to
+// keep silent.
+TEST(ShowFileReadError, TellsTooLargeAndOutOfMemoryOnly) {
+  const struct {
+    FileReadError error;
+    bool told;
+  } cases[] = {{FileReadError::kNone, false},
+               {FileReadError::kCannotOpen, false},
+               {FileReadError::kTooLarge, true},
+               {FileReadError::kOutOfMemory, true}};
+  for (const auto& c : cases) {
+    MessageBoxHook hook;
+    EXPECT_EQ(ShowFileReadError(nullptr, c.error, "/d/a.tbl", "警告"), c.told) << static_cast<int>(c.error);
+    ASSERT_EQ(hook.boxes().size(), c.told ? 1u : 0u) << static_cast<int>(c.error);
+    if (!c.told) continue;
+    EXPECT_EQ(hook.boxes()[0].text, FileReadErrorText(c.error, "/d/a.tbl"));
+    EXPECT_EQ(hook.boxes()[0].caption, "警告");
+    EXPECT_EQ(hook.boxes()[0].flags, mb::kOk | mb::kIconStop);
+  }
 }
 
 }  // namespace

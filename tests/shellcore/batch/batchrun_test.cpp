@@ -27,7 +27,9 @@ TEST(BatchList, EntriesAndLabels) {
       {"B-1.dat", "/work/B-1.dat", "B-1"},
       {"sub\\B-2.dat", "/work/sub/B-2.dat", "B-2"},
       {"sub/B-2.x.dat", "/work/sub/B-2.x.dat", "B-2.x"},
-      {"sub.d\\B-2", "/work/sub.d/B-2", ""},  // no point after the last separator
+      // Without an extension, the file name; never a point of a folder name.
+      {"sub.d\\B-2", "/work/sub.d/B-2", "B-2"},
+      {"sub\\.dat", "/work/sub/.dat", ".dat"},
       {"表\\地点.dat", "/work/表/地点.dat", "地点"},  // 表 ends in byte 0x5C in cp932
       {"", "/work/", ""},
   };
@@ -74,7 +76,8 @@ TEST_F(BatchRun, ThreeBoreholesGiveTheGoldenFiles) {
   EXPECT_EQ(outcome.failed[0].reason, BatchFailure::kUnreadable);
   // VRN_WRITE_BATCH_GOLDEN=<folder> keeps this run's files there, for checking by hand.
   if (const char* keep = std::getenv("VRN_WRITE_BATCH_GOLDEN"))
-    for (const char* name : kOutputNames) fs::copy_file(m_folder / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+    for (const char* name : kOutputNames)
+      fs::copy_file(m_folder / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
   // B-1 selects road H24 level 1 and B-2 road H29 level 1 only: the batch adds the rest.
   for (const char* name : kOutputNames)
     EXPECT_EQ(ReadBytes(m_folder / name), ReadBytes(GoldenFolder() / name)) << name;
@@ -239,7 +242,8 @@ TEST_F(BatchRun, FailedCalculationNeverWritesTheRecordsLeftBehind) {
   // B-2 calculates, then the "run" of B-1 stops: the records still hold B-2's results.
   struct StoppingSteps : WindowlessBatchSteps {
     bool CalculateBorehole() override {
-      return g_Document->testCount == 5 && g_Document->fillThickness > 0 && WindowlessBatchSteps::CalculateBorehole();
+      return g_Document->testCount == 5 && g_Document->fillThickness > 0 &&
+             WindowlessBatchSteps::CalculateBorehole();
     }
   } steps;
   std::ofstream(m_folder / "two.lst", std::ios::binary) << "sub\\B-2.dat\r\nB-1.dat\r\n";
