@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "document/import/boringxml.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -49,7 +50,7 @@ enum Mode {
 };
 
 struct ParseFailure {
-  enum Kind { kUnreadable, kEmpty, kMalformed };
+  enum Kind { kUnreadable, kEmpty, kMalformed, kDeclaresEntities };
   Kind kind = kMalformed;
   std::string url;
   std::string reason;  // the system's or the parser's own text (English)
@@ -411,6 +412,10 @@ void ShowXmlParseError(const ParseFailure& f) {
   std::string text;
   if (f.kind == ParseFailure::kUnreadable) {
     text = "XMLファイル " + f.url + " を開けません。";
+  } else if (f.kind == ParseFailure::kDeclaresEntities) {
+    text = "XMLファイル " + f.url +
+           " は文書型宣言の中で実体（<!ENTITY …>）を宣言しているため、読み込みません。\n"
+           "ボーリング交換用データと土質試験結果のファイルは実体を宣言しません。";
   } else if (f.kind == ParseFailure::kEmpty) {
     text = "XMLファイル " + f.url + " は空です。";
   } else if (f.line > 0) {
@@ -429,6 +434,24 @@ bool IsBlankText(const std::string& bytes) {
   const std::size_t start = bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
   return bytes.find_first_not_of(" \t\r\n", start) == std::string::npos;
 }
+
+// An entity declared in the document's own internal subset is refused before it is used: one such
+// entity referenced many times expands, value by value, far past the file's size. The format's
+// files declare none; the DTDs of the dtd folder (the external subset) are the program's own.
+void RefuseOwnEntities(void* context, const xmlChar* name, int type, const xmlChar* publicId,
+                       const xmlChar* systemId, xmlChar* content) {
+  auto* ctxt = static_cast<xmlParserCtxtPtr>(context);
+  if (ctxt->inSubset == 1) {
+    *static_cast<bool*>(ctxt->_private) = true;  // the file declares entities
+    xmlStopParser(ctxt);
+    return;
+  }
+  xmlSAX2EntityDecl(context, name, type, publicId, systemId, content);
+}
+
+struct ContextDeleter {
+  void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
+};
 
 struct DocDeleter {
   void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
@@ -463,21 +486,37 @@ DocPtr ParseFile(const std::string& path) {
     cp932Source = !IsValidUtf8(bytes);
     encoding = cp932Source ? "CP932" : "UTF-8";
   }
+  std::unique_ptr<xmlParserCtxt, ContextDeleter> ctxt(xmlNewParserCtxt());
+  if (!ctxt) {
+    Message("データ取得に失敗");
+    return nullptr;
+  }
+  bool declaresEntities = false;
+  ctxt->_private = &declaresEntities;
+  ctxt->sax->entityDecl = RefuseOwnEntities;
   xmlExternalEntityLoader previous = xmlGetExternalEntityLoader();
   xmlSetExternalEntityLoader(LoadDtdOnly);
   xmlSetStructuredErrorFunc(&failure, CollectError);
   static_assert(kMaxInputFileBytes <= INT_MAX, "the parser takes the size as an int");
-  xmlDoc* doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), path.c_str(), encoding,
-                              XML_PARSE_NONET | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_NOWARNING);
+  DocPtr doc(
+      xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()), path.c_str(), encoding,
+                        XML_PARSE_NONET | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_NOWARNING));
   xmlSetStructuredErrorFunc(nullptr, nullptr);
   xmlSetExternalEntityLoader(previous);
+  if (declaresEntities) {
+    ParseFailure refusal;
+    refusal.kind = ParseFailure::kDeclaresEntities;
+    refusal.url = path;
+    ShowXmlParseError(refusal);
+    return nullptr;
+  }
   if (!doc) {
     std::string line = LineOf(bytes, failure.line);
     line.erase(0, std::min(line.size(), line.find_first_not_of(" \t")));  // the indentation says nothing
     failure.sourceText = cp932Source ? cp932::ToUtf8(line) : line;
     ShowXmlParseError(failure);
   }
-  return DocPtr(doc);
+  return doc;
 }
 
 // Steps common to both files: parse, find the root, read DTD_version. Returns the root, or null
