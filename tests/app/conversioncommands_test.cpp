@@ -504,23 +504,6 @@ TEST_F(ConversionInTheProgram, AnArchiveWithoutBoringXmlAtItsTopSaysSo) {
             "  /tmp/escape.txt");
 }
 
-// The growth of this process's peak resident memory over what it holds when `act` starts (Linux:
-// clear_refs 5 sets the peak back to the present).
-std::size_t PeakGrowthBytes(const std::function<void()>& act) {
-  auto statusKb = [](const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-      if (line.rfind(field, 0) == 0) return std::stoull(line.substr(std::strlen(field))) * 1024;
-    return 0ull;
-  };
-  std::ofstream("/proc/self/clear_refs") << "5";
-  const std::size_t before = statusKb("VmRSS:");
-  act();
-  const std::size_t peak = statusKb("VmHWM:");
-  return peak > before ? peak - before : 0;
-}
-
 // A borehole XML whose DOCTYPE declares one entity of 20 KB, referenced 10,000 times in 調査名,
 // expanded to 200 MB per value and took gigabytes to convert. Through the borehole conversion, as
 // an XML file and inside an XMZ archive, it is now refused by name at once, the document shown
@@ -554,7 +537,7 @@ TEST_F(ConversionInTheProgram, FilesThatDeclareEntitiesAreRefusedQuicklyInBounde
     SCOPED_TRACE(c.file);
     m_boxes.clear();
     const auto start = std::chrono::steady_clock::now();
-    const std::size_t growth = PeakGrowthBytes([&] { Convert(40003, m_folder / c.file); });
+    const std::size_t growth = importtest::PeakGrowthBytes([&] { Convert(40003, m_folder / c.file); });
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_LT(growth, fileBytes + kMargin);
     ASSERT_EQ(m_boxes.boxes().size(), 1u);
@@ -578,7 +561,7 @@ TEST_F(ConversionInTheProgram, FilesThatDeclareEntitiesAreRefusedQuicklyInBounde
   g_ImportFileName = "B-1.XML";
   m_boxes.clear();
   const auto start = std::chrono::steady_clock::now();
-  const std::size_t growth = PeakGrowthBytes([&] {
+  const std::size_t growth = importtest::PeakGrowthBytes([&] {
     QTimer answer;
     AnswerQuestions(answer);
     SendMessage(HandleOf(Frame()), UM_IMPORT_LINKED);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "document/import/boreholeconversion.h"
@@ -485,6 +486,49 @@ TEST_F(BoringXmlTest, EntitiesTheFileDeclaresAreRefused) {
     ASSERT_EQ(g_BoreholeImport->layerList.size(), 1u);
     EXPECT_NEAR(g_BoreholeImport->layerList[0].bottom, 3.5, kTol);
     EXPECT_EQ(g_BoreholeImport->layerList[0].soilName, Sjis("砂"));
+  }
+}
+
+// A file near the size limit is read in little more memory than the file itself, and quickly,
+// whatever it holds: millions of elements that are passed over, or one value of tens of megabytes
+// (a tree of the elements took 2.2 GB and 36 s for 60 MB of "<x/>").
+TEST_F(BoringXmlTest, LargeFilesAreReadInBoundedMemoryAndTime) {
+  const std::string head =
+      "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<ボーリング情報 DTD_version=\"3.00\"><標題情報>"
+      "<調査基本情報><調査名>";
+  const std::string test =
+      "<標準貫入試験><標準貫入試験_開始深度>1.15</標準貫入試験_開始深度><標準貫入試験_合計打撃回数>5</"
+      "標準貫入試験_合計打撃回数><標準貫入試験_合計貫入量>30</標準貫入試験_合計貫入量></標準貫入試験>";
+  constexpr std::size_t kBytes = std::size_t{16} << 20;
+  std::string elements;
+  elements.reserve(kBytes);
+  while (elements.size() < kBytes) elements += "<x/>";
+  std::string value;
+  value.reserve(kBytes);
+  while (value.size() < kBytes) value += "砂　<!---->";
+  const struct Case {
+    const char* name;
+    std::string survey;  // 調査名's content
+    std::string core;    // コア情報's content
+    const char* read;    // the survey name read begins with it
+  } cases[] = {{"elements passed over", "調査", elements + test, "調査"},
+               {"a long value", value, test, "砂　砂"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteCp932(Path("large.xml"), head + c.survey + "</調査名></調査基本情報></標題情報><コア情報>" + c.core +
+                                      "</コア情報></ボーリング情報>\n");
+    const std::size_t fileBytes = std::filesystem::file_size(Path("large.xml"));
+    MessageBoxHook hook;
+    int result = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const std::size_t growth =
+        importtest::PeakGrowthBytes([&] { result = ImportBoringXml(Path("large.xml"), TestLookup()); });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(growth, fileBytes + (std::size_t{32} << 20));
+    ASSERT_EQ(result, 1);
+    EXPECT_TRUE(hook.boxes().empty());
+    EXPECT_EQ(g_BoreholeImport->sptList.size(), 1u);
+    EXPECT_EQ(g_BoreholeImport->surveyName.rfind(Sjis(c.read), 0), 0u);
   }
 }
 
