@@ -521,8 +521,8 @@ void ShowXmlParseError(const ParseFailure& f) {
     text = "XMLファイル " + f.url + " を開けません。";
   } else if (f.kind == ParseFailure::kDeclaresEntities) {
     text = "XMLファイル " + f.url +
-           " は文書型宣言の中で実体（<!ENTITY …>）を宣言しているため、読み込みません。\n"
-           "ボーリング交換用データと土質試験結果のファイルは実体を宣言しません。";
+           " は文書型宣言の中で実体を宣言しているため、読み込みません。\n"
+           "ボーリング交換用データと土質試験結果のファイルは実体（<!ENTITY …>）を宣言しません。";
   } else if (f.kind == ParseFailure::kEmpty) {
     text = "XMLファイル " + f.url + " は空です。";
   } else if (f.line > 0) {

@@ -366,8 +366,8 @@ TEST_F(ConversionInTheProgram, TheNoticeSaysHowLayersWereClassedAndWhyOnesHaveNo
       "  地層 3：（名称なし）\n";
   // Their tests lack grain values too: no reference row gives them.
   const std::string withoutGrain =
-      "\n\n次の地層の試験は粒度（細粒分Ｆｃ、Ｄ５０、Ｄ１０）が設定されていません。\n"
-      "このままではきれいな砂として判定されます。計算の前に、地層データで入力して下さい。\n";
+      "\n\n次の地層の試験は粒度（細粒分Ｆｃ、Ｄ５０、Ｄ１０）が設定されていないため、\n"
+      "きれいな砂として判定されます。計算の前に、地層データで入力して下さい。\n";
   EXPECT_EQ(m_boxes.boxes()[0].text, classedAndUnnamed +
                                          " 土質コードがVrnPrm1.Mtlのどの範囲にもない：\n"
                                          "  地層 4：謎の岩（土質コード 99999）\n"
@@ -526,7 +526,7 @@ TEST_F(ConversionInTheProgram, FilesThatDeclareEntitiesAreRefusedQuicklyInBounde
   importtest::MakeArchive((m_folder / "entity.xmz").string(), {{"BORING.XML", cp932::FromUtf8(boring)}});
   const std::size_t fileBytes = fs::file_size(m_folder / "entity.xml");
   constexpr std::size_t kMargin = std::size_t{64} << 20;
-  const std::string refusal = " は文書型宣言の中で実体（<!ENTITY …>）を宣言しているため、読み込みません。";
+  const std::string refusal = " は文書型宣言の中で実体を宣言しているため、読み込みません。";
 
   const struct Case {
     const char* file;

@@ -441,8 +441,8 @@ TEST_F(BoringXmlTest, EntitiesTheFileDeclaresAreRefused) {
     for (const MessageBoxRequest& box : hook.boxes()) EXPECT_EQ(box.caption, "ファイルエラー！");
     EXPECT_EQ(hook.boxes()[0].text,
               "XMLファイル " + Path("entities_ST.xml") +
-                  " は文書型宣言の中で実体（<!ENTITY …>）を宣言しているため、読み込みません。\n"
-                  "ボーリング交換用データと土質試験結果のファイルは実体を宣言しません。");
+                  " は文書型宣言の中で実体を宣言しているため、読み込みません。\n"
+                  "ボーリング交換用データと土質試験結果のファイルは実体（<!ENTITY …>）を宣言しません。");
     EXPECT_EQ(
         hook.boxes()[1].text.rfind("XMLファイル " + Path("entities.xml") + " は文書型宣言の中で実体", 0), 0u);
     ASSERT_EQ(ImportBoringXml(importtest::FixturePath("sjis_v210_knet.xml"), TestLookup()), 1);
