@@ -137,7 +137,7 @@ std::string ConversionNotice(const std::vector<ConvertedLayer>& layers, const Im
   // Without them the calculation takes the test for clean sand.
   if (withoutGrain.count() > 0)
     AddParagraph(notice,
-                 "次の地層の試験は粒度（細粒分Ｆｃ、Ｄ５０、Ｄ１０）が設定されていないため、\n"
+                 "次の地層の試験は粒度（Ｆｃ、Ｄ５０、Ｄ１０）が設定されていないため、\n"
                  "きれいな砂として判定されます。計算の前に、地層データで入力して下さい。" +
                      withoutGrain.Text());
   return notice;

@@ -366,7 +366,7 @@ TEST_F(ConversionInTheProgram, TheNoticeSaysHowLayersWereClassedAndWhyOnesHaveNo
       "  地層 3：（名称なし）\n";
   // Their tests lack grain values too: no reference row gives them.
   const std::string withoutGrain =
-      "\n\n次の地層の試験は粒度（細粒分Ｆｃ、Ｄ５０、Ｄ１０）が設定されていないため、\n"
+      "\n\n次の地層の試験は粒度（Ｆｃ、Ｄ５０、Ｄ１０）が設定されていないため、\n"
       "きれいな砂として判定されます。計算の前に、地層データで入力して下さい。\n";
   EXPECT_EQ(m_boxes.boxes()[0].text, classedAndUnnamed +
                                          " 土質コードがVrnPrm1.Mtlのどの範囲にもない：\n"
