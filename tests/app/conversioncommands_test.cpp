@@ -230,6 +230,14 @@ class ConversionInTheProgram : public apptest::LaidOutProgram {
   void Write(const fs::path& path, const std::string& utf8) {
     std::ofstream(path, std::ios::binary) << cp932::FromUtf8(utf8);
   }
+  // A real borehole converted without a word, as shiga.DAT: the document on show.
+  void ShowRealBorehole() {
+    fs::copy_file(importtest::FixturePath("sjis_v400_shiga.xml"), m_folder / "shiga.xml");
+    Convert(40003, m_folder / "shiga.xml");
+    ASSERT_NE(g_Document, nullptr);
+    ASSERT_TRUE(m_boxes.boxes().empty());
+    ASSERT_EQ(g_CurrentDataName, "shiga.DAT");
+  }
 
   MessageBoxHook m_boxes;
 };
@@ -469,10 +477,7 @@ TEST_F(ConversionInTheProgram, GroundMapRowsInTheFormsTheFormatAllowsConvert) {
 // further down and the entries refused for leaving the temp folder; the borehole on show stays. With
 // BORING.XML at the top the archive converts, and the notice names the refused entries.
 TEST_F(ConversionInTheProgram, AnArchiveWithoutBoringXmlAtItsTopSaysSo) {
-  fs::copy_file(importtest::FixturePath("sjis_v400_shiga.xml"), m_folder / "shiga.xml");
-  Convert(40003, m_folder / "shiga.xml");
-  ASSERT_NE(g_Document, nullptr);
-  ASSERT_TRUE(m_boxes.boxes().empty());
+  ASSERT_NO_FATAL_FAILURE(ShowRealBorehole());
   BoringRecord* shown = g_Document;
 
   const std::string boring = importtest::ReadBytes(importtest::FixturePath("sjis_v400_shiga.xml"));
@@ -511,9 +516,7 @@ TEST_F(ConversionInTheProgram, AnArchiveWithoutBoringXmlAtItsTopSaysSo) {
 // the borehole converts without it. The peak memory grows by no more than the file's size and a
 // small margin.
 TEST_F(ConversionInTheProgram, FilesThatDeclareEntitiesAreRefusedQuicklyInBoundedMemory) {
-  fs::copy_file(importtest::FixturePath("sjis_v400_shiga.xml"), m_folder / "shiga.xml");
-  Convert(40003, m_folder / "shiga.xml");
-  ASSERT_NE(g_Document, nullptr);
+  ASSERT_NO_FATAL_FAILURE(ShowRealBorehole());
   BoringRecord* shown = g_Document;
 
   std::string references;
@@ -585,10 +588,7 @@ TEST_F(ConversionInTheProgram, FilesThatDeclareEntitiesAreRefusedQuicklyInBounde
 // leaves nothing in the temp folder; an exchange XML or a log text above 64 MB is named with the
 // reason. No project file is written.
 TEST_F(ConversionInTheProgram, ArchivesAndFilesTooLargeAreRefusedAndTheDocumentStays) {
-  fs::copy_file(importtest::FixturePath("sjis_v400_shiga.xml"), m_folder / "shiga.xml");
-  Convert(40003, m_folder / "shiga.xml");
-  ASSERT_NE(g_Document, nullptr);
-  ASSERT_TRUE(m_boxes.boxes().empty());
+  ASSERT_NO_FATAL_FAILURE(ShowRealBorehole());
   BoringRecord* shown = g_Document;
 
   const std::string boring = importtest::ReadBytes(importtest::FixturePath("sjis_v400_shiga.xml"));
