@@ -94,7 +94,7 @@ int CConversionCommands::Convert(const std::string& path, int source, const std:
   m_host.UpdateTitle(0);
   if (!opening.opened) return 0;
   // Told now, over the converted borehole, rather than by a calculation that stops later.
-  const std::string notice = ConversionNotice(outcome.layers);
+  const std::string notice = ConversionNotice(outcome.layers, outcome.leftOut);
   if (!notice.empty())
     ShowMessageBox(m_host.GetMessageOwner(), notice, kDialogTitle, mb::kOk | mb::kIconExclamation);
   return 2;

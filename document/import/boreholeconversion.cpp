@@ -73,6 +73,7 @@ ConversionOutcome ConvertBorehole(const std::string& path, BoreholeSource source
   ConversionOutcome outcome;
   if (!ImportBoreholeFile(path, source, LookupIn(soilClasses)) || !g_BoreholeImport) return outcome;
   BoreholeImportRecord& record = *g_BoreholeImport;
+  outcome.leftOut = record.leftOut;
   ClassifyLayers(record, soilClasses);
   if (record.sptList.empty()) {
     Ask("警告：標準貫入試験データが全く有りません！", "標準貫入試験データ", mb::kOk | mb::kIconStop);

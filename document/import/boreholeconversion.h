@@ -20,11 +20,12 @@ enum class BoreholeSource {
 };
 
 struct ConversionOutcome {
-  bool converted = false;         // the project data file was written
-  bool documentReplaced = false;  // g_Document was re-initialised: hand it to the pages again
-  std::string dataPath;           // the project data file ("<borehole>.DAT")
-  std::string dataName;           // its name for the window title
+  bool converted = false;              // the project data file was written
+  bool documentReplaced = false;       // g_Document was re-initialised: hand it to the pages again
+  std::string dataPath;                // the project data file ("<borehole>.DAT")
+  std::string dataName;                // its name for the window title
   std::vector<ConvertedLayer> layers;  // the layers written, in the file's order
+  ImportLeftOut leftOut;               // what the reader left out of the borehole
 };
 
 // Runs the conversion of the borehole file at path. Each layer's name is classed with soilClasses

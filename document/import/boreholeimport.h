@@ -71,6 +71,29 @@ struct ImportLabTestNode {
   double ip = -1.0;
 };
 
+// A ground-map row that the reader did not take whole because a value it needs is left out ("@" or
+// an empty field).
+struct SkippedMapRow {
+  enum What {
+    kNoBottom,  // no bottom depth: neither layer nor test
+    kNoBlows,   // no N-value: a layer without test
+    kNoTop,     // no top depth (the N-value given): a layer without test
+  };
+  int line = 0;      // in the file, from 1
+  std::string name;  // the layer's name as stored (cp932), empty when left out
+  What what = kNoBottom;
+};
+
+// What the readers left out of the record, for the conversion's notice.
+struct ImportLeftOut {
+  std::vector<SkippedMapRow> rows;  // ground-map rows without a value they need
+  // Entries of an XMZ archive not extracted because their names leave the work folder (as the
+  // archive names them, UTF-8).
+  std::vector<std::string> entries;
+
+  bool empty() const { return rows.empty() && entries.empty(); }
+};
+
 struct BoreholeImportRecord {
   std::string surveyName;
   std::string boringName;
@@ -82,6 +105,7 @@ struct BoreholeImportRecord {
   std::vector<ImportLabTestNode> labTestList;
   std::vector<ImportLayerNode> layerList;
   std::vector<ImportSptNode> sptList;
+  ImportLeftOut leftOut;
 };
 
 // The current import, null until the first reader ran. Owned here; FreeBoreholeImport drops it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "document/import/boringxml.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -11,17 +12,21 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <optional>
 #include <sstream>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "document/import/importpaths.h"
 #include "document/import/importsettings.h"
 #include "document/textfile.h"
-#include "platform/textinput.h"
 #include "platform/cnumber.h"
 #include "platform/cp932text.h"
 #include "platform/messagebox.h"
+#include "platform/textinput.h"
 
 namespace {
 
@@ -49,7 +54,7 @@ enum Mode {
 };
 
 struct ParseFailure {
-  enum Kind { kUnreadable, kEmpty, kMalformed };
+  enum Kind { kUnreadable, kEmpty, kMalformed, kDeclaresEntities };
   Kind kind = kMalformed;
   std::string url;
   std::string reason;  // the system's or the parser's own text (English)
@@ -66,77 +71,60 @@ struct SptReading {
   long totalPenetration = -1;
 };
 
-// What one walk fills.
-struct WalkTarget {
-  BoreholeImportRecord* record = nullptr;
-  ImportLayerNode* layer = nullptr;
-  SptReading* spt = nullptr;
-  std::optional<double>* water = nullptr;
-  ImportLabTestNode* sample = nullptr;
-  const SoilCodeLookup* lookup = nullptr;
-};
-
 void Message(const std::string& text, const char* caption = kCaption) {
   ShowMessageBox(ImportMessageOwner(), text, caption, mb::kOk | mb::kIconStop);
 }
 
-bool NameIs(const xmlNode* node, const char* name) {
-  return node->name && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
+bool NameIs(const xmlChar* name, const char* expected) {
+  return std::strcmp(reinterpret_cast<const char*>(name), expected) == 0;
 }
 
-// Comments and processing instructions are no part of a value.
-bool HoldsText(const xmlNode* node) {
-  for (const xmlNode* child = node->children; child; child = child->next)
-    if (child->type != XML_COMMENT_NODE && child->type != XML_PI_NODE) return true;
-  return false;
-}
+// An element's text as the walk collects it: its text and CDATA pieces joined, comments and
+// processing instructions left out; none when it holds no piece at all (UTF-8).
+using ElementText = std::optional<std::string>;
 
-// The element's whole text: its text and CDATA pieces joined, comments and processing instructions
-// left out (UTF-8, blanks and line breaks around it removed); the fallback when it holds no text
-// piece at all.
-std::string ValueOf(const xmlNode* node, const char* fallback) {
-  if (!HoldsText(node)) return fallback;
-  xmlChar* content = xmlNodeGetContent(node);
-  std::string text = content ? reinterpret_cast<const char*>(content) : "";
-  xmlFree(content);
-  std::size_t first = text.find_first_not_of(" \t\r\n");
+// The element's value: its text with blanks and line breaks around it removed; the fallback when it
+// holds no text piece at all.
+std::string ValueOf(const ElementText& text, const char* fallback) {
+  if (!text) return fallback;
+  std::size_t first = text->find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return {};
-  std::size_t last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
+  std::size_t last = text->find_last_not_of(" \t\r\n");
+  return text->substr(first, last - first + 1);
 }
 
-double RealOf(const xmlNode* node, const char* fallback) { return cnum::ToDouble(ValueOf(node, fallback)); }
+double RealOf(const ElementText& text, const char* fallback) {
+  return cnum::ToDouble(ValueOf(text, fallback));
+}
 
 // Deliveries mark a depth they do not have with -99, -99.99 or -9999.99.
 constexpr double kHighestDepthMark = -99.0;
 
 // A depth below ground (m): none when the element is empty, holds text that is not a number (as
 // "0-2.30") or a mark of no depth.
-std::optional<double> DepthOf(const xmlNode* node) {
-  const std::optional<double> depth = cnum::ParseDouble(ValueOf(node, ""));
+std::optional<double> DepthOf(const ElementText& text) {
+  const std::optional<double> depth = cnum::ParseDouble(ValueOf(text, ""));
   if (!depth || *depth <= kHighestDepthMark) return std::nullopt;
   return depth;
 }
-long IntOf(const xmlNode* node, const char* fallback) { return cnum::ToLong(ValueOf(node, fallback)); }
-std::string TextOf(const xmlNode* node, std::size_t maxBytes) {
-  return ImportText(cp932::FromUtf8(ValueOf(node, "")), maxBytes);
+long IntOf(const ElementText& text, const char* fallback) { return cnum::ToLong(ValueOf(text, fallback)); }
+std::string TextOf(const ElementText& text, std::size_t maxBytes) {
+  return ImportText(cp932::FromUtf8(ValueOf(text, "")), maxBytes);
 }
 
 // Appends "・" and the second name when it is not empty.
-void AppendSecondName(ImportLayerNode& layer, const xmlNode* node) {
-  std::string second = TextOf(node, kImportSoilNameBytes);
+void AppendSecondName(ImportLayerNode& layer, const ElementText& text) {
+  std::string second = TextOf(text, kImportSoilNameBytes);
   if (second.empty()) return;
   layer.soilName = ImportText(layer.soilName + cp932::FromUtf8("・") + second, kImportSoilNameBytes);
 }
 
 // A penetration read from the file in cm; version 4 files give millimetres.
-long Penetration(const xmlNode* node, const char* fallback, double version) {
-  long value = IntOf(node, fallback);
+long Penetration(const ElementText& text, const char* fallback, double version) {
+  long value = IntOf(text, fallback);
   if (version >= 4.0 && value != -1) value /= 10;
   return value;
 }
-
-void ReadBoringXmlData(const xmlNode* parent, int mode, double version, const WalkTarget& target);
 
 // The total when it is given (not negative), otherwise the sum of the three stages; a value out of
 // the count's range is refused like a field that is not a number.
@@ -147,187 +135,307 @@ std::int32_t StageSum(long total, const long (&stages)[3]) {
   return sum;
 }
 
-void ReadSptElement(const xmlNode* n, double v, SptReading& t) {
-  const bool v4 = v >= 4.0;
-  if (NameIs(n, "標準貫入試験_開始深度"))
-    t.start = DepthOf(n);
-  else if (NameIs(n, v4 ? "標準貫入試験_0_100打撃回数" : "標準貫入試験_0_10打撃回数"))
-    t.blows[0] = IntOf(n, "0");
-  else if (NameIs(n, v4 ? "標準貫入試験_0_100貫入量" : "標準貫入試験_0_10貫入量"))
-    t.penetration[0] = Penetration(n, "0", v);
-  else if (NameIs(n, v4 ? "標準貫入試験_100_200打撃回数" : "標準貫入試験_10_20打撃回数"))
-    t.blows[1] = IntOf(n, "0");
-  else if (NameIs(n, v4 ? "標準貫入試験_100_200貫入量" : "標準貫入試験_10_20貫入量"))
-    t.penetration[1] = Penetration(n, "0", v);
-  else if (NameIs(n, v4 ? "標準貫入試験_200_300打撃回数" : "標準貫入試験_20_30打撃回数"))
-    t.blows[2] = IntOf(n, "0");
-  else if (NameIs(n, v4 ? "標準貫入試験_200_300貫入量" : "標準貫入試験_20_30貫入量"))
-    t.penetration[2] = Penetration(n, "0", v);
-  else if (NameIs(n, "標準貫入試験_合計打撃回数"))
-    t.totalBlows = IntOf(n, "-1");
-  else if (NameIs(n, "標準貫入試験_合計貫入量"))
-    t.totalPenetration = Penetration(n, "-1", v);
-}
+// The most text one value keeps (XmlWalk::Text).
+constexpr std::size_t kMaxValueBytes = std::size_t{1} << 20;
 
-void ReadCoreElement(const xmlNode* n, double v, const WalkTarget& target) {
-  BoreholeImportRecord& record = *target.record;
-  static const std::pair<const char*, int> kLayerElements[] = {
-      {"地質区分", kGeologyLayer},
-      {"土質岩種区分", kSoilRockLayer},
-      {"岩石土区分", kRockSoilLayer},
-      {"工学的地質区分名現場土質名", kEngineeringLayer},
+// The four layer elements of the format, with their depth and name elements.
+struct LayerElement {
+  const char* element;
+  Mode mode;
+  const char* depth;
+  const char* name;
+  const char* secondName;  // appended after "・"; null when the element has none
+};
+constexpr LayerElement kLayerElements[] = {
+    {"地質区分", kGeologyLayer, "地質区分_深度", "地質区分_地質名称1", "地質区分_地質名称2"},
+    {"土質岩種区分", kSoilRockLayer, "土質岩種区分_下端深度", "土質岩種区分_土質岩種区分1",
+     "土質岩種区分_土質岩種区分2"},
+    {"岩石土区分", kRockSoilLayer, "岩石土区分_下端深度", "岩石土区分_岩石土名", nullptr},
+    {"工学的地質区分名現場土質名", kEngineeringLayer, "工学的地質区分名現場土質名_下端深度",
+     "工学的地質区分名現場土質名_工学的地質区分名現場土質名", nullptr},
+};
+
+// The walk of one file, element by element as the parser reads them: each element is read by the
+// mode of its parent, as a container whose children are read in a mode of their own, a record (a
+// layer, a test, a groundwater record, a sample) stored when it ends, a value, or passed over with
+// its whole subtree. Only the text of the value being read is kept, so a file of any size is walked
+// in little memory.
+class XmlWalk {
+ public:
+  // The file's root must be rootName with a "DTD_version" attribute; its children are read in
+  // rootMode. The borehole file fills *record (its layer codes from *lookup), the soil-test file
+  // *samples.
+  XmlWalk(const char* rootName, Mode rootMode, BoreholeImportRecord* record, const SoilCodeLookup* lookup,
+          std::vector<ImportLabTestNode>* samples)
+      : m_rootName(rootName), m_rootMode(rootMode), m_record(record), m_lookup(lookup), m_samples(samples) {}
+
+  bool rootMatches() const { return m_rootMatches; }
+  bool hasVersion() const { return m_version.has_value(); }
+
+  // attributes: nbAttributes groups of five (local name, prefix, URI, value start, value end).
+  void StartElement(const xmlChar* name, int nbAttributes, const xmlChar** attributes) {
+    if (m_open.empty()) {
+      m_open.push_back(Root(name, nbAttributes, attributes));
+      return;
+    }
+    const Kind parent = m_open.back().kind;
+    if (parent == Kind::kValue || parent == Kind::kInValue) {
+      if (!m_text) m_text.emplace();  // an element counts as a text piece of the value
+      m_open.push_back({Kind::kInValue});
+    } else if (parent == Kind::kIgnored) {
+      m_open.push_back({Kind::kIgnored});
+    } else {
+      m_open.push_back(Child(m_open.back().mode, name));
+    }
+  }
+
+  void EndElement() {
+    if (m_open.empty()) return;
+    const Open ended = m_open.back();
+    m_open.pop_back();
+    if (ended.kind == Kind::kValue) {
+      m_sink(m_text);
+      m_sink = nullptr;
+      m_text.reset();
+    } else if (ended.kind == Kind::kRecord) {
+      EndRecord(ended.mode);
+    }
+  }
+
+  // Text or CDATA; an entity reference left as it stands counts as a text piece without text.
+  // Of a value, the blanks in front are dropped and no more than kMaxValueBytes kept, cut before a
+  // character: far more than any name or number of the format, and a bound on what one value holds.
+  void Text(const xmlChar* text, int length) {
+    if (!InValue()) return;
+    if (!m_text) m_text.emplace();
+    std::string_view piece(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length));
+    if (m_text->empty()) piece.remove_prefix(std::min(piece.size(), piece.find_first_not_of(" \t\r\n")));
+    if (piece.size() > kMaxValueBytes - m_text->size()) {
+      std::size_t cut = kMaxValueBytes - m_text->size();
+      while (cut > 0 && (static_cast<unsigned char>(piece[cut]) & 0xC0) == 0x80) --cut;
+      piece = piece.substr(0, cut);
+    }
+    m_text->append(piece);
+  }
+
+ private:
+  enum class Kind { kContainer, kRecord, kValue, kInValue, kIgnored };
+  struct Open {
+    Kind kind;
+    Mode mode = kRoot;  // how the children of a container or record are read
   };
-  for (const auto& [name, mode] : kLayerElements) {
-    if (!NameIs(n, name)) continue;
-    ImportLayerNode layer;
-    WalkTarget sub = target;
-    sub.layer = &layer;
-    ReadBoringXmlData(n, mode, v, sub);
-    if (target.lookup && *target.lookup) (*target.lookup)(layer.soilName, &layer.soilCode);
-    record.layerList.push_back(std::move(layer));
-    return;
-  }
-  if (NameIs(n, "標準貫入試験")) {
-    SptReading t;
-    WalkTarget sub = target;
-    sub.spt = &t;
-    ReadBoringXmlData(n, kSpt, v, sub);
-    // Deliveries hold records with every field empty: without a depth a record is no test.
-    if (!t.start) return;
-    ImportSptNode spt;
-    spt.top = *t.start;
-    spt.blows = StageSum(t.totalBlows, t.blows);
-    spt.penetration = StageSum(t.totalPenetration, t.penetration);
-    spt.bottom = spt.top + spt.penetration / 100.0;
-    record.sptList.push_back(spt);
-  } else if (NameIs(n, "孔内水位")) {
-    std::optional<double> level;
-    WalkTarget sub = target;
-    sub.water = &level;
-    ReadBoringXmlData(n, kWater, v, sub);
-    if (level && record.waterLevel <= kNoWaterRecord) record.waterLevel = *level;  // the first level wins
-  }
-}
+  using Sink = std::function<void(const ElementText&)>;
 
-void ReadBoringXmlData(const xmlNode* parent, int mode, double v, const WalkTarget& target) {
-  for (const xmlNode* n = parent->children; n; n = n->next) {
-    if (n->type != XML_ELEMENT_NODE) continue;
-    BoreholeImportRecord* record = target.record;
-    ImportLayerNode* layer = target.layer;
-    ImportLabTestNode* sample = target.sample;
+  bool InValue() const {
+    return !m_open.empty() && (m_open.back().kind == Kind::kValue || m_open.back().kind == Kind::kInValue);
+  }
+
+  Open Root(const xmlChar* name, int nbAttributes, const xmlChar** attributes) {
+    if (!NameIs(name, m_rootName)) return {Kind::kIgnored};
+    m_rootMatches = true;
+    for (int i = 0; i < nbAttributes; ++i) {
+      const xmlChar** attribute = attributes + 5 * i;
+      if (!NameIs(attribute[0], "DTD_version")) continue;
+      m_version = cnum::ToDouble(std::string(reinterpret_cast<const char*>(attribute[3]),
+                                             reinterpret_cast<const char*>(attribute[4])));
+      return {Kind::kContainer, m_rootMode};
+    }
+    return {Kind::kIgnored};  // without its version the file is not read
+  }
+
+  Open Value(Sink sink) {
+    m_sink = std::move(sink);
+    m_text.reset();
+    return {Kind::kValue};
+  }
+
+  // How a child named `name` of an element read in `mode` is read.
+  Open Child(Mode mode, const xmlChar* name) {
+    BoreholeImportRecord* r = m_record;
     switch (mode) {
       case kRoot:
-        if (NameIs(n, "標題情報"))
-          ReadBoringXmlData(n, kTitle, v, target);
-        else if (NameIs(n, "コア情報"))
-          ReadBoringXmlData(n, kCore, v, target);
+        if (NameIs(name, "標題情報")) return {Kind::kContainer, kTitle};
+        if (NameIs(name, "コア情報")) return {Kind::kContainer, kCore};
         break;
       case kTitle:
-        if (NameIs(n, "調査基本情報"))
-          ReadBoringXmlData(n, kSurvey, v, target);
-        else if (NameIs(n, "ボーリング基本情報"))
-          ReadBoringXmlData(n, kBoringBasics, v, target);
+        if (NameIs(name, "調査基本情報")) return {Kind::kContainer, kSurvey};
+        if (NameIs(name, "ボーリング基本情報")) return {Kind::kContainer, kBoringBasics};
         break;
       case kSurvey:
-        if (NameIs(n, "調査名"))
-          record->surveyName = TextOf(n, kSurveyNameBytes);
-        else if (NameIs(n, "ボーリング名"))
-          record->boringName = TextOf(n, kBoringNameBytes);
+        if (NameIs(name, "調査名"))
+          return Value([r](const ElementText& t) { r->surveyName = TextOf(t, kSurveyNameBytes); });
+        if (NameIs(name, "ボーリング名"))
+          return Value([r](const ElementText& t) { r->boringName = TextOf(t, kBoringNameBytes); });
         break;
       case kBoringBasics:
-        if (NameIs(n, "孔口標高")) record->elevation = RealOf(n, "-9999.99");
+        if (NameIs(name, "孔口標高"))
+          return Value([r](const ElementText& t) { r->elevation = RealOf(t, "-9999.99"); });
         break;
       case kCore:
-        ReadCoreElement(n, v, target);
+        for (const LayerElement& element : kLayerElements) {
+          if (!NameIs(name, element.element)) continue;
+          m_layer = ImportLayerNode{};
+          return {Kind::kRecord, element.mode};
+        }
+        if (NameIs(name, "標準貫入試験")) {
+          m_spt = SptReading{};
+          return {Kind::kRecord, kSpt};
+        }
+        if (NameIs(name, "孔内水位")) {
+          m_water.reset();
+          return {Kind::kRecord, kWater};
+        }
         break;
       case kGeologyLayer:
-        if (NameIs(n, "地質区分_深度"))
-          layer->bottom = RealOf(n, "");
-        else if (NameIs(n, "地質区分_地質名称1"))
-          layer->soilName = TextOf(n, kImportSoilNameBytes);
-        else if (NameIs(n, "地質区分_地質名称2"))
-          AppendSecondName(*layer, n);
-        break;
       case kSoilRockLayer:
-        if (NameIs(n, "土質岩種区分_下端深度"))
-          layer->bottom = RealOf(n, "");
-        else if (NameIs(n, "土質岩種区分_土質岩種区分1"))
-          layer->soilName = TextOf(n, kImportSoilNameBytes);
-        else if (NameIs(n, "土質岩種区分_土質岩種区分2"))
-          AppendSecondName(*layer, n);
-        break;
       case kRockSoilLayer:
-        if (NameIs(n, "岩石土区分_下端深度"))
-          layer->bottom = RealOf(n, "");
-        else if (NameIs(n, "岩石土区分_岩石土名"))
-          layer->soilName = TextOf(n, kImportSoilNameBytes);
-        break;
       case kEngineeringLayer:
-        if (NameIs(n, "工学的地質区分名現場土質名_下端深度"))
-          layer->bottom = RealOf(n, "");
-        else if (NameIs(n, "工学的地質区分名現場土質名_工学的地質区分名現場土質名"))
-          layer->soilName = TextOf(n, kImportSoilNameBytes);
-        break;
+        return LayerValue(mode, name);
       case kSpt:
-        ReadSptElement(n, v, *target.spt);
-        break;
+        return SptValue(name);
       case kWater:
-        if (NameIs(n, "孔内水位_孔内水位")) *target.water = DepthOf(n);
+        if (NameIs(name, "孔内水位_孔内水位"))
+          return Value([this](const ElementText& t) { m_water = DepthOf(t); });
         break;
       case kSoilTestRoot:
-        if (NameIs(n, "試験情報")) {
+        if (NameIs(name, "試験情報")) {
           // Every property starts at 0: an element left out of the file reads as 0, an element
           // without text as -1 (not given). A sample bottom of 0 means "no sample".
-          ImportLabTestNode s{.sampleTop = 0.0, .sampleBottom = 0.0, .wetDensity = 0.0, .d50 = 0.0,
-                              .d10 = 0.0, .gravel = 0.0, .sand = 0.0, .silt = 0.0, .clay = 0.0,
-                              .ip = 0.0};
-          WalkTarget sub = target;
-          sub.sample = &s;
-          ReadBoringXmlData(n, kSoilTest, v, sub);
-          if (s.sampleBottom > 0.0) record->labTestList.push_back(s);
+          m_sample = ImportLabTestNode{.sampleTop = 0.0,
+                                       .sampleBottom = 0.0,
+                                       .wetDensity = 0.0,
+                                       .d50 = 0.0,
+                                       .d10 = 0.0,
+                                       .gravel = 0.0,
+                                       .sand = 0.0,
+                                       .silt = 0.0,
+                                       .clay = 0.0,
+                                       .ip = 0.0};
+          return {Kind::kRecord, kSoilTest};
         }
         break;
       case kSoilTest:
-        if (NameIs(n, "試料情報"))
-          ReadBoringXmlData(n, kSample, v, target);
-        else if (NameIs(n, "一般"))
-          ReadBoringXmlData(n, kGeneral, v, target);
-        else if (NameIs(n, "粒度"))
-          ReadBoringXmlData(n, kGrading, v, target);
-        else if (NameIs(n, "コンシステンシー特性"))
-          ReadBoringXmlData(n, kConsistency, v, target);
+        if (NameIs(name, "試料情報")) return {Kind::kContainer, kSample};
+        if (NameIs(name, "一般")) return {Kind::kContainer, kGeneral};
+        if (NameIs(name, "粒度")) return {Kind::kContainer, kGrading};
+        if (NameIs(name, "コンシステンシー特性")) return {Kind::kContainer, kConsistency};
         break;
       case kSample:
-        if (NameIs(n, "上端深度"))
-          sample->sampleTop = RealOf(n, "");
-        else if (NameIs(n, "下端深度"))
-          sample->sampleBottom = RealOf(n, "");
+        if (NameIs(name, "上端深度")) return SampleValue(&ImportLabTestNode::sampleTop, "");
+        if (NameIs(name, "下端深度")) return SampleValue(&ImportLabTestNode::sampleBottom, "");
         break;
       case kGeneral:
-        if (NameIs(n, "湿潤密度")) sample->wetDensity = RealOf(n, "-1");
+        if (NameIs(name, "湿潤密度")) return SampleValue(&ImportLabTestNode::wetDensity, "-1");
         break;
-      case kGrading:
-        if (NameIs(n, "礫分"))
-          sample->gravel = RealOf(n, "-1");
-        else if (NameIs(n, "砂分"))
-          sample->sand = RealOf(n, "-1");
-        else if (NameIs(n, "シルト分"))
-          sample->silt = RealOf(n, "-1");
-        else if (NameIs(n, "粘土分"))
-          sample->clay = RealOf(n, "-1");
-        else if (NameIs(n, "D50"))
-          sample->d50 = RealOf(n, "-1");
-        else if (NameIs(n, "D10"))
-          sample->d10 = RealOf(n, "-1");
+      case kGrading: {
+        static const std::pair<const char*, double ImportLabTestNode::*> kGradingValues[] = {
+            {"礫分", &ImportLabTestNode::gravel},   {"砂分", &ImportLabTestNode::sand},
+            {"シルト分", &ImportLabTestNode::silt}, {"粘土分", &ImportLabTestNode::clay},
+            {"D50", &ImportLabTestNode::d50},       {"D10", &ImportLabTestNode::d10}};
+        for (const auto& [element, field] : kGradingValues)
+          if (NameIs(name, element)) return SampleValue(field, "-1");
         break;
+      }
       case kConsistency:
-        if (NameIs(n, "塑性指数")) sample->ip = RealOf(n, "-1");
+        if (NameIs(name, "塑性指数")) return SampleValue(&ImportLabTestNode::ip, "-1");
+        break;
+    }
+    return {Kind::kIgnored};
+  }
+
+  Open LayerValue(Mode mode, const xmlChar* name) {
+    for (const LayerElement& element : kLayerElements) {
+      if (element.mode != mode) continue;
+      ImportLayerNode* layer = &m_layer;
+      if (NameIs(name, element.depth))
+        return Value([layer](const ElementText& t) { layer->bottom = RealOf(t, ""); });
+      if (NameIs(name, element.name))
+        return Value([layer](const ElementText& t) { layer->soilName = TextOf(t, kImportSoilNameBytes); });
+      if (element.secondName && NameIs(name, element.secondName))
+        return Value([layer](const ElementText& t) { AppendSecondName(*layer, t); });
+    }
+    return {Kind::kIgnored};
+  }
+
+  Open SptValue(const xmlChar* name) {
+    const double v = *m_version;
+    const bool v4 = v >= 4.0;
+    SptReading* t = &m_spt;
+    if (NameIs(name, "標準貫入試験_開始深度"))
+      return Value([t](const ElementText& x) { t->start = DepthOf(x); });
+    static const char* const kStages[2][3][2] = {
+        {{"標準貫入試験_0_10打撃回数", "標準貫入試験_0_10貫入量"},
+         {"標準貫入試験_10_20打撃回数", "標準貫入試験_10_20貫入量"},
+         {"標準貫入試験_20_30打撃回数", "標準貫入試験_20_30貫入量"}},
+        {{"標準貫入試験_0_100打撃回数", "標準貫入試験_0_100貫入量"},
+         {"標準貫入試験_100_200打撃回数", "標準貫入試験_100_200貫入量"},
+         {"標準貫入試験_200_300打撃回数", "標準貫入試験_200_300貫入量"}}};
+    for (int stage = 0; stage < 3; ++stage) {
+      if (NameIs(name, kStages[v4][stage][0]))
+        return Value([t, stage](const ElementText& x) { t->blows[stage] = IntOf(x, "0"); });
+      if (NameIs(name, kStages[v4][stage][1]))
+        return Value([t, stage, v](const ElementText& x) { t->penetration[stage] = Penetration(x, "0", v); });
+    }
+    if (NameIs(name, "標準貫入試験_合計打撃回数"))
+      return Value([t](const ElementText& x) { t->totalBlows = IntOf(x, "-1"); });
+    if (NameIs(name, "標準貫入試験_合計貫入量"))
+      return Value([t, v](const ElementText& x) { t->totalPenetration = Penetration(x, "-1", v); });
+    return {Kind::kIgnored};
+  }
+
+  Open SampleValue(double ImportLabTestNode::*field, const char* fallback) {
+    ImportLabTestNode* sample = &m_sample;
+    return Value([sample, field, fallback](const ElementText& t) { sample->*field = RealOf(t, fallback); });
+  }
+
+  void EndRecord(Mode mode) {
+    switch (mode) {
+      case kGeologyLayer:
+      case kSoilRockLayer:
+      case kRockSoilLayer:
+      case kEngineeringLayer:
+        if (m_lookup && *m_lookup) (*m_lookup)(m_layer.soilName, &m_layer.soilCode);
+        m_record->layerList.push_back(std::move(m_layer));
+        break;
+      case kSpt: {
+        // Deliveries hold records with every field empty: without a depth a record is no test.
+        if (!m_spt.start) break;
+        ImportSptNode spt;
+        spt.top = *m_spt.start;
+        spt.blows = StageSum(m_spt.totalBlows, m_spt.blows);
+        spt.penetration = StageSum(m_spt.totalPenetration, m_spt.penetration);
+        spt.bottom = spt.top + spt.penetration / 100.0;
+        m_record->sptList.push_back(spt);
+        break;
+      }
+      case kWater:
+        if (m_water && m_record->waterLevel <= kNoWaterRecord)
+          m_record->waterLevel = *m_water;  // the first wins
+        break;
+      case kSoilTest:
+        if (m_sample.sampleBottom > 0.0) m_samples->push_back(m_sample);
         break;
       default:
         break;
     }
   }
-}
+
+  const char* m_rootName;
+  Mode m_rootMode;
+  BoreholeImportRecord* m_record;
+  const SoilCodeLookup* m_lookup;
+  std::vector<ImportLabTestNode>* m_samples;
+  bool m_rootMatches = false;
+  std::optional<double> m_version;
+  std::vector<Open> m_open;  // the elements open at the parser's position, the root first
+  Sink m_sink;               // where the value being read goes
+  ElementText m_text;        // the text of the value being read so far
+  // The record being read; records do not nest.
+  ImportLayerNode m_layer;
+  SptReading m_spt;
+  std::optional<double> m_water;
+  ImportLabTestNode m_sample;
+};
 
 // --- parsing ---
 
@@ -411,6 +519,10 @@ void ShowXmlParseError(const ParseFailure& f) {
   std::string text;
   if (f.kind == ParseFailure::kUnreadable) {
     text = "XMLファイル " + f.url + " を開けません。";
+  } else if (f.kind == ParseFailure::kDeclaresEntities) {
+    text = "XMLファイル " + f.url +
+           " は文書型宣言の中で実体を宣言しているため、読み込みません。\n"
+           "ボーリング交換用データと土質試験結果のファイルは実体（<!ENTITY …>）を宣言しません。";
   } else if (f.kind == ParseFailure::kEmpty) {
     text = "XMLファイル " + f.url + " は空です。";
   } else if (f.line > 0) {
@@ -430,13 +542,66 @@ bool IsBlankText(const std::string& bytes) {
   return bytes.find_first_not_of(" \t\r\n", start) == std::string::npos;
 }
 
-struct DocDeleter {
-  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+// What the parser's callbacks reach: the walk, and why it stopped the parser.
+struct ParseSession {
+  XmlWalk* walk = nullptr;
+  bool declaresEntities = false;
+  bool outOfMemory = false;
 };
-using DocPtr = std::unique_ptr<xmlDoc, DocDeleter>;
 
-// Parses the file; shows the parse error and returns null when it does not parse.
-DocPtr ParseFile(const std::string& path) {
+ParseSession& SessionOf(void* context) {
+  return *static_cast<ParseSession*>(static_cast<xmlParserCtxtPtr>(context)->_private);
+}
+
+// Runs a step of the walk; memory running out stops the parser (no exception crosses it).
+template <class Step>
+void WalkStep(void* context, Step step) {
+  ParseSession& session = SessionOf(context);
+  if (session.outOfMemory) return;
+  try {
+    step(*session.walk);
+  } catch (const std::bad_alloc&) {
+    session.outOfMemory = true;
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
+  }
+}
+
+void OnStartElement(void* context, const xmlChar* name, const xmlChar*, const xmlChar*, int, const xmlChar**,
+                    int nbAttributes, int, const xmlChar** attributes) {
+  WalkStep(context, [&](XmlWalk& walk) { walk.StartElement(name, nbAttributes, attributes); });
+}
+void OnEndElement(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+  WalkStep(context, [](XmlWalk& walk) { walk.EndElement(); });
+}
+void OnText(void* context, const xmlChar* text, int length) {
+  WalkStep(context, [&](XmlWalk& walk) { walk.Text(text, length); });
+}
+void OnReference(void* context, const xmlChar*) {
+  WalkStep(context, [](XmlWalk& walk) { walk.Text(reinterpret_cast<const xmlChar*>(""), 0); });
+}
+
+// An entity declared in the document's own internal subset is refused before it is used: one such
+// entity referenced many times expands, value by value, far past the file's size. The format's
+// files declare none; the DTDs of the dtd folder (the external subset) are the program's own.
+void OnEntityDeclaration(void* context, const xmlChar* name, int type, const xmlChar* publicId,
+                         const xmlChar* systemId, xmlChar* content) {
+  auto* ctxt = static_cast<xmlParserCtxtPtr>(context);
+  if (ctxt->inSubset == 1) {
+    SessionOf(context).declaresEntities = true;
+    xmlStopParser(ctxt);
+    return;
+  }
+  xmlSAX2EntityDecl(context, name, type, publicId, systemId, content);
+}
+
+struct ContextDeleter {
+  void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
+};
+
+// Parses the file and walks its elements as the parser reads them; no tree of the elements is
+// built. false after the message when the file cannot be read, does not parse, declares entities,
+// or the memory runs out.
+bool WalkFile(const std::string& path, XmlWalk& walk) {
   ParseFailure failure;
   failure.url = path;
   FileReadError why = FileReadError::kNone;
@@ -449,13 +614,13 @@ DocPtr ParseFile(const std::string& path) {
     } else {
       Message(FileReadErrorText(why, path), "ファイルエラー！");
     }
-    return nullptr;
+    return false;
   }
   const std::string& bytes = *read;
   if (IsBlankText(bytes)) {
     failure.kind = ParseFailure::kEmpty;
     ShowXmlParseError(failure);
-    return nullptr;
+    return false;
   }
   const char* encoding = nullptr;
   bool cp932Source = false;
@@ -463,40 +628,74 @@ DocPtr ParseFile(const std::string& path) {
     cp932Source = !IsValidUtf8(bytes);
     encoding = cp932Source ? "CP932" : "UTF-8";
   }
+  std::unique_ptr<xmlParserCtxt, ContextDeleter> ctxt(
+      xmlCreatePushParserCtxt(nullptr, nullptr, nullptr, 0, path.c_str()));
+  if (!ctxt || xmlCtxtResetPush(ctxt.get(), nullptr, 0, path.c_str(), encoding) != 0) {
+    Message("データ取得に失敗");
+    return false;
+  }
+  // The encoding chosen above stands: the declaration's name is not switched to half-way through.
+  xmlCtxtUseOptions(ctxt.get(), XML_PARSE_NONET | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR |
+                                    XML_PARSE_NOWARNING | (encoding ? XML_PARSE_IGNORE_ENC : 0));
+  ParseSession session{&walk};
+  ctxt->_private = &session;
+  // The document's DTD is kept as the parser keeps it (for attribute defaults); its elements go to
+  // the walk alone.
+  xmlSAXHandler& sax = *ctxt->sax;
+  sax.startElementNs = OnStartElement;
+  sax.endElementNs = OnEndElement;
+  sax.characters = OnText;
+  sax.ignorableWhitespace = OnText;
+  sax.cdataBlock = OnText;
+  sax.reference = OnReference;
+  sax.comment = nullptr;
+  sax.processingInstruction = nullptr;
+  sax.entityDecl = OnEntityDeclaration;
   xmlExternalEntityLoader previous = xmlGetExternalEntityLoader();
   xmlSetExternalEntityLoader(LoadDtdOnly);
   xmlSetStructuredErrorFunc(&failure, CollectError);
-  static_assert(kMaxInputFileBytes <= INT_MAX, "the parser takes the size as an int");
-  xmlDoc* doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), path.c_str(), encoding,
-                              XML_PARSE_NONET | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_NOWARNING);
+  // Handed over in pieces, the file is never copied whole: the parser keeps what it has not read.
+  constexpr std::size_t kPieceBytes = 1 << 16;
+  for (std::size_t at = 0; at < bytes.size(); at += kPieceBytes) {
+    const int piece = static_cast<int>(std::min(kPieceBytes, bytes.size() - at));
+    if (xmlParseChunk(ctxt.get(), bytes.data() + at, piece, 0) != XML_ERR_OK) break;
+  }
+  xmlParseChunk(ctxt.get(), nullptr, 0, 1);
   xmlSetStructuredErrorFunc(nullptr, nullptr);
   xmlSetExternalEntityLoader(previous);
-  if (!doc) {
+  const bool parsed = ctxt->wellFormed != 0;
+  xmlFreeDoc(ctxt->myDoc);  // the DTD alone
+  ctxt->myDoc = nullptr;
+  if (session.declaresEntities) {
+    ParseFailure refusal;
+    refusal.kind = ParseFailure::kDeclaresEntities;
+    refusal.url = path;
+    ShowXmlParseError(refusal);
+    return false;
+  }
+  if (session.outOfMemory) {
+    Message("データ取得に失敗");
+    return false;
+  }
+  if (!parsed) {
     std::string line = LineOf(bytes, failure.line);
     line.erase(0, std::min(line.size(), line.find_first_not_of(" \t")));  // the indentation says nothing
     failure.sourceText = cp932Source ? cp932::ToUtf8(line) : line;
     ShowXmlParseError(failure);
+    return false;
   }
-  return DocPtr(doc);
+  return true;
 }
 
-// Steps common to both files: parse, find the root, read DTD_version. Returns the root, or null
-// (after the message, or silently for another root element).
-const xmlNode* OpenRoot(const DocPtr& doc, const char* rootName, double* version) {
-  const xmlNode* root = xmlDocGetRootElement(doc.get());
-  if (!root) {
-    Message("ルートの取得に失敗");
-    return nullptr;
-  }
-  if (!NameIs(root, rootName)) return nullptr;
-  xmlChar* attr = xmlGetProp(root, reinterpret_cast<const xmlChar*>("DTD_version"));
-  if (!attr) {
+// After a walk that parsed: true when the root was the expected element with its version; false
+// silently for another root element, after "データ取得に失敗" without the version.
+bool RootWasRead(const XmlWalk& walk) {
+  if (!walk.rootMatches()) return false;
+  if (!walk.hasVersion()) {
     Message("データ取得に失敗");
-    return nullptr;
+    return false;
   }
-  *version = cnum::ToDouble(reinterpret_cast<const char*>(attr));
-  xmlFree(attr);
-  return root;
+  return true;
 }
 
 }  // namespace
@@ -504,34 +703,23 @@ const xmlNode* OpenRoot(const DocPtr& doc, const char* rootName, double* version
 int ImportBoringXml(const std::string& path, const SoilCodeLookup& lookup) {
   BoreholeImportRecord& record = StartBoreholeImport();
   record.waterLevel = kNoWaterRecord;
-  DocPtr doc = ParseFile(path);
-  if (!doc) return 0;
-  double version = 0.0;
-  const xmlNode* root = OpenRoot(doc, "ボーリング情報", &version);
-  if (!root) return 0;
-  try {
-    WalkTarget target;
-    target.record = &record;
-    target.lookup = &lookup;
-    ReadBoringXmlData(root, kRoot, version, target);
-  } catch (const std::bad_alloc&) {
-    Message("データ取得に失敗");
-    return 0;
-  }
+  // Filled aside: a file that turns out not to parse leaves the new record empty.
+  BoreholeImportRecord read;
+  read.waterLevel = kNoWaterRecord;
+  XmlWalk walk("ボーリング情報", kRoot, &read, &lookup, nullptr);
+  if (!WalkFile(path, walk) || !RootWasRead(walk)) return 0;
+  record = std::move(read);
   return 1;
 }
 
 int ImportSoilTestXml(const std::string& path) {
   if (!g_BoreholeImport) return 0;
-  DocPtr doc = ParseFile(path);
-  if (!doc) return 0;
-  double version = 0.0;
-  const xmlNode* root = OpenRoot(doc, "SOILTESTLIST", &version);
-  if (!root) return 0;
+  std::vector<ImportLabTestNode> samples;
+  XmlWalk walk("SOILTESTLIST", kSoilTestRoot, nullptr, nullptr, &samples);
+  if (!WalkFile(path, walk) || !RootWasRead(walk)) return 0;
+  auto& list = g_BoreholeImport->labTestList;
   try {
-    WalkTarget target;
-    target.record = g_BoreholeImport.get();
-    ReadBoringXmlData(root, kSoilTestRoot, version, target);
+    list.insert(list.end(), samples.begin(), samples.end());
   } catch (const std::bad_alloc&) {
     Message("データ取得に失敗");
     return 0;

@@ -4,7 +4,12 @@
 // Shift_JIS but whose bytes are UTF-8 (common in open-data collections) is read as UTF-8. The
 // format's DTDs are taken only from the settings' dtd folder; nothing is fetched from the network.
 // An element's value is its whole text: text and CDATA pieces joined, comments and processing
-// instructions left out; an element without any text piece takes the value's default.
+// instructions left out; an element without any text piece takes the value's default. The elements
+// are walked as the parser reads them, without a tree of the file, and a value keeps at most its
+// first 1 MiB of text (after leading blanks): besides the file's own bytes a read takes little
+// memory, whatever the file holds. A file that declares entities in its own DOCTYPE (the format's
+// files declare none; one entity referenced many times would expand far past the file's size) is
+// refused with a message naming it.
 #pragma once
 
 #include <string>

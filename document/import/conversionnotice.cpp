@@ -12,9 +12,10 @@ std::string LayerLabel(std::size_t index, const ConvertedLayer& layer) {
   return "\n  地層 " + std::to_string(index + 1) + "：" + name;
 }
 
-// Appends the named lines of a list, the ones beyond the limit counted.
+// Appends the named lines of a list, the ones beyond the limit counted in `unit`.
 class CappedList {
  public:
+  explicit CappedList(const char* unit = "層") : m_unit(unit) {}
   void Add(const std::string& line) {
     if (++m_count <= kNoticeNamedLayers) m_text += line;
   }
@@ -24,10 +25,11 @@ class CappedList {
   int count() const { return m_count; }
   std::string Text() const {
     if (m_count <= kNoticeNamedLayers) return m_text;
-    return m_text + "\n  …ほか " + std::to_string(m_count - kNoticeNamedLayers) + " 層";
+    return m_text + "\n  …ほか " + std::to_string(m_count - kNoticeNamedLayers) + " " + m_unit;
   }
 
  private:
+  const char* m_unit;
   std::string m_text;
   int m_count = 0;
 };
@@ -49,9 +51,56 @@ std::string GapHeading(UnitWeightGap gap) {
   return {};
 }
 
+const char* SkippedRowHeading(SkippedMapRow::What what) {
+  switch (what) {
+    case SkippedMapRow::kNoBottom:
+      return "\n 下端深度がないため、地層にしていない：";
+    case SkippedMapRow::kNoBlows:
+      return "\n Ｎ値がないため、試験にしていない：";
+    case SkippedMapRow::kNoTop:
+      return "\n 上端深度がないため、試験にしていない：";
+  }
+  return "";
+}
+
+// The ground-map rows left out, grouped by what they lack, in the file's order.
+std::string SkippedRowsText(const std::vector<SkippedMapRow>& rows) {
+  CappedList list("行");
+  for (SkippedMapRow::What what :
+       {SkippedMapRow::kNoBottom, SkippedMapRow::kNoBlows, SkippedMapRow::kNoTop}) {
+    bool headed = false;
+    for (const SkippedMapRow& row : rows) {
+      if (row.what != what) continue;
+      if (!headed) list.AddHeading(SkippedRowHeading(what));
+      headed = true;
+      list.Add("\n  " + std::to_string(row.line) + "行目：" +
+               (row.name.empty() ? "（名称なし）" : cp932::ToUtf8(row.name)));
+    }
+  }
+  if (list.count() == 0) return {};
+  return "次の行は値が「@」か空のため、地層や試験にしていません。確かめて下さい。" + list.Text();
+}
+
+std::string SkippedEntriesText(const std::vector<std::string>& entries) {
+  CappedList list("件");
+  for (const std::string& name : entries) list.Add("\n  " + name);
+  if (list.count() == 0) return {};
+  return "XMZファイルの次のファイルは、展開フォルダの外を指すため取り出していません。" + list.Text();
+}
+
+// Paragraphs of the notice, a blank line between them.
+void AddParagraph(std::string& notice, const std::string& paragraph) {
+  if (paragraph.empty()) return;
+  if (!notice.empty()) notice += "\n\n";
+  notice += paragraph;
+}
+
 }  // namespace
 
-std::string ConversionNotice(const std::vector<ConvertedLayer>& layers) {
+std::string ConversionNotice(const std::vector<ConvertedLayer>& layers, const ImportLeftOut& leftOut) {
+  std::string notice;
+  AddParagraph(notice, SkippedRowsText(leftOut.rows));
+  AddParagraph(notice, SkippedEntriesText(leftOut.entries));
   CappedList byMainSoil;
   for (std::size_t k = 0; k < layers.size(); ++k) {
     const ConvertedLayer& layer = layers[k];
@@ -72,16 +121,24 @@ std::string ConversionNotice(const std::vector<ConvertedLayer>& layers) {
       withoutWeight.Add(LayerLabel(k, layers[k]) + code);
     }
   }
-  std::string notice;
+  CappedList withoutGrain;
+  for (std::size_t k = 0; k < layers.size(); ++k)
+    if (layers[k].grainValuesMissing) withoutGrain.Add(LayerLabel(k, layers[k]));
   if (byMainSoil.count() > 0)
-    notice +=
+    AddParagraph(
+        notice,
         "次の地層は土質名称が土質区分テーブルにないため、\n主な土質の区分で設定しました。確かめて下さい。" +
-        byMainSoil.Text();
-  if (withoutWeight.count() > 0) {
-    if (!notice.empty()) notice += "\n\n";
-    notice +=
+            byMainSoil.Text());
+  if (withoutWeight.count() > 0)
+    AddParagraph(
+        notice,
         "次の地層は単位体積重量が設定されていません。\n計算の前に、地盤データでγt、γsatを入力して下さい。" +
-        withoutWeight.Text();
-  }
+            withoutWeight.Text());
+  // Without them the calculation takes the test for clean sand.
+  if (withoutGrain.count() > 0)
+    AddParagraph(notice,
+                 "次の地層の試験は粒度（Ｆｃ、Ｄ５０、Ｄ１０）が設定されていないため、\n"
+                 "きれいな砂として判定されます。計算の前に、地層データで入力して下さい。" +
+                     withoutGrain.Text());
   return notice;
 }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The notice after a conversion (UTF-8, for a message box): the layers classed by their main soil,
-// with the class taken, for the user to check; and the layers left without a unit weight, grouped
-// by the reason. Layers are numbered as the converted document counts them (from 1); each list
-// names at most kNoticeNamedLayers layers and counts the rest. Empty when there is nothing to say.
+// The notice after a conversion (UTF-8, for a message box): what the reader left out of the
+// borehole (ground-map rows without a value they need, archive entries not extracted); the layers
+// classed by their main soil, with the class taken, for the user to check; the layers left without
+// a unit weight, grouped by the reason; and the layers with a test left without grain values (D50,
+// fines content, D10). Layers are numbered as the converted document counts them (from 1); each
+// list names at most kNoticeNamedLayers items and counts the rest. Empty when there is nothing to
+// say.
 #pragma once
 
 #include <string>
@@ -12,4 +15,4 @@
 
 constexpr int kNoticeNamedLayers = 12;
 
-std::string ConversionNotice(const std::vector<ConvertedLayer>& layers);
+std::string ConversionNotice(const std::vector<ConvertedLayer>& layers, const ImportLeftOut& leftOut);

@@ -88,7 +88,8 @@ std::string LayerLine(const ConvertedLayer& layer) {
          "\"" + layer.name + "\"";
 }
 
-void TestLines(const BoreholeImportRecord& record, const ImportSptNode& test, bool extraTest, Writer& out) {
+// Writes the three lines of the test; true when its D50, fines content or D10 came from nowhere.
+bool TestLines(const BoreholeImportRecord& record, const ImportSptNode& test, bool extraTest, Writer& out) {
   double m = test.MidDepth();
   const ImportLabTestNode* sample = nullptr;
   for (const ImportLabTestNode& s : record.labTestList) {
@@ -98,22 +99,26 @@ void TestLines(const BoreholeImportRecord& record, const ImportSptNode& test, bo
     }
   }
   double d50 = 0.0, silt = 0.0, clay = 0.0, d10 = 0.0, ip = 0.0;
+  bool grainMissing = true;
   if (sample) {
     const SoilParamNode* ref = FindReferenceRecord(record, test);
     auto orRef = [&](double value, double SoilParamNode::*field) {
       return value >= 0.0 ? value : (ref ? ref->*field : 0.0);
     };
     d50 = orRef(sample->d50, &SoilParamNode::d50);
+    bool siltGiven = true;
     if (sample->silt >= 0.0) {
       silt = sample->silt;
     } else if (!extraTest && sample->clay < 0.0 && (sample->gravel >= 0.0 || sample->sand >= 0.0)) {
       silt = 100.0 - std::max(sample->gravel, 0.0) - std::max(sample->sand, 0.0);
     } else {
       silt = ref ? ref->fc : 0.0;
+      siltGiven = ref != nullptr;
     }
     clay = sample->clay >= 0.0 ? sample->clay : 0.0;
     d10 = orRef(sample->d10, &SoilParamNode::d10);
     ip = orRef(sample->ip, &SoilParamNode::ip);
+    grainMissing = !ref && (sample->d50 < 0.0 || sample->d10 < 0.0 || !siltGiven);
   } else if (UseReferenceTables()) {
     const ImportLayerNode* layer = LayerAtDepth(record, m);
     if (const SoilParamNode* ref = layer ? ReferenceRecordForCode(layer->soilCode) : nullptr) {
@@ -121,11 +126,13 @@ void TestLines(const BoreholeImportRecord& record, const ImportSptNode& test, bo
       d10 = ref->d10;
       ip = ref->ip;
       silt = ref->fc;
+      grainMissing = false;
     }
   }
   out.Line(cnum::Format("%g,%i,%i", test.top, test.blows, test.penetration));
   out.Line(cnum::Format("%g,1,%g,%g,%g", d50, silt, clay, ip));
   out.Line(cnum::Format("0,0,%g", d10));
+  return grainMissing;
 }
 
 }  // namespace
@@ -173,7 +180,14 @@ std::string FormatConvertedProject(const BoreholeImportRecord& record,
     previousBottom = layer->bottom;
   }
   out.Heading("Ｎ値データ");
-  for (const ImportSptNode* test : tests) TestLines(record, *test, test->MidDepth() > kJudgementDepth, out);
+  for (const ImportSptNode* test : tests) {
+    if (!TestLines(record, *test, test->MidDepth() > kJudgementDepth, out) || !converted) continue;
+    // Told by the layer that holds the test, as the notice names layers.
+    const ImportLayerNode* layer = LayerAtDepth(record, test->MidDepth());
+    const std::size_t index =
+        layer ? static_cast<std::size_t>(layer - record.layerList.data()) : converted->size();
+    if (index < converted->size()) (*converted)[index].grainValuesMissing = true;
+  }
   return std::move(out.text());
 }
 

@@ -32,6 +32,9 @@ struct ConvertedLayer {
   SoilClassFound soilClassFound = SoilClassFound::kNone;
   std::string soilClassName{};  // the class taken (cp932)
   UnitWeightGap gap = UnitWeightGap::kNone;
+  // A test within it got its D50, its fines content or its D10 from neither a sample nor the
+  // soil parameter table: the file holds 0, which the calculation takes for clean sand.
+  bool grainValuesMissing = false;
 };
 
 // The file's text (cp932, CR LF) for the record and the current document g_Document (freshly

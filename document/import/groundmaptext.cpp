@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "document/import/groundmaptext.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -46,10 +47,17 @@ std::size_t FieldEnd(std::string_view row, std::size_t pos) {
   return end == std::string_view::npos ? row.size() : end;
 }
 
-// A number field: empty or absent ("@" first) reads 0; none for text that is not a number.
-std::optional<double> NumberField(std::string_view field) {
-  if (field.empty() || field.front() == '@') return 0.0;
-  return cnum::ParseDouble(field);
+// A number field of a row: a number, a value left out (empty, or "@" first), or text that is no
+// number.
+struct NumberField {
+  bool valid = false;           // a number or left out
+  std::optional<double> value;  // none when left out
+};
+
+NumberField ReadNumberField(std::string_view field) {
+  if (field.empty() || field.front() == '@') return {true, std::nullopt};
+  const std::optional<double> number = cnum::ParseDouble(field);
+  return {number.has_value(), number};
 }
 
 struct LayerRow {
@@ -57,31 +65,27 @@ struct LayerRow {
   std::vector<std::string_view> fields;  // after the name, in order
 };
 
-// Splits a row at its separators: a comma, blanks, or blanks around one comma. The name runs to the
-// first comma; in a row without commas, to the first blank that a number or "@" follows, so that a
-// name may hold blanks ("砂 混じり").
+// Splits a row at its separators: a comma, blanks, or blanks around one comma, each anywhere in the
+// row. The name runs to the first comma, or to an earlier blank that a number or "@" follows, so
+// that a name may hold blanks ("砂 混じり").
 LayerRow SplitRow(std::string_view row) {
   row = TrimBlanks(row);
   LayerRow split;
-  std::size_t rest = row.size();
-  const std::size_t comma = row.find(',');
-  if (comma != std::string_view::npos) {
-    split.name = TrimBlanks(row.substr(0, comma));
-    rest = PastBlanks(row, comma + 1);
-  } else {
-    for (std::size_t blank = row.find_first_of(kBlanks); blank != std::string_view::npos;) {
-      const std::size_t start = PastBlanks(row, blank);
-      const std::size_t end = FieldEnd(row, start);
-      if (NumberField(row.substr(start, end - start))) {
-        rest = start;
-        break;
-      }
-      blank = row.find_first_of(kBlanks, end);
+  std::size_t nameEnd = std::min(row.find(','), row.size());
+  for (std::size_t blank = row.find_first_of(kBlanks); blank < nameEnd;) {
+    const std::size_t start = PastBlanks(row, blank);
+    const std::size_t end = FieldEnd(row, start);
+    if (start < nameEnd && ReadNumberField(row.substr(start, end - start)).valid) {
+      nameEnd = blank;
+      break;
     }
-    split.name = TrimBlanks(row.substr(0, rest));
-    if (rest == row.size()) return split;
+    blank = row.find_first_of(kBlanks, end);
   }
-  for (std::size_t pos = rest;;) {
+  split.name = TrimBlanks(row.substr(0, nameEnd));
+  std::size_t pos = PastBlanks(row, nameEnd);
+  if (pos == row.size()) return split;
+  if (row[pos] == ',') pos = PastBlanks(row, pos + 1);
+  for (;;) {
     const std::size_t end = FieldEnd(row, pos);
     split.fields.push_back(row.substr(pos, end - pos));
     if (end == row.size()) break;
@@ -91,28 +95,40 @@ LayerRow SplitRow(std::string_view row) {
   return split;
 }
 
-// One row "name, top, bottom, N"; false when it cannot be one: fewer than three fields after the
-// name, or one of them text that is not a number. What follows the N-value is not read.
-bool ReadRow(const std::string& line, BoreholeImportRecord& record, const SoilCodeLookup& lookup) {
+// One row "name, top, bottom, N" of the given line; false when it cannot be one: fewer than three
+// fields after the name, or one of them text that is not a number. What follows the N-value is not
+// read. A value left out is never read as 0 (a layer of 0 m, a test of N 0): a row without its
+// bottom depth is no layer, one without its top depth or N-value has no test; each such row is
+// kept for the conversion's notice.
+bool ReadRow(const std::string& line, int lineNumber, BoreholeImportRecord& record,
+             const SoilCodeLookup& lookup) {
   const LayerRow row =
       SplitRow(std::string_view(line).substr(0, static_cast<std::size_t>(CAscii::LineEnd(line))));
   if (row.fields.size() < 3) return false;
-  const std::optional<double> top = NumberField(row.fields[0]);
-  const std::optional<double> bottom = NumberField(row.fields[1]);
-  const std::optional<double> n = NumberField(row.fields[2]);
-  if (!top || !bottom || !n) return false;
+  const NumberField top = ReadNumberField(row.fields[0]);
+  const NumberField bottom = ReadNumberField(row.fields[1]);
+  const NumberField n = ReadNumberField(row.fields[2]);
+  if (!top.valid || !bottom.valid || !n.valid) return false;
   ImportLayerNode layer;
-  if (!row.name.empty() && row.name.front() != '@') {
-    layer.soilName = ImportText(row.name, kImportSoilNameBytes);
-    if (lookup) lookup(layer.soilName, &layer.soilCode);
+  const bool named = !row.name.empty() && row.name.front() != '@';
+  if (named) layer.soilName = ImportText(row.name, kImportSoilNameBytes);
+  if (!bottom.value) {
+    record.leftOut.rows.push_back({lineNumber, layer.soilName, SkippedMapRow::kNoBottom});
+    return true;
   }
-  layer.bottom = *bottom;
+  if (named && lookup) lookup(layer.soilName, &layer.soilCode);
+  layer.bottom = *bottom.value;
+  record.layerList.push_back(layer);
+  if (!n.value || !top.value) {
+    record.leftOut.rows.push_back(
+        {lineNumber, layer.soilName, !n.value ? SkippedMapRow::kNoBlows : SkippedMapRow::kNoTop});
+    return true;
+  }
   ImportSptNode test;
-  test.top = *top;
-  test.bottom = *bottom;
-  test.blows = ImportCount(*n);
+  test.top = *top.value;
+  test.bottom = *bottom.value;
+  test.blows = ImportCount(*n.value);
   test.penetration = 30;
-  record.layerList.push_back(std::move(layer));
   record.sptList.push_back(test);
   return true;
 }
@@ -145,7 +161,7 @@ int ImportGroundMapText(const std::string& path, const SoilCodeLookup& lookup) {
       } else if (number >= kFirstRowLine) {
         // An empty row is no layer (a blank line at the end of a file would add one at 0 m).
         if (CAscii::SkipBlanks(line, 0) >= CAscii::LineEnd(line)) continue;
-        if (!ReadRow(line, record, lookup)) {
+        if (!ReadRow(line, number, record, lookup)) {
           // Another kind of file chosen by mistake (an exchange XML, a log text) would become layers
           // and tests of garbage.
           ShowMessageBox(ImportMessageOwner(),

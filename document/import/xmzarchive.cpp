@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <unzip.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -73,7 +74,8 @@ bool MakeDirectoryPath(const std::string& path) {
 
 // `written` counts the bytes written by every entry so far; the sizes the archive declares are not
 // trusted.
-int ExtractCurrentEntry(unzFile zip, const std::string& folder, std::uintmax_t& written) {
+int ExtractCurrentEntry(unzFile zip, const std::string& folder, std::uintmax_t& written,
+                        std::vector<std::string>* skipped) {
   unz_file_info64 info{};
   char rawName[257] = {};
   int err = unzGetCurrentFileInfo64(zip, &info, rawName, sizeof rawName - 1, nullptr, 0, nullptr, 0);
@@ -86,6 +88,7 @@ int ExtractCurrentEntry(unzFile zip, const std::string& folder, std::uintmax_t& 
     if (c == '\\') c = '/';
   if (!IsSafeEntryName(name)) {
     std::printf("error: %s leaves the extraction folder, skipped\n", name.c_str());
+    if (skipped) skipped->push_back(name);
     return UNZ_OK;
   }
   std::string target = JoinPath(folder, name);
@@ -147,7 +150,7 @@ int ExtractCurrentEntry(unzFile zip, const std::string& folder, std::uintmax_t& 
   return result;
 }
 
-ExtractStop ExtractAllEntries(unzFile zip, const std::string& folder) {
+ExtractStop ExtractAllEntries(unzFile zip, const std::string& folder, std::vector<std::string>* skipped) {
   unz_global_info64 global{};
   int err = unzGetGlobalInfo64(zip, &global);
   if (err != UNZ_OK) {
@@ -158,7 +161,7 @@ ExtractStop ExtractAllEntries(unzFile zip, const std::string& folder) {
   if (global.number_entry > kMaxXmzEntries) return ExtractStop::kTooManyEntries;
   std::uintmax_t written = 0;
   for (ZPOS64_T i = 0; i < global.number_entry; ++i) {
-    const int result = ExtractCurrentEntry(zip, folder, written);
+    const int result = ExtractCurrentEntry(zip, folder, written, skipped);
     if (result == kTooManyBytes) return ExtractStop::kTooManyBytes;
     if (result != UNZ_OK) break;
     if (i + 1 < global.number_entry) {
@@ -170,6 +173,27 @@ ExtractStop ExtractAllEntries(unzFile zip, const std::string& folder) {
     }
   }
   return ExtractStop::kNone;
+}
+
+// Why nothing was imported: no "boring.xml" at the top of the archive; one further down is named,
+// and so are the entries refused for leaving the work folder.
+std::string NoBoringXmlText(const std::string& archivePath, const std::string& work,
+                            const std::vector<std::string>& skipped) {
+  std::string text = "XMZファイル[" + archivePath + "]にBORING.XMLがありません。";
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(work, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name == "boring.xml" && it->is_regular_file(ec)) {
+      text += "\n書庫の最上位にあるBORING.XMLだけを読みます（" +
+              std::filesystem::relative(it->path(), work, ec).generic_string() + " は読みません）。";
+      break;
+    }
+  }
+  if (!skipped.empty()) text += "\n展開フォルダの外を指すため取り出さなかったファイル：";
+  for (const std::string& name : skipped) text += "\n  " + name;
+  return text;
 }
 
 }  // namespace
@@ -194,12 +218,13 @@ int DeleteFolderTree(const std::string& folder) {
   return ec ? 0 : 1;
 }
 
-int ExtractZipArchive(const std::string& archivePath, const std::string& folder) {
+int ExtractZipArchive(const std::string& archivePath, const std::string& folder,
+                      std::vector<std::string>* skipped) {
   unzFile zip = unzOpen64(archivePath.c_str());
   if (!zip) zip = unzOpen64((archivePath + ".zip").c_str());
   if (!zip) throw ExtractError("Cannot open " + archivePath + " or " + archivePath + ".zip\n");
   std::printf("%s opened\n", archivePath.c_str());
-  const ExtractStop stop = ExtractAllEntries(zip, folder);
+  const ExtractStop stop = ExtractAllEntries(zip, folder, skipped);
   unzClose(zip);
   std::fflush(stdout);
   if (stop == ExtractStop::kTooManyEntries)
@@ -220,8 +245,9 @@ int ImportXmzArchive(const std::string& path, const SoilCodeLookup& lookup) {
   }
   std::error_code ec;
   std::filesystem::create_directories(work, ec);
+  std::vector<std::string> skipped;
   try {
-    ExtractZipArchive(path, work);
+    ExtractZipArchive(path, work, &skipped);
   } catch (const ExtractError& e) {
     DeleteFolderTree(work);  // a refused archive leaves nothing of itself behind
     Message(e.what());
@@ -231,11 +257,14 @@ int ImportXmzArchive(const std::string& path, const SoilCodeLookup& lookup) {
     Message("ERROR");
     return 0;
   }
-  std::string boring = importpath::FindFileNoCase(work, "boring.xml");
-  if (!boring.empty()) {
-    ImportBoringXml(boring, lookup);
-    std::string soilTest = importpath::FindFileNoCase(work, "soiltest.xml");
-    if (!soilTest.empty()) ImportSoilTestXml(soilTest);
+  const std::string boring = importpath::FindFileNoCase(work, "boring.xml");
+  if (boring.empty()) {
+    Message(NoBoringXmlText(path, work, skipped));
+    return 0;
   }
+  if (!ImportBoringXml(boring, lookup)) return 0;  // the reader has said why, or the root is another
+  g_BoreholeImport->leftOut.entries = std::move(skipped);
+  std::string soilTest = importpath::FindFileNoCase(work, "soiltest.xml");
+  if (!soilTest.empty()) ImportSoilTestXml(soilTest);  // a borehole without soil tests converts as well
   return 1;
 }

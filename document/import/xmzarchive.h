@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "document/import/boreholeimport.h"
 
@@ -21,8 +22,11 @@ class ExtractError : public std::runtime_error {
 
 // Drops the previous import, extracts the archive and imports "boring.xml" and then "soiltest.xml"
 // when they exist at the top of the archive (found without regard to letter case). 1 when the
-// archive was extracted (whether or not the files were found and read), 0 after a message (caption
-// "XMZファイル読込"); an archive refused by ExtractZipArchive leaves nothing in the work folder.
+// borehole was read (whether or not a soil-test file was found and read); the entries refused for
+// leaving the work folder are then in the record's leftOut.entries. 0 after a message: the
+// archive's own (caption "XMZファイル読込"; an archive refused by ExtractZipArchive leaves nothing in
+// the work folder), "XMZファイル[…]にBORING.XMLがありません。" with what the archive holds instead,
+// or the borehole reader's; 0 silently when "boring.xml" has another root element.
 int ImportXmzArchive(const std::string& path, const SoilCodeLookup& lookup);
 
 // Deletes the folder with everything in it. 1 on success or when it does not exist, 0 otherwise.
@@ -33,7 +37,9 @@ int DeleteFolderTree(const std::string& folder);
 // more than kMaxXmzEntries entries (nothing is extracted), or when the bytes written in all would pass
 // kMaxInputFileBytes (the extraction stops there; what was written stays for the caller to remove).
 // The refusals name the archive in Japanese.
-int ExtractZipArchive(const std::string& archivePath, const std::string& folder);
+// The names of entries refused for leaving the folder are appended to *skipped (when given).
+int ExtractZipArchive(const std::string& archivePath, const std::string& folder,
+                      std::vector<std::string>* skipped = nullptr);
 
 // Whether an entry name stays inside the extraction folder: not absolute (no leading "/" or "\",
 // no drive letter) and without any ".." part ("/" and "\" both separate parts).

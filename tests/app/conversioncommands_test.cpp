@@ -11,6 +11,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <functional>
 
 #include "app/dialogs/paramdlg.h"
 #include "app/filecommands.h"
@@ -21,6 +25,7 @@
 #include "document/import/importsettings.h"
 #include "document/results.h"
 #include "platform/cp932text.h"
+#include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/textinput.h"
 #include "tests/app/commandtestenv.h"
@@ -207,6 +212,12 @@ class ConversionInTheProgram : public apptest::LaidOutProgram {
   // or with its box cleared when useReferenceTables is false.
   void Convert(int command, const fs::path& file, bool useReferenceTables = true) {
     QTimer answer;
+    AnswerQuestions(answer, useReferenceTables);
+    FileDialogHook chooser([file](const FileDialogRequest&) { return file.string(); });
+    ASSERT_TRUE(Choose(command));
+  }
+  // While `answer` lives, the conversion's questions are answered as Convert answers them.
+  static void AnswerQuestions(QTimer& answer, bool useReferenceTables = true) {
     answer.setInterval(10);
     QObject::connect(&answer, &QTimer::timeout, [useReferenceTables] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -216,11 +227,17 @@ class ConversionInTheProgram : public apptest::LaidOutProgram {
       dialog->accept();
     });
     answer.start();
-    FileDialogHook chooser([file](const FileDialogRequest&) { return file.string(); });
-    ASSERT_TRUE(Choose(command));
   }
   void Write(const fs::path& path, const std::string& utf8) {
     std::ofstream(path, std::ios::binary) << cp932::FromUtf8(utf8);
+  }
+  // A real borehole converted without a word, as shiga.DAT: the document on show.
+  void ShowRealBorehole() {
+    fs::copy_file(importtest::FixturePath("sjis_v400_shiga.xml"), m_folder / "shiga.xml");
+    Convert(40003, m_folder / "shiga.xml");
+    ASSERT_NE(g_Document, nullptr);
+    ASSERT_TRUE(m_boxes.boxes().empty());
+    ASSERT_EQ(g_CurrentDataName, "shiga.DAT");
   }
 
   MessageBoxHook m_boxes;
@@ -319,7 +336,8 @@ TEST_F(ConversionInTheProgram, LayersWithoutASoilClassAreNamedAfterTheConversion
 // The notice after a conversion names the layers classed by their main soil, with the class taken,
 // and every layer left without a unit weight with the reason: a name of no soil class (an empty name
 // among them), a code in no range of the range file, a soil kind without values in the parameter
-// table, or the reference tables declined in the conversion's question.
+// table, or the reference tables declined in the conversion's question. The layers whose tests
+// got no grain values (which the calculation would take for clean sand) are named after them.
 TEST_F(ConversionInTheProgram, TheNoticeSaysHowLayersWereClassedAndWhyOnesHaveNoUnitWeight) {
   {
     std::ofstream table(m_folder / "SoilClass.Tbl", std::ios::binary | std::ios::app);
@@ -334,12 +352,9 @@ TEST_F(ConversionInTheProgram, TheNoticeSaysHowLayersWereClassedAndWhyOnesHaveNo
   // The table is read at start-up.
   runningprogram::Stop(m_program);
   ASSERT_TRUE(Start(""));
-  Write(m_folder / "odd.xml", BoreholeXml({{1.0, "褐灰色砂"},
-                                           {2.0, "謎の土"},
-                                           {3.0, ""},
-                                           {4.0, "謎の岩"},
-                                           {5.0, "謎の泥"},
-                                           {6.0, "砂"}}));
+  Write(m_folder / "odd.xml",
+        BoreholeXml(
+            {{1.0, "褐灰色砂"}, {2.0, "謎の土"}, {3.0, ""}, {4.0, "謎の岩"}, {5.0, "謎の泥"}, {6.0, "砂"}}));
   Convert(40003, m_folder / "odd.xml");
   ASSERT_NE(g_Document, nullptr);
   ASSERT_EQ(g_Document->layerCount, 6);
@@ -358,11 +373,22 @@ TEST_F(ConversionInTheProgram, TheNoticeSaysHowLayersWereClassedAndWhyOnesHaveNo
       " 土質名称が土質区分テーブルにない：\n"
       "  地層 2：謎の土\n"
       "  地層 3：（名称なし）\n";
+  // Their tests lack grain values too: no reference row gives them.
+  const std::string withoutGrain =
+      "\n\n次の地層の試験は粒度（Ｆｃ、Ｄ５０、Ｄ１０）が設定されていないため、\n"
+      "きれいな砂として判定されます。計算の前に、地層データで入力して下さい。\n";
   EXPECT_EQ(m_boxes.boxes()[0].text, classedAndUnnamed +
                                          " 土質コードがVrnPrm1.Mtlのどの範囲にもない：\n"
                                          "  地層 4：謎の岩（土質コード 99999）\n"
                                          " 参考値テーブルにその土質の単位体積重量がない：\n"
-                                         "  地層 5：謎の泥（土質コード 90000）");
+                                         "  地層 5：謎の泥（土質コード 90000）" +
+                                         withoutGrain +
+                                         "  地層 2：謎の土\n"
+                                         "  地層 3：（名称なし）\n"
+                                         "  地層 4：謎の岩\n"
+                                         "  地層 5：謎の泥");
+  EXPECT_EQ(g_Document->d50[1], 0.0);
+  EXPECT_GT(g_Document->d50[0], 0.0);
 
   // The reference tables declined: every classed layer is named for it.
   m_boxes.clear();
@@ -372,6 +398,13 @@ TEST_F(ConversionInTheProgram, TheNoticeSaysHowLayersWereClassedAndWhyOnesHaveNo
   EXPECT_EQ(m_boxes.boxes()[1].text, classedAndUnnamed +
                                          " 参考値テーブルを参照しない：\n"
                                          "  地層 1：褐灰色砂\n"
+                                         "  地層 4：謎の岩\n"
+                                         "  地層 5：謎の泥\n"
+                                         "  地層 6：砂" +
+                                         withoutGrain +
+                                         "  地層 1：褐灰色砂\n"
+                                         "  地層 2：謎の土\n"
+                                         "  地層 3：（名称なし）\n"
                                          "  地層 4：謎の岩\n"
                                          "  地層 5：謎の泥\n"
                                          "  地層 6：砂");
@@ -394,34 +427,161 @@ TEST_F(ConversionInTheProgram, TheGroundMapConversionRefusesAnotherKindOfFile) {
   EXPECT_EQ(g_CurrentDataName, "");
 }
 
-// A ground-map file in the forms the format allows converts through the menu: a lone comma, blanks
-// for commas, "@" or an empty field for a value left out, a name holding a blank.
+// A ground-map file in the forms the format allows converts through the menu: the separators
+// (a comma, blanks, blanks around one comma) anywhere in a row, a name holding a blank. A value
+// left out ("@" or an empty field) is no 0: a row without its bottom depth is no layer, a row
+// without its N-value or top depth has no test, and the notice lists each such row.
 TEST_F(ConversionInTheProgram, GroundMapRowsInTheFormsTheFormatAllowsConvert) {
   Write(m_folder / "map.txt",
-        "ID 地点\nx\nx\n標高 5\n水位 1.5\nx\nx\nx\n砂,0.00,1.50,12\n砂 混じり 1.50 3.50 @\n"
-        "シルト, 3.50,5.00,\n粘土 ,5.00 ,6.50 ,4\n");
+        "ID 地点\nx\nx\n標高 5\n水位 1.5\nx\nx\nx\n砂,0.00,1.50,12\n砂 混じり 1.50,3.50,8\n"
+        "シルト 3.50 @ 5\n粘土 ,3.50 ,5.00 ,@\nシルト, 5.00,6.50,\n礫, @,8.00,30\n砂 8.00, 9.50 20\n");
   Convert(40073, m_folder / "map.txt");
   ASSERT_NE(g_Document, nullptr);
   EXPECT_EQ(g_CurrentDataName, "map.DAT");
-  struct Layer {
+  const struct Layer {
     const char* name;
     double bottom;
-    double top;  // of its test
-    double n;
-  } expected[] = {
-      {"砂", 1.5, 0.0, 12}, {"砂 混じり", 3.5, 1.5, 0}, {"シルト", 5.0, 3.5, 0}, {"粘土", 6.5, 5.0, 4}};
-  ASSERT_EQ(g_Document->layerCount, 4);
-  ASSERT_EQ(g_Document->testCount, 4);
-  for (int k = 0; k < 4; ++k) {
-    SCOPED_TRACE(expected[k].name);
-    EXPECT_EQ(cp932::ToUtf8(g_Document->layerName[k].Str()), expected[k].name);
-    EXPECT_NEAR(g_Document->layerBottom[k], expected[k].bottom, 1e-9);
-    EXPECT_NEAR(g_Document->sptStart[k], expected[k].top, 1e-9);
-    EXPECT_NEAR(g_Document->nValue[k], expected[k].n, 1e-9);
+  } layers[] = {{"砂", 1.5}, {"砂 混じり", 3.5}, {"粘土", 5.0}, {"シルト", 6.5}, {"礫", 8.0}, {"砂", 9.5}};
+  ASSERT_EQ(g_Document->layerCount, 6);
+  for (int k = 0; k < 6; ++k) {
+    SCOPED_TRACE(layers[k].name);
+    EXPECT_EQ(cp932::ToUtf8(g_Document->layerName[k].Str()), layers[k].name);
+    EXPECT_NEAR(g_Document->layerBottom[k], layers[k].bottom, 1e-9);
   }
-  // The one name the soil class table does not know is named; nothing else is said.
+  const struct Test {
+    double top;
+    double n;
+  } tests[] = {{0.0, 12}, {1.5, 8}, {8.0, 20}};
+  ASSERT_EQ(g_Document->testCount, 3);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(g_Document->sptStart[k], tests[k].top, 1e-9);
+    EXPECT_NEAR(g_Document->nValue[k], tests[k].n, 1e-9);
+  }
   ASSERT_EQ(m_boxes.boxes().size(), 1u);
-  EXPECT_NE(m_boxes.boxes()[0].text.find("地層 2：砂 混じり"), std::string::npos) << m_boxes.boxes()[0].text;
+  EXPECT_EQ(m_boxes.boxes()[0].caption, "データ変換");
+  const std::string rows =
+      "次の行は値が「@」か空のため、地層や試験にしていません。確かめて下さい。\n"
+      " 下端深度がないため、地層にしていない：\n"
+      "  11行目：シルト\n"
+      " Ｎ値がないため、試験にしていない：\n"
+      "  12行目：粘土\n"
+      "  13行目：シルト\n"
+      " 上端深度がないため、試験にしていない：\n"
+      "  14行目：礫\n\n";
+  EXPECT_EQ(m_boxes.boxes()[0].text.rfind(rows, 0), 0u) << m_boxes.boxes()[0].text;
+  // The one name the soil class table does not know is named after the rows.
+  EXPECT_NE(m_boxes.boxes()[0].text.find("地層 2：砂 混じり", rows.size()), std::string::npos)
+      << m_boxes.boxes()[0].text;
+}
+
+// An XMZ archive whose BORING.XML is not at its top converts nothing and says so, naming the file
+// further down and the entries refused for leaving the temp folder; the borehole on show stays. With
+// BORING.XML at the top the archive converts, and the notice names the refused entries.
+TEST_F(ConversionInTheProgram, AnArchiveWithoutBoringXmlAtItsTopSaysSo) {
+  ASSERT_NO_FATAL_FAILURE(ShowRealBorehole());
+  BoringRecord* shown = g_Document;
+
+  const std::string boring = importtest::ReadBytes(importtest::FixturePath("sjis_v400_shiga.xml"));
+  importtest::MakeArchive((m_folder / "nested.xmz").string(),
+                          {{"B-1/", ""}, {"B-1/BORING.XML", boring}, {"../escape.txt", "x"}});
+  Convert(40003, m_folder / "nested.xmz");
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_EQ(m_boxes.boxes()[0].caption, "XMZファイル読込");
+  EXPECT_EQ(m_boxes.boxes()[0].text,
+            "XMZファイル[" + (m_folder / "nested.xmz").string() +
+                "]にBORING.XMLがありません。\n"
+                "書庫の最上位にあるBORING.XMLだけを読みます（B-1/BORING.XML は読みません）。\n"
+                "展開フォルダの外を指すため取り出さなかったファイル：\n"
+                "  ../escape.txt");
+  EXPECT_EQ(g_Document, shown);
+  EXPECT_EQ(g_CurrentDataName, "shiga.DAT");
+  EXPECT_FALSE(fs::exists(m_folder / "nested.DAT"));
+  EXPECT_FALSE(fs::exists(m_folder / "escape.txt"));
+
+  m_boxes.clear();
+  importtest::MakeArchive((m_folder / "top.xmz").string(),
+                          {{"BORING.XML", boring}, {"../escape.txt", "x"}, {"/tmp/escape.txt", "x"}});
+  Convert(40003, m_folder / "top.xmz");
+  EXPECT_EQ(g_CurrentDataName, "top.DAT");
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_EQ(m_boxes.boxes()[0].text,
+            "XMZファイルの次のファイルは、展開フォルダの外を指すため取り出していません。\n"
+            "  ../escape.txt\n"
+            "  /tmp/escape.txt");
+}
+
+// A borehole XML whose DOCTYPE declares one entity of 20 KB, referenced 10,000 times in 調査名,
+// expanded to 200 MB per value and took gigabytes to convert. Through the borehole conversion, as
+// an XML file and inside an XMZ archive, it is now refused by name at once, the document shown
+// stays and no project file is written; as the soil-test file of a linked start it is refused and
+// the borehole converts without it. The peak memory grows by no more than the file's size and a
+// small margin.
+TEST_F(ConversionInTheProgram, FilesThatDeclareEntitiesAreRefusedQuicklyInBoundedMemory) {
+  ASSERT_NO_FATAL_FAILURE(ShowRealBorehole());
+  BoringRecord* shown = g_Document;
+
+  std::string references;
+  for (int i = 0; i < 10000; ++i) references += "&e;";
+  const std::string doctype = "<!DOCTYPE ボーリング情報 [<!ENTITY e \"" + std::string(20000, 'x') + "\">]>\n";
+  std::string boring = BoreholeXml({{2.0, "砂"}});
+  boring.insert(boring.find('\n') + 1, doctype);
+  boring.replace(boring.find("名称確認"), std::strlen("名称確認"), references);
+  Write(m_folder / "entity.xml", boring);
+  importtest::MakeArchive((m_folder / "entity.xmz").string(), {{"BORING.XML", cp932::FromUtf8(boring)}});
+  const std::size_t fileBytes = fs::file_size(m_folder / "entity.xml");
+  constexpr std::size_t kMargin = std::size_t{64} << 20;
+  const std::string refusal = " は文書型宣言の中で実体を宣言しているため、読み込みません。";
+
+  const struct Case {
+    const char* file;
+    std::string named;  // the file the box names
+  } cases[] = {{"entity.xml", (m_folder / "entity.xml").string()},
+               {"entity.xmz", (m_folder / "temp/BORING.XML").string()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    m_boxes.clear();
+    const auto start = std::chrono::steady_clock::now();
+    const std::size_t growth = importtest::PeakGrowthBytes([&] { Convert(40003, m_folder / c.file); });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(growth, fileBytes + kMargin);
+    ASSERT_EQ(m_boxes.boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.boxes()[0].caption, "ファイルエラー！");
+    EXPECT_EQ(m_boxes.boxes()[0].text.rfind("XMLファイル " + c.named + refusal, 0), 0u)
+        << m_boxes.boxes()[0].text;
+    EXPECT_EQ(g_Document, shown);
+    EXPECT_EQ(g_CurrentDataName, "shiga.DAT");
+    EXPECT_FALSE(fs::exists(fs::path(m_folder / c.file).replace_extension(".DAT")));
+  }
+
+  // The soil-test file beside a linked start's borehole.
+  fs::create_directories(m_folder / "data");
+  fs::copy_file(importtest::FixturePath("sjis_v400_shiga.xml"), m_folder / "data/B-1.XML");
+  std::string soilTest =
+      "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE SOILTESTLIST [<!ENTITY e \"" +
+      std::string(20000, '1') + "\">]>\n<SOILTESTLIST DTD_version=\"2.00\"><試験情報><試料情報><下端深度>" +
+      references + "</下端深度></試料情報></試験情報></SOILTESTLIST>\n";
+  Write(m_folder / "data/B-1_ST.xml", soilTest);
+  g_ImportPath = (m_folder / "data/B-1.XML").string();
+  g_ImportFileName = "B-1.XML";
+  m_boxes.clear();
+  const auto start = std::chrono::steady_clock::now();
+  const std::size_t growth = importtest::PeakGrowthBytes([&] {
+    QTimer answer;
+    AnswerQuestions(answer);
+    SendMessage(HandleOf(Frame()), UM_IMPORT_LINKED);
+  });
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(growth, fs::file_size(m_folder / "data/B-1_ST.xml") + kMargin);
+  ASSERT_FALSE(m_boxes.boxes().empty());
+  EXPECT_EQ(
+      m_boxes.boxes()[0].text.rfind("XMLファイル " + (m_folder / "data/B-1_ST.xml").string() + refusal, 0),
+      0u)
+      << m_boxes.boxes()[0].text;
+  EXPECT_EQ(g_CurrentDataName, "B-1.DAT");
+  ASSERT_NE(g_Document, nullptr);
+  EXPECT_EQ(g_Document->testCount, 15);
+  g_ImportPath.clear();
+  g_ImportFileName.clear();
 }
 
 // Files too large to read are refused by name through the borehole conversion, and the document
@@ -429,10 +589,7 @@ TEST_F(ConversionInTheProgram, GroundMapRowsInTheFormsTheFormatAllowsConvert) {
 // leaves nothing in the temp folder; an exchange XML or a log text above 64 MB is named with the
 // reason. No project file is written.
 TEST_F(ConversionInTheProgram, ArchivesAndFilesTooLargeAreRefusedAndTheDocumentStays) {
-  fs::copy_file(importtest::FixturePath("sjis_v400_shiga.xml"), m_folder / "shiga.xml");
-  Convert(40003, m_folder / "shiga.xml");
-  ASSERT_NE(g_Document, nullptr);
-  ASSERT_TRUE(m_boxes.boxes().empty());
+  ASSERT_NO_FATAL_FAILURE(ShowRealBorehole());
   BoringRecord* shown = g_Document;
 
   const std::string boring = importtest::ReadBytes(importtest::FixturePath("sjis_v400_shiga.xml"));

@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     InitNewDocument();
     if (db.ReadProjectFile(outcome.dataPath)) {
       db.ApplyPostLoadFixups();
-      const std::string notice = ConversionNotice(outcome.layers);
+      const std::string notice = ConversionNotice(outcome.layers, outcome.leftOut);
       if (!notice.empty()) ShowMessageBox(nullptr, notice, "データ変換", mb::kOk | mb::kIconExclamation);
       const BoringRecord& d = *g_Document;
       for (int k = 0; k < d.layerCount && k < kMaxLayers; ++k) {

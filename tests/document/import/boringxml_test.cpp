@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "document/import/boreholeconversion.h"
@@ -385,12 +386,12 @@ TEST_F(BoringXmlTest, FilesTooLargeToReadAreRefusedBeforeReading) {
 
 TEST_F(BoringXmlTest, VersionFromTheBundledDtdAndNoOtherFile) {
   // The format's DTD fixes DTD_version; a file that leaves the attribute out reads with it when the
-  // DTD is in the dtd folder. An entity that names any other file reads as empty.
+  // DTD is in the dtd folder, whatever folder the file names it in. (An entity naming another file
+  // is refused with every entity the file declares: EntitiesTheFileDeclaresAreRefused.)
   std::string body =
       "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"
-      "<!DOCTYPE ボーリング情報 SYSTEM \"../../etc/BED0300.DTD\" [<!ENTITY secret SYSTEM "
-      "\"/etc/hostname\">]>\n"
-      "<ボーリング情報><標題情報><調査基本情報><調査名>&secret;</調査名></調査基本情報></標題情報>"
+      "<!DOCTYPE ボーリング情報 SYSTEM \"../../etc/BED0300.DTD\">\n"
+      "<ボーリング情報><標題情報><調査基本情報><調査名></調査名></調査基本情報></標題情報>"
       "<コア情報><標準貫入試験><標準貫入試験_開始深度>1.15</標準貫入試験_開始深度>"
       "<標準貫入試験_0_10貫入量>30</標準貫入試験_0_10貫入量></標準貫入試験></コア情報></ボーリング情報>\n";
   WriteCp932(Path("nodtdversion.xml"), body);
@@ -410,19 +411,161 @@ TEST_F(BoringXmlTest, VersionFromTheBundledDtdAndNoOtherFile) {
   EXPECT_EQ(g_BoreholeImport->surveyName, "");
 }
 
+// A file that declares entities in its own DTD part is refused by name before any is used: one
+// entity referenced many times would expand far past the file's size (a 183 KB file took 2.9 GB).
+// Both readers; the record of the borehole stays as it was. The forms the format's files do use
+// read as before: a DOCTYPE naming the format's DTD, an internal subset without entities, the
+// predefined entities and character references.
+TEST_F(BoringXmlTest, EntitiesTheFileDeclaresAreRefused) {
+  const std::string decl = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n";
+  const std::string big(4096, 'x');
+  std::string refs;
+  for (int i = 0; i < 200; ++i) refs += "&e;";
+  struct Refused {
+    const char* name;
+    std::string subset;  // the DOCTYPE's internal subset
+    std::string survey;  // 調査名's content
+  } refused[] = {
+      {"one entity referenced many times", "<!ENTITY e \"" + big + "\">", refs},
+      {"declared and not used", "<!ENTITY e \"砂\">", "調査"},
+      {"an external entity", "<!ENTITY e SYSTEM \"/etc/hostname\">", "&e;"},
+      {"nested", "<!ENTITY a \"" + big + "\"><!ENTITY e \"&a;&a;&a;&a;\">", refs},
+      {"a parameter entity", "<!ENTITY % p \"<!ENTITY e 'x'>\"> %p;", "&e;"},
+      {"after other declarations", "<!ELEMENT 調査名 (#PCDATA)><!-- c --><!ENTITY e \"x\">", "&e;"},
+  };
+  ASSERT_EQ(ImportBoringXml(importtest::FixturePath("sjis_v210_knet.xml"), TestLookup()), 1);
+  for (const Refused& c : refused) {
+    SCOPED_TRACE(c.name);
+    const std::string doctype = "<!DOCTYPE ボーリング情報 [" + c.subset + "]>\n";
+    std::string boring = decl + doctype +
+                         "<ボーリング情報 DTD_version=\"3.00\"><標題情報><調査基本情報><調査名>" + c.survey +
+                         "</調査名></調査基本情報></標題情報><コア情報/></ボーリング情報>\n";
+    WriteCp932(Path("entities.xml"), boring);
+    std::string soil = decl + "<!DOCTYPE SOILTESTLIST [" + c.subset +
+                       "]>\n<SOILTESTLIST DTD_version=\"2.00\">"
+                       "<試験情報><試料情報><下端深度>1.8</下端深度></試料情報><粒度><D50>" +
+                       c.survey + "</D50></粒度></試験情報></SOILTESTLIST>\n";
+    WriteCp932(Path("entities_ST.xml"), soil);
+    MessageBoxHook hook;
+    EXPECT_EQ(ImportSoilTestXml(Path("entities_ST.xml")), 0);
+    EXPECT_TRUE(g_BoreholeImport->labTestList.empty());
+    EXPECT_EQ(g_BoreholeImport->sptList.size(), 20u);
+    EXPECT_EQ(ImportBoringXml(Path("entities.xml"), TestLookup()), 0);
+    ASSERT_EQ(hook.boxes().size(), 2u);
+    for (const MessageBoxRequest& box : hook.boxes()) EXPECT_EQ(box.caption, "ファイルエラー！");
+    EXPECT_EQ(hook.boxes()[0].text,
+              "XMLファイル " + Path("entities_ST.xml") +
+                  " は文書型宣言の中で実体を宣言しているため、読み込みません。\n"
+                  "ボーリング交換用データと土質試験結果のファイルは実体（<!ENTITY …>）を宣言しません。");
+    EXPECT_EQ(
+        hook.boxes()[1].text.rfind("XMLファイル " + Path("entities.xml") + " は文書型宣言の中で実体", 0), 0u);
+    ASSERT_EQ(ImportBoringXml(importtest::FixturePath("sjis_v210_knet.xml"), TestLookup()), 1);
+  }
+
+  std::filesystem::create_directories(GetImportSettings().dtdFolder);
+  std::filesystem::copy_file(importtest::FixturePath("BED0300.DTD"),
+                             GetImportSettings().dtdFolder + "/BED0300.DTD");
+  struct Read {
+    const char* name;
+    std::string doctype;
+    std::string survey;    // 調査名's content
+    const char* expected;  // UTF-8
+  } read[] = {
+      {"the format's DTD", "<!DOCTYPE ボーリング情報 SYSTEM \"BED0300.DTD\">", "調査", "調査"},
+      {"a DTD the dtd folder lacks", "<!DOCTYPE ボーリング情報 SYSTEM \"BED9999.DTD\">", "調査", "調査"},
+      {"a public identifier", "<!DOCTYPE ボーリング情報 PUBLIC \"-//x//DTD y//JA\" \"BED0300.DTD\">", "調査",
+       "調査"},
+      {"an empty internal subset", "<!DOCTYPE ボーリング情報 SYSTEM \"BED0300.DTD\" [ ]>", "調査", "調査"},
+      {"declarations that are no entities",
+       "<!DOCTYPE ボーリング情報 [<!ELEMENT 調査名 (#PCDATA)><!ATTLIST 調査名 id CDATA #IMPLIED><!-- c -->]>",
+       "調査", "調査"},
+      {"predefined entities", "", "A&amp;B &lt;C&gt; &apos;x&apos; &quot;y&quot;", "A&B <C> 'x'  y"},
+      {"character references", "", "&#x7802;&#31019;&#x20;&#x33;", "砂礫 3"},
+      {"references in a DTD's file", "<!DOCTYPE ボーリング情報 SYSTEM \"BED0300.DTD\">", "&#x7802;&amp;",
+       "砂&"},
+  };
+  for (const Read& c : read) {
+    SCOPED_TRACE(c.name);
+    WriteCp932(Path("odd.xml"),
+               decl + c.doctype + "\n<ボーリング情報 DTD_version=\"3.00\"><標題情報><調査基本情報><調査名>" +
+                   c.survey +
+                   "</調査名></調査基本情報></標題情報><コア情報>"
+                   "<岩石土区分><岩石土区分_下端深度>3&#46;5</岩石土区分_下端深度>"
+                   "<岩石土区分_岩石土名>&#x7802;</岩石土区分_岩石土名></岩石土区分>"
+                   "</コア情報></ボーリング情報>\n");
+    MessageBoxHook hook;
+    ASSERT_EQ(ImportBoringXml(Path("odd.xml"), TestLookup()), 1);
+    EXPECT_TRUE(hook.boxes().empty()) << hook.boxes()[0].text;
+    EXPECT_EQ(g_BoreholeImport->surveyName, Sjis(c.expected));
+    ASSERT_EQ(g_BoreholeImport->layerList.size(), 1u);
+    EXPECT_NEAR(g_BoreholeImport->layerList[0].bottom, 3.5, kTol);
+    EXPECT_EQ(g_BoreholeImport->layerList[0].soilName, Sjis("砂"));
+  }
+}
+
+// A file near the size limit is read in little more memory than the file itself, and quickly,
+// whatever it holds: millions of elements that are passed over, or one value of tens of megabytes
+// (a tree of the elements took 2.2 GB and 36 s for 60 MB of "<x/>").
+TEST_F(BoringXmlTest, LargeFilesAreReadInBoundedMemoryAndTime) {
+  const std::string head =
+      "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<ボーリング情報 DTD_version=\"3.00\"><標題情報>"
+      "<調査基本情報><調査名>";
+  const std::string test =
+      "<標準貫入試験><標準貫入試験_開始深度>1.15</標準貫入試験_開始深度><標準貫入試験_合計打撃回数>5</"
+      "標準貫入試験_合計打撃回数><標準貫入試験_合計貫入量>30</標準貫入試験_合計貫入量></標準貫入試験>";
+  constexpr std::size_t kBytes = std::size_t{16} << 20;
+  std::string elements;
+  elements.reserve(kBytes);
+  while (elements.size() < kBytes) elements += "<x/>";
+  std::string value;
+  value.reserve(kBytes);
+  while (value.size() < kBytes) value += "砂　<!---->";
+  const struct Case {
+    const char* name;
+    std::string survey;  // 調査名's content
+    std::string core;    // コア情報's content
+    const char* read;    // the survey name read begins with it
+  } cases[] = {{"elements passed over", "調査", elements + test, "調査"},
+               {"a long value", value, test, "砂　砂"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteCp932(Path("large.xml"), head + c.survey + "</調査名></調査基本情報></標題情報><コア情報>" + c.core +
+                                      "</コア情報></ボーリング情報>\n");
+    const std::size_t fileBytes = std::filesystem::file_size(Path("large.xml"));
+    MessageBoxHook hook;
+    int result = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const std::size_t growth =
+        importtest::PeakGrowthBytes([&] { result = ImportBoringXml(Path("large.xml"), TestLookup()); });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(growth, fileBytes + (std::size_t{32} << 20));
+    ASSERT_EQ(result, 1);
+    EXPECT_TRUE(hook.boxes().empty());
+    EXPECT_EQ(g_BoreholeImport->sptList.size(), 1u);
+    EXPECT_EQ(g_BoreholeImport->surveyName.rfind(Sjis(c.read), 0), 0u);
+  }
+}
+
 // Counts beyond 32 bits are refused like a field that is not a number (0): a total of 2^32 + 15
 // is no longer read as 15, and three large stages no longer overflow their sum.
 TEST_F(BoringXmlTest, CountsThatDoNotFitAreRefused) {
   auto test = [](const char* total, const char* stage) {
     return std::string("<標準貫入試験><標準貫入試験_開始深度>1.15</標準貫入試験_開始深度>") +
            "<標準貫入試験_10_20打撃回数>3</標準貫入試験_10_20打撃回数>"
-           "<標準貫入試験_0_10打撃回数>" + stage + "</標準貫入試験_0_10打撃回数>"
-           "<標準貫入試験_20_30打撃回数>" + stage + "</標準貫入試験_20_30打撃回数>"
-           "<標準貫入試験_合計打撃回数>" + total + "</標準貫入試験_合計打撃回数>"
+           "<標準貫入試験_0_10打撃回数>" +
+           stage +
+           "</標準貫入試験_0_10打撃回数>"
+           "<標準貫入試験_20_30打撃回数>" +
+           stage +
+           "</標準貫入試験_20_30打撃回数>"
+           "<標準貫入試験_合計打撃回数>" +
+           total +
+           "</標準貫入試験_合計打撃回数>"
            "<標準貫入試験_合計貫入量>30</標準貫入試験_合計貫入量></標準貫入試験>\n";
   };
-  WriteCp932(Path("big.xml"), Borehole("3.00", test("4294967311", "1") + test("", "2147483647") +
-                                                  test("", "9223372036854775807") + test("", "-2147483648")));
+  WriteCp932(Path("big.xml"),
+             Borehole("3.00", test("4294967311", "1") + test("", "2147483647") +
+                                  test("", "9223372036854775807") + test("", "-2147483648")));
   ASSERT_EQ(ImportBoringXml(Path("big.xml"), TestLookup()), 1);
   const auto& spt = g_BoreholeImport->sptList;
   ASSERT_EQ(spt.size(), 4u);

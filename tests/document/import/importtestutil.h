@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -37,6 +39,23 @@ inline void WriteCp932(const std::string& path, const std::string& utf8) {
 }
 
 inline std::string Sjis(const std::string& utf8) { return cp932::FromUtf8(utf8); }
+
+// The growth of this process's peak resident memory over what it holds when `act` starts (Linux:
+// "5" to clear_refs sets the peak back to the present).
+inline std::size_t PeakGrowthBytes(const std::function<void()>& act) {
+  auto statusBytes = [](const char* field) -> std::size_t {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+      if (line.rfind(field, 0) == 0) return std::stoull(line.substr(std::strlen(field))) * 1024;
+    return 0;
+  };
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const std::size_t before = statusBytes("VmRSS:");
+  act();
+  const std::size_t peak = statusBytes("VmHWM:");
+  return peak > before ? peak - before : 0;
+}
 
 // A fresh temporary folder that acts as the program folder of the import; removed afterwards.
 class ImportTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "document/import/boringlogtext.h"
 #include "document/import/groundmaptext.h"
@@ -179,44 +180,59 @@ TEST_F(TextImportTest, GroundMapRowsWithoutTheirNumbersRefuseTheFile) {
   }
 }
 
-// Every row the format allows is a layer: fields separated by a comma, blanks or both, a value left
-// out ("@" or an empty field) reading 0, a name that holds a blank; the number after a lone comma
-// is read whole.
+// Every row the format allows reads: fields separated by a comma, blanks or blanks around one
+// comma, each form anywhere in the row; a name that holds a blank; the number after a lone comma
+// read whole. A value left out ("@" or an empty field) is never read as 0: without its bottom depth
+// a row is no layer, without its top depth or N-value it has no test, and the record keeps the row
+// for the conversion's notice.
 TEST_F(TextImportTest, GroundMapRowsInEveryFormTheFormatAllows) {
+  constexpr auto kTaken = std::nullopt;
   struct Case {
     const char* row;
     const char* name;  // UTF-8; "" when left out
     double top;
     double bottom;
     int blows;
+    std::optional<SkippedMapRow::What> left;  // none: a layer with its test
   } cases[] = {
-      {"砂, 0.00,1.50,12", "砂", 0.0, 1.5, 12},
-      {"砂,3.50,6.20,12", "砂", 3.5, 6.2, 12},
-      {"砂,5,10,12", "砂", 5.0, 10.0, 12},
-      {"砂 ,3.50 ,6.20 ,12", "砂", 3.5, 6.2, 12},
-      {"砂 , 3.50 , 6.20 , 12 ", "砂", 3.5, 6.2, 12},
-      {"砂 3.50 6.20 12", "砂", 3.5, 6.2, 12},
-      {"砂\t3.50\t6.20\t12", "砂", 3.5, 6.2, 12},
-      {"  砂, 3.50 6.20,12", "砂", 3.5, 6.2, 12},
-      {"砂, 0.00,1.50,@", "砂", 0.0, 1.5, 0},
-      {"砂, 0.00,1.50,", "砂", 0.0, 1.5, 0},
-      {"砂, 0.00,1.50, @ ", "砂", 0.0, 1.5, 0},
-      {"砂, @,1.50,12", "砂", 0.0, 1.5, 12},
-      {"砂,,1.50,12", "砂", 0.0, 1.5, 12},
-      {"砂, ,1.50,12", "砂", 0.0, 1.5, 12},
-      {"砂, 0.00,@,12", "砂", 0.0, 0.0, 12},
-      {"砂, 0.00,,12", "砂", 0.0, 0.0, 12},
-      {"砂 0.00 @ @", "砂", 0.0, 0.0, 0},
-      {"@, 0.00,1.50,12", "", 0.0, 1.5, 12},
-      {"@ 0.00 1.50 12", "", 0.0, 1.5, 12},
-      {", 0.00,1.50,12", "", 0.0, 1.5, 12},
-      {"砂 混じり, 0.00,1.50,12", "砂 混じり", 0.0, 1.5, 12},
-      {"砂 混じり 0.00 1.50 12", "砂 混じり", 0.0, 1.5, 12},
-      {"砂　シルト互層 0.00 1.50 12", "砂　シルト互層", 0.0, 1.5,
-       12},  // a full-width blank's 2nd byte is "@"
-      {"砂, -0.5e0,+1.50,12.7", "砂", -0.5, 1.5, 12},
-      {"砂, .5,1.,12", "砂", 0.5, 1.0, 12},
-      {"砂, 0.00,1.50,12,99", "砂", 0.0, 1.5, 12},  // what follows the N-value is not read
+      {"砂, 0.00,1.50,12", "砂", 0.0, 1.5, 12, kTaken},
+      {"砂,3.50,6.20,12", "砂", 3.5, 6.2, 12, kTaken},
+      {"砂,5,10,12", "砂", 5.0, 10.0, 12, kTaken},
+      {"砂 ,3.50 ,6.20 ,12", "砂", 3.5, 6.2, 12, kTaken},
+      {"砂 , 3.50 , 6.20 , 12 ", "砂", 3.5, 6.2, 12, kTaken},
+      {"砂 3.50 6.20 12", "砂", 3.5, 6.2, 12, kTaken},
+      {"砂\t3.50\t6.20\t12", "砂", 3.5, 6.2, 12, kTaken},
+      {"  砂, 3.50 6.20,12", "砂", 3.5, 6.2, 12, kTaken},
+      // A blank after the name and commas between the numbers, and other mixes.
+      {"砂 0.80,3.50,8", "砂", 0.8, 3.5, 8, kTaken},
+      {"砂 0.80, 3.50 8", "砂", 0.8, 3.5, 8, kTaken},
+      {"砂\t0.80 ,3.50\t8", "砂", 0.8, 3.5, 8, kTaken},
+      {"砂 ,0.80 3.50 , 8", "砂", 0.8, 3.5, 8, kTaken},
+      {"砂 混じり 0.80,3.50,8", "砂 混じり", 0.8, 3.5, 8, kTaken},
+      {"砂 混じり, 0.00,1.50,12", "砂 混じり", 0.0, 1.5, 12, kTaken},
+      {"砂 混じり 0.00 1.50 12", "砂 混じり", 0.0, 1.5, 12, kTaken},
+      {"砂　シルト互層 0.00 1.50 12", "砂　シルト互層", 0.0, 1.5, 12,
+       kTaken},  // a full-width blank's 2nd byte is "@"
+      {"砂, -0.5e0,+1.50,12.7", "砂", -0.5, 1.5, 12, kTaken},
+      {"砂, .5,1.,12", "砂", 0.5, 1.0, 12, kTaken},
+      {"砂, 0.00,1.50,12,99", "砂", 0.0, 1.5, 12, kTaken},  // what follows the N-value is not read
+      {"@, 0.00,1.50,12", "", 0.0, 1.5, 12, kTaken},
+      {"@ 0.00 1.50 12", "", 0.0, 1.5, 12, kTaken},
+      {", 0.00,1.50,12", "", 0.0, 1.5, 12, kTaken},
+      // Values left out.
+      {"砂, 0.00,1.50,@", "砂", 0.0, 1.5, 0, SkippedMapRow::kNoBlows},
+      {"砂, 0.00,1.50,", "砂", 0.0, 1.5, 0, SkippedMapRow::kNoBlows},
+      {"砂, 0.00,1.50, @ ", "砂", 0.0, 1.5, 0, SkippedMapRow::kNoBlows},
+      {"砂 0.80,3.50,@", "砂", 0.0, 3.5, 0, SkippedMapRow::kNoBlows},
+      {"砂, @,1.50,12", "砂", 0.0, 1.5, 0, SkippedMapRow::kNoTop},
+      {"砂,,1.50,12", "砂", 0.0, 1.5, 0, SkippedMapRow::kNoTop},
+      {"砂, ,1.50,12", "砂", 0.0, 1.5, 0, SkippedMapRow::kNoTop},
+      {"砂 @ 1.50 12", "砂", 0.0, 1.5, 0, SkippedMapRow::kNoTop},
+      {"砂, @,1.50,@", "砂", 0.0, 1.5, 0, SkippedMapRow::kNoBlows},
+      {"砂, 0.00,@,12", "砂", 0.0, 0.0, 0, SkippedMapRow::kNoBottom},
+      {"砂, 0.00,,12", "砂", 0.0, 0.0, 0, SkippedMapRow::kNoBottom},
+      {"砂 0.00 @ @", "砂", 0.0, 0.0, 0, SkippedMapRow::kNoBottom},
+      {"@ @ @ @", "", 0.0, 0.0, 0, SkippedMapRow::kNoBottom},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
@@ -226,15 +242,29 @@ TEST_F(TextImportTest, GroundMapRowsInEveryFormTheFormatAllows) {
     ASSERT_EQ(ImportGroundMapText(Path("rows.txt"), TestLookup()), 1);
     EXPECT_TRUE(hook.boxes().empty());
     const BoreholeImportRecord& r = *g_BoreholeImport;
-    ASSERT_EQ(r.layerList.size(), 1u);
-    ASSERT_EQ(r.sptList.size(), 1u);
-    EXPECT_EQ(r.layerList[0].soilName, Sjis(c.name));
-    EXPECT_EQ(r.layerList[0].soilCode, std::string(c.name) == "砂" ? 11000 : -1);
-    EXPECT_NEAR(r.layerList[0].bottom, c.bottom, kTol);
-    EXPECT_NEAR(r.sptList[0].top, c.top, kTol);
-    EXPECT_NEAR(r.sptList[0].bottom, c.bottom, kTol);
-    EXPECT_EQ(r.sptList[0].blows, c.blows);
-    EXPECT_EQ(r.sptList[0].penetration, 30);
+    const bool layer = c.left != SkippedMapRow::kNoBottom;
+    const bool test = !c.left;
+    if (c.left) {
+      ASSERT_EQ(r.leftOut.rows.size(), 1u);
+      EXPECT_EQ(r.leftOut.rows[0].line, 9);
+      EXPECT_EQ(r.leftOut.rows[0].name, Sjis(c.name));
+      EXPECT_EQ(r.leftOut.rows[0].what, *c.left);
+    } else {
+      EXPECT_TRUE(r.leftOut.rows.empty());
+    }
+    ASSERT_EQ(r.layerList.size(), layer ? 1u : 0u);
+    ASSERT_EQ(r.sptList.size(), test ? 1u : 0u);
+    if (layer) {
+      EXPECT_EQ(r.layerList[0].soilName, Sjis(c.name));
+      EXPECT_EQ(r.layerList[0].soilCode, std::string(c.name) == "砂" ? 11000 : -1);
+      EXPECT_NEAR(r.layerList[0].bottom, c.bottom, kTol);
+    }
+    if (test) {
+      EXPECT_NEAR(r.sptList[0].top, c.top, kTol);
+      EXPECT_NEAR(r.sptList[0].bottom, c.bottom, kTol);
+      EXPECT_EQ(r.sptList[0].blows, c.blows);
+      EXPECT_EQ(r.sptList[0].penetration, 30);
+    }
   }
 }
 
@@ -263,10 +293,9 @@ TEST_F(TextImportTest, TextFilesTooLargeToReadAreNamed) {
 // Numbers that do not fit a 32-bit count are refused like a field that is not a number: they
 // read as 0 and add nothing, where the sums and casts used to overflow.
 TEST_F(TextImportTest, CountsThatDoNotFitAreRefused) {
-  WriteCp932(Path("big.db"), LogHeader() + Lines({"2.5 砂", "-1", "-1",
-                                                   "1.15 1.45 3 10 2147483647 10 4 10",
-                                                   "2.15 2.45 99999999999 10 5 2147483647 6 2147483647",
-                                                   "-1"}));
+  WriteCp932(Path("big.db"),
+             LogHeader() + Lines({"2.5 砂", "-1", "-1", "1.15 1.45 3 10 2147483647 10 4 10",
+                                  "2.15 2.45 99999999999 10 5 2147483647 6 2147483647", "-1"}));
   ASSERT_EQ(ImportBoringLogText(Path("big.db"), TestLookup()), 1);
   const BoreholeImportRecord& log = *g_BoreholeImport;
   ASSERT_EQ(log.sptList.size(), 2u);
@@ -289,7 +318,8 @@ TEST_F(TextImportTest, CountsThatDoNotFitAreRefused) {
   }
   // Beyond the range of a double it is no number at all: not a row of this format.
   MessageBoxHook boxes;
-  WriteCp932(Path("big.txt"), Lines({"ID A", "x", "x", "標高 5.5", "水位 1", "x", "x", "x"}) + "砂, 0.00,1.50,1e999\r\n");
+  WriteCp932(Path("big.txt"),
+             Lines({"ID A", "x", "x", "標高 5.5", "水位 1", "x", "x", "x"}) + "砂, 0.00,1.50,1e999\r\n");
   EXPECT_EQ(ImportGroundMapText(Path("big.txt"), TestLookup()), 0);
   EXPECT_EQ(boxes.boxes().size(), 1u);
 }

@@ -74,13 +74,41 @@ TEST_F(XmzArchiveTest, EntriesThatLeaveTheWorkFolderAreRefused) {
                {"sub/boring.xml", importtest::ReadBytes(importtest::FixturePath("sjis_v400_shiga.xml"))},
                {"sub/", ""}});
   MessageBoxHook hook;
-  // Only a sub-folder holds boring.xml: the archive is extracted, nothing is imported.
-  EXPECT_EQ(ImportXmzArchive(Path("evil.xmz"), NoLookup()), 1);
+  // Only a sub-folder holds boring.xml: the archive is extracted, nothing is imported, and the box
+  // says so, with the file further down and the entries refused.
+  EXPECT_EQ(ImportXmzArchive(Path("evil.xmz"), NoLookup()), 0);
   EXPECT_FALSE(g_BoreholeImport);
-  EXPECT_TRUE(hook.boxes().empty());
+  ASSERT_EQ(hook.boxes().size(), 1u);
+  EXPECT_EQ(hook.boxes()[0].caption, "XMZファイル読込");
+  EXPECT_EQ(hook.boxes()[0].text,
+            "XMZファイル[" + Path("evil.xmz") +
+                "]にBORING.XMLがありません。\n"
+                "書庫の最上位にあるBORING.XMLだけを読みます（sub/boring.xml は読みません）。\n"
+                "展開フォルダの外を指すため取り出さなかったファイル：\n"
+                "  ../outside.txt\n  sub/../../outside.txt\n  " +
+                absolute);
   EXPECT_FALSE(std::filesystem::exists(outside));
   EXPECT_FALSE(std::filesystem::exists(absolute));
   EXPECT_TRUE(std::filesystem::exists(GetImportSettings().workFolder + "/sub/boring.xml"));
+
+  // With boring.xml at the top the borehole is read; the refused entries are kept for the
+  // conversion's notice.
+  hook.clear();
+  MakeArchive(Path("mixed.xmz"),
+              {{"../outside.txt", "x"},
+               {"BORING.XML", importtest::ReadBytes(importtest::FixturePath("sjis_v400_shiga.xml"))}});
+  ASSERT_EQ(ImportXmzArchive(Path("mixed.xmz"), NoLookup()), 1);
+  EXPECT_TRUE(hook.boxes().empty());
+  EXPECT_EQ(g_BoreholeImport->sptList.size(), 15u);
+  EXPECT_EQ(g_BoreholeImport->leftOut.entries, std::vector<std::string>{"../outside.txt"});
+  EXPECT_FALSE(std::filesystem::exists(outside));
+
+  // An archive of no borehole at all says so as well.
+  hook.clear();
+  MakeArchive(Path("none.xmz"), {{"readme.txt", "x"}});
+  EXPECT_EQ(ImportXmzArchive(Path("none.xmz"), NoLookup()), 0);
+  ASSERT_EQ(hook.boxes().size(), 1u);
+  EXPECT_EQ(hook.boxes()[0].text, "XMZファイル[" + Path("none.xmz") + "]にBORING.XMLがありません。");
 
   struct Case {
     const char* name;
