@@ -2,12 +2,14 @@
 #include "app/calccommand.h"
 
 #include <QApplication>
+#include <optional>
 
 #include "app/commandhost.h"
 #include "app/dialogs/calcmodedialog.h"
 #include "app/filecommands.h"
 #include "calc/calcpreparation.h"
 #include "calc/caliculate.h"
+#include "calc/missingd50.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
 #include "document/results.h"
@@ -33,7 +35,7 @@ void CCalcCommand::OnCalculate() {
 int CCalcCommand::OnRunCalculation() {
   m_lastRunCompleted = false;
   if (!g_Document) return 0;
-  WaitCursor wait;
+  std::optional<WaitCursor> wait(std::in_place);
   if (!m_host.PullPages()) return 0;
   PrepareCalculation(m_host.AsciiDB(), m_host.FrameWidget());
   m_host.TransferLayerPages();
@@ -50,6 +52,9 @@ int CCalcCommand::OnRunCalculation() {
     int command = m_host.FindFirstFigureCommand();
     if (command < 1) command = kBlankSheetCommand;
     m_host.SendCommand(command);
+    // A notice waits for the user: not under the wait cursor.
+    wait.reset();
+    ShowMissingD50Notice(m_host.FrameWidget());
     return 0;
   }
   // The records now belong to the new selection and are not (fully) filled: nothing may show or

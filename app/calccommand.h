@@ -2,7 +2,8 @@
 // The calculation command: the analysis-type dialog, then the run on the current document with the
 // selected standards, and the first available result figure. The frame forwards its handlers here.
 // The run prepares the document as every calculation does (calc/calcpreparation.h, its boxes owned
-// by the frame).
+// by the frame); after a run that went through, the notice of the tests left out for a missing D50
+// follows the figure (calc/missingd50.h).
 //
 // After a run that stops (parameter check or calculation), the result records that the stopped run
 // re-allocated but did not fill are freed, the menu falls back to the opened state, the result

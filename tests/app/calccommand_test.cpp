@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
+#include <regex>
 #include <set>
 
 #include "app/dialogs/calcmodeboxes.h"
@@ -202,6 +203,45 @@ TEST_F(CalcCommandTest, NoBlankSheetUnlessNoFigureIsEnabled) {
   host->firstFigure = -1;
   CCalcCommand(*host).OnRunCalculation();
   EXPECT_EQ(host->commands, std::vector<int>{CCalcCommand::kBlankSheetCommand});
+}
+
+// The run prepares the document as every calculation does before it copies it (a file without the
+// Fc setting calculates with its Fc, a shallow last layer is deepened with the box over the frame),
+// and names the tests it left out for a missing D50 after the figure.
+TEST_F(CalcCommandTest, TheRunPreparesTheDocumentAndNamesTestsWithoutD50) {
+  std::string text = SampleProjectUtf8("道29L1 ");
+  text = std::regex_replace(text, std::regex("\"FC設定\"\r\n1\r\n"), "");
+  text = std::regex_replace(text, std::regex("12\\.00,18,19\\.5,"), "10.00,18,19.5,");
+  text = std::regex_replace(text, std::regex("0\\.30,0,6,3,-1"), "-1,0,6,3,-1");
+  WriteFileBytes(In("sample.dat"), cp932::FromUtf8(text));
+  host->SetDataFile(In("sample.dat"), "sample.dat");
+  ASSERT_TRUE(CFileCommands(*host).OpenDataFile().opened);
+  ASSERT_EQ(g_Document->fcSetting, -1);
+  // The notice follows the figure.
+  std::size_t boxesBeforeFigure = 0;
+  host->onSendCommand = [&] { boxesBeforeFigure = boxes.boxes().size(); };
+
+  CCalcCommand(*host).OnRunCalculation();
+  ASSERT_EQ(host->menuStates.back(), menustate::kCalculated);
+  EXPECT_EQ(g_Document->fcSetting, 1);
+  EXPECT_NEAR(g_Document->layerBottom[2], 11.45, 1e-9);
+  EXPECT_EQ(g_Document->fc[2], 9.0);
+  ASSERT_EQ(boxes.boxes().size(), 2u);
+  EXPECT_EQ(boxesBeforeFigure, 1u);
+  EXPECT_EQ(boxes.boxes()[0].text,
+            "地盤データの深度が不足しています。\n\n地盤データの最下端の深度（10.00m）を\n"
+            "地層データの最下端の計算深度（11.45m）に変更しました\n");
+  EXPECT_EQ(boxes.boxes()[1].text, "地層データの3行目：Ｄ５０が入力されていないため判定の対象外としました。");
+  for (const MessageBoxRequest& box : boxes.boxes()) {
+    EXPECT_EQ(box.caption, "計算実行");
+    EXPECT_EQ(box.flags, mb::kOk | mb::kIconInformation);
+    EXPECT_EQ(box.owner, static_cast<WindowHandle>(host->FrameWidget()));
+  }
+  // The copy is the prepared document: calculated again without windows, it gives the same.
+  const ResultDump computed = DumpResults();
+  const ResultDump reference = ReferenceRun(In("_datafile.tmp"));
+  for (const auto& [key, value] : reference)
+    EXPECT_NEAR(computed.at(key), value, 1e-9 * (1.0 + std::abs(value))) << key;
 }
 
 }  // namespace

@@ -219,4 +219,25 @@ TEST_F(TypedBorehole, TypeCalculateSaveReopenAndCalculateWithoutWindows) {
   EXPECT_EQ(windowless.buildPL, shown.buildPL);
 }
 
+// D50 typed for tests 1, 2 and 4 only: 計算実行 leaves tests 3 and 5 out of the road standard's
+// judgement, as before, and says so once after the figure; the building standard judges them.
+TEST_F(TypedBorehole, TestsWithoutD50AreNamedAfterTheCalculation) {
+  ASSERT_NO_FATAL_FAILURE(TypeBorehole({"0.2", "0.2", "", "0.2", ""}));
+  DriveCalcModeDialog({kRoadH29, kRoadH29Level1, kBuild2001});
+  Menu(40011);
+  ASSERT_NE(g_ResultStore.roadH29, nullptr);
+  EXPECT_TRUE(Frame()->figureWindow()->isVisible());
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_EQ(m_boxes.boxes()[0].text,
+            "地層データの3、5行目：Ｄ５０が入力されていないため判定の対象外としました。");
+  EXPECT_EQ(m_boxes.boxes()[0].caption, "計算実行");
+  EXPECT_EQ(m_boxes.boxes()[0].flags, mb::kOk | mb::kIconInformation);
+  const RoadResultTable& road = *g_ResultStore.roadH29;
+  EXPECT_EQ(road.notTarget[2], 1);
+  EXPECT_EQ(road.notTarget[4], 1);
+  EXPECT_EQ(road.level[0]->FL[2], 2.0);
+  EXPECT_EQ(road.notTarget[1], 0);
+  EXPECT_EQ(g_ResultStore.build->notApplicable[2], 0);
+}
+
 }  // namespace

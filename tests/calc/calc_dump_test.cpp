@@ -69,9 +69,15 @@ TEST_P(GoldenFixture, AgreesWithIndependentValues) {
   for (const auto& [key, text] : run.values) EXPECT_TRUE(std::isfinite(std::stod(text))) << key;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenFixture,
-                         ::testing::Values(Golden{"onepoint_si", ""}, Golden{"layers_cgs", ""},
-                                           Golden{"fill_si", ""}, Golden{"surface_si", ""}));
+// The surface fixture's 5 m test has no D50: the road standards leave it out, and calc_dump says so as
+// the program does.
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, GoldenFixture,
+    ::testing::Values(
+        Golden{"onepoint_si", ""}, Golden{"layers_cgs", ""}, Golden{"fill_si", ""},
+        Golden{
+            "surface_si",
+            "message: 計算実行: 地層データの2行目：Ｄ５０が入力されていないため判定の対象外としました。\n"}));
 
 TEST(CalcDump, ExitStatusAndMessages) {
   EXPECT_EQ(RunDump(kFixtures / "no-such-file.dat").status, 2);

@@ -4,7 +4,8 @@
 // unit, so no conversion), prepares it as every calculation does (calc/calcpreparation.h: the values
 // the pages give back, such as Fc as the fines measure when the file names none, sorting, the last
 // layer deepened to the deepest assessed test), allocates the result store for the file's
-// calculation-mode line, checks the parameters, runs the calculation and prints every result, one "key = value" a line ("%.9g"). Message boxes go
+// calculation-mode line, checks the parameters, runs the calculation, shows the notice of tests left
+// out for a missing D50 and prints every result, one "key = value" a line ("%.9g"). Message boxes go
 // to standard error as "message: CAPTION: TEXT".
 // Exit status: 0 when the run completed, 1 when it stopped, 2 when the file could not be read.
 // A test tool; not installed with the program.
@@ -14,6 +15,7 @@
 
 #include "calc/calcpreparation.h"
 #include "calc/caliculate.h"
+#include "calc/missingd50.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
 #include "document/calcmode.h"
@@ -147,7 +149,10 @@ int main(int argc, char** argv) {
 
   CCaliculate calc(&db);
   const int completed = calc.CheckCalcParameters() && calc.RunCalculation();
-  if (completed) DumpAll();
+  if (completed) {
+    ShowMissingD50Notice(nullptr);
+    DumpAll();
+  }
   FreeResultStore();
   FreeDocument();
   return completed ? 0 : 1;
