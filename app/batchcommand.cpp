@@ -6,6 +6,7 @@
 #include "app/calccommand.h"
 #include "app/commandhost.h"
 #include "app/filecommands.h"
+#include "calc/missingd50.h"
 #include "document/asciidb.h"
 #include "platform/cnumber.h"
 #include "platform/cp932text.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-// At most this many failed labels are named in the closing message.
-constexpr std::size_t kNamedFailures = 20;
+// At most this many boreholes of each kind are named in the closing message.
+constexpr std::size_t kNamedBoreholes = 20;
 
 class FrameBatchSteps : public BatchSteps {
  public:
@@ -62,11 +63,29 @@ std::string FailureLine(const BatchFailedBorehole& failed) {
   return line;
 }
 
-std::string FailureMessage(const BatchOutcome& outcome) {
-  std::string text = cnum::Format("計算できなかったボーリングが %zu 件あります。\n", outcome.failed.size());
-  for (std::size_t i = 0; i < outcome.failed.size() && i < kNamedFailures; ++i)
-    text += "\n" + FailureLine(outcome.failed[i]);
-  if (outcome.failed.size() > kNamedFailures) text += "\n…";
+// A count line, a blank line, then one line per item, at most kNamedBoreholes of them.
+template <typename Item, typename LineOf>
+std::string NamedList(const char* countFormat, const std::vector<Item>& items, LineOf lineOf) {
+  std::string text = cnum::Format(countFormat, items.size());
+  for (std::size_t i = 0; i < items.size() && i < kNamedBoreholes; ++i) text += "\n" + lineOf(items[i]);
+  if (items.size() > kNamedBoreholes) text += "\n…";
+  return text;
+}
+
+// The boreholes that could not be calculated, then those calculated with tests left out for a
+// missing D50.
+std::string ClosingMessage(const BatchOutcome& outcome) {
+  std::string text;
+  if (!outcome.failed.empty())
+    text = NamedList("計算できなかったボーリングが %zu 件あります。\n", outcome.failed, FailureLine);
+  if (!outcome.missingD50.empty()) {
+    if (!text.empty()) text += "\n\n";
+    text += NamedList(
+        "Ｄ５０が入力されていないため判定の対象外とした試験のあるボーリングが %zu 件あります。\n",
+        outcome.missingD50, [](const BatchMissingD50& borehole) {
+          return cp932::ToUtf8(borehole.entry.label) + "：地層データの" + TestLineNumbers(borehole.tests);
+        });
+  }
   return text;
 }
 
@@ -83,9 +102,9 @@ void CBatchCommand::OnBatchCalculate() {
     const BatchOutcome outcome = RunBatchCalculation(*chosen, steps);
     if (outcome.fileError)
       ShowMessageBox(m_host.FrameWidget(), "ファイル作成エラー", "警告", mb::kOk);
-    else if (!outcome.failed.empty())
-      ShowMessageBox(m_host.FrameWidget(), FailureMessage(outcome), "一斉計算(リストファイル)",
-                     mb::kOk | mb::kIconExclamation);
+    else if (!outcome.failed.empty() || !outcome.missingD50.empty())
+      ShowMessageBox(m_host.FrameWidget(), ClosingMessage(outcome), "一斉計算(リストファイル)",
+                     mb::kOk | (outcome.failed.empty() ? mb::kIconInformation : mb::kIconExclamation));
   }
   std::error_code ignored;
   std::filesystem::current_path(m_host.ProgramFolder(), ignored);

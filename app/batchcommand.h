@@ -4,7 +4,8 @@
 // commands do, so each one is shown as it is done, without a box while it runs. At its end one box
 // tells the user that an output file could not be made ("ファイル作成エラー"), or names the
 // boreholes that could not be calculated, each with its reason (読み込めない, 一部が壊れている,
-// 計算が止まった with the first line of the stop's message).
+// 計算が止まった with the first line of the stop's message), and then the calculated boreholes with
+// tests left out of the judgement for a D50 not entered, each with the test page's line numbers.
 #pragma once
 
 class CommandHost;

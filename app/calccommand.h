@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The calculation command: the analysis-type dialog, then the run on the current document with the
 // selected standards, and the first available result figure. The frame forwards its handlers here.
+// The run prepares the document as every calculation does (calc/calcpreparation.h, its boxes owned
+// by the frame); after a run that went through, the notice of the tests left out for a missing D50
+// follows the figure (calc/missingd50.h).
 //
 // After a run that stops (parameter check or calculation), the result records that the stopped run
 // re-allocated but did not fill are freed, the menu falls back to the opened state, the result
@@ -8,12 +11,9 @@
 // show them.
 #pragma once
 
-#include <cstdint>
-
 #include "app/commandids.h"
 
 class CommandHost;
-struct BoringRecord;
 
 class CCalcCommand {
  public:
@@ -24,8 +24,6 @@ class CCalcCommand {
   // UM_RUN_CALC (also called directly): the run with the selection already set; 0 in every case,
   // callers learn the outcome from the result store and the menu state.
   int OnRunCalculation();
-  // Lengthens the last layer to the deepest test that will be assessed (with a message); 1.
-  int CheckCalcDepth();
   // Whether the last OnRunCalculation went through to its results (false after a rejected cell, a
   // stopped check or run, or without a document).
   bool LastRunCompleted() const { return m_lastRunCompleted; }
@@ -37,8 +35,3 @@ class CCalcCommand {
   CommandHost& m_host;
   bool m_lastRunCompleted = false;
 };
-
-// The depth the last layer must reach for the selection `mask`, or a negative value when it is deep
-// enough or the rule does not apply (no layer, no test, a shallow-only run whose last layer is
-// already below 20 m, no test within 20 m).
-double RequiredLastLayerBottom(const BoringRecord& document, std::uint32_t mask);

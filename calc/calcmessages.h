@@ -37,6 +37,11 @@ inline constexpr const char* kFrequencyTooLow = "固有振動数が０．５よ�
 inline constexpr const char* kTestPageCaption = "地層データ";
 inline constexpr const char* kReclaimPageCaption = "埋立地";
 
+// Caption of the calculation command's notices: the deepened last layer, the tests left out.
+inline constexpr const char* kCalcCommandCaption = "計算実行";
+// After the test lines ("地層データの3、5行目"): tests a standard left out only for a D50 not entered.
+inline constexpr const char* kD50MissingNotice = "：Ｄ５０が入力されていないため判定の対象外としました。";
+
 // Titles of the fire-service new standard.
 inline constexpr const char* kFireNewResultTitle = "液状化簡易判定結果（消防法新基準）";
 inline constexpr const char* kFireNewSheetTitle = "新基準の適合確認計算書（その３）";

@@ -5,7 +5,7 @@
 
 #include "calc/buildingformulas.h"
 #include "calc/calcmessages.h"
-#include "calc/roadformulas.h"
+#include "calc/roadfamilyruns.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
 #include "document/calcmode.h"
@@ -41,26 +41,7 @@ int CCaliculate::RunCalculation() {
   if ((mask & calcmode::kFireNew) && store.fireNew && !CalcFireNewFL(store.fireNew)) return 0;
   if ((mask & calcmode::kReclaim) && store.reclaim) CalcReclaim(store.reclaim);
 
-  const RoadH14Params& h14 = doc->roadH14;
-  const RoadH24Params& h24 = doc->roadH24;
-  struct RoadRun {
-    std::uint32_t bit;
-    RoadResultTable* table;
-    double kh1, kh2, kh3;
-    int standard;
-    int wholeDepth;
-  };
-  const RoadRun runs[] = {
-      {calcmode::kRoadH8, store.roadH8, -1, h14.khg[1], h14.khg[2], kRoadFamilyH8, 0},
-      {calcmode::kRoadH14, store.roadH14, -1, h14.khg[1], h14.khg[2], kRoadFamilyH14, doc->wholeDepth},
-      {calcmode::kRoadH24, store.roadH24, h24.khg[0], h24.khg[1], h24.khg[2], kRoadFamilyH24,
-       doc->wholeDepth},
-      {calcmode::kRoadH29, store.roadH29, h24.khg[0], h24.khg[1], h24.khg[2], kRoadFamilyH29,
-       doc->wholeDepth},
-      {calcmode::kGas, store.gas, doc->gasL1.kh, -1, doc->gasL2.kh, kRoadFamilyGas, 0},
-      {calcmode::kPlant, store.plant, doc->plantL1.kh, -1, doc->plantL2.kh, kRoadFamilyPlant, 0},
-  };
-  for (const RoadRun& run : runs) {
+  for (const RoadFamilyRun& run : RoadFamilyRuns(*doc, store)) {
     if (!(mask & run.bit) || !run.table) continue;
     // A stop here means a judged point without seismic load (a coefficient of 0): the points after
     // it would keep FL 0 and count as liquefied, so the run ends instead.

@@ -3,6 +3,7 @@
 
 #include "calc/calcmessages.h"
 #include "calc/oldroadformulas.h"
+#include "calc/targetrules.h"
 #include "document/boringrecord.h"
 #include "document/results.h"
 #include "platform/checkedmath.h"
@@ -29,12 +30,9 @@ void CCaliculate_Kestrel::SetSiteParameters(double parameterA, double parameterB
 int CCaliculate_Kestrel::Calculate() {
   const BoringRecord& doc = *m_boring;
   for (int i = 0; i < doc.testCount; ++i) {
-    const double z = doc.calcDepth[i];
     m_result->notTarget[i] = 0;
     m_result->lGiven[i] = 0;
-    const double gw = doc.groundwaterDepth;
-    if (m_stressTable->notTarget[i] != 0 || z < gw || z > kSiteDepthLimit || gw > 10.0 || doc.d50[i] < 0.02 ||
-        doc.d50[i] > 2.0 || m_stressTable->sigmaVe[i] == 0.0) {
+    if (ThreeTermTarget(doc, *m_stressTable, i, kSiteDepthLimit, true) != TargetVerdict::kJudged) {
       m_result->notTarget[i] = 1;
       m_result->DE[i] = 1.0;
       m_result->FL[i] = 2.0;

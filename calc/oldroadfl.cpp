@@ -9,17 +9,12 @@
 #include "calc/caliculate_kestrel.h"
 #include "calc/kestrelparams.h"
 #include "calc/oldroadformulas.h"
+#include "calc/targetrules.h"
 #include "document/boringrecord.h"
 #include "document/results.h"
 #include "document/textfile.h"
 
 namespace {
-
-// The target rules both standards share, on the stored depths.
-bool OutsideTargetRange(const BoringRecord& doc, const StressTable& st, int i) {
-  const double z = doc.calcDepth[i], gw = doc.groundwaterDepth, d50 = doc.d50[i];
-  return st.notTarget[i] != 0 || z < gw || z > g_JudgeDepthLimit || gw > 10.0 || d50 < 0.02 || d50 > 2.0;
-}
 
 struct StrengthTerms {
   double r1, r2, r3, r;
@@ -67,10 +62,8 @@ int CCaliculate::CalcRoadOldFL(RoadOldResult* record) {
   const StressTable& st = *g_ResultStore.stress;
   const double ks = oldroad::EffectiveSeismicCoef(g_StandardParams.ks, g_StandardParams.ksDirect);
   for (int i = 0; i < doc.testCount; ++i) {
-    bool notTarget = OutsideTargetRange(doc, st, i);
-    if (st.sigmaVe[i] == 0.0)
-      notTarget = true;
-    else
+    const bool notTarget = ThreeTermTarget(doc, st, i, g_JudgeDepthLimit, true) != TargetVerdict::kJudged;
+    if (st.sigmaVe[i] != 0.0)
       record->L[i] = oldroad::SeismicLoad(doc.calcDepth[i], ks, st.sigmaV[i], st.sigmaVe[i]);
     if (notTarget) {
       record->DE[i] = 1.0;
@@ -110,14 +103,14 @@ int CCaliculate::CalcFireNewFL(FireNewResult* record) {
   const StressTable& st = *g_ResultStore.stress;
   const double ks = oldroad::EffectiveSeismicCoef(g_StandardParams.fireKs, g_StandardParams.fireKsDirect);
   for (int i = 0; i < doc.testCount; ++i) {
-    bool notTarget = OutsideTargetRange(doc, st, i);
+    // A given L needs no stress: such a test is judged even without effective stress.
+    const bool lGiven = doc.lGiven[i] > 0.0;
+    const bool notTarget = ThreeTermTarget(doc, st, i, g_JudgeDepthLimit, !lGiven) != TargetVerdict::kJudged;
     record->lGiven[i] = 0;
-    if (doc.lGiven[i] > 0.0) {
+    if (lGiven) {
       record->L[i] = doc.lGiven[i];
       record->lGiven[i] = 1;
-    } else if (st.sigmaVe[i] == 0.0) {
-      notTarget = true;
-    } else {
+    } else if (st.sigmaVe[i] != 0.0) {
       record->L[i] = oldroad::SeismicLoad(doc.calcDepth[i], ks, st.sigmaV[i], st.sigmaVe[i]);
     }
     if (notTarget) {

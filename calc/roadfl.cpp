@@ -3,6 +3,7 @@
 #include "calc/calcglobals.h"
 #include "calc/caliculate.h"
 #include "calc/roadformulas.h"
+#include "calc/targetrules.h"
 #include "document/boringrecord.h"
 #include "document/results.h"
 
@@ -26,17 +27,10 @@ int CCaliculate::CalcRoadFL(RoadResultTable* table, double kh1, double kh2, doub
   const int count = doc.testCount;
 
   for (int i = 0; i < count; ++i) {
-    const double z = doc.calcDepth[i];
     const double zr = doc.GetCalcDepth(i);
     const double effective = st.GetEffectiveStress(i);
-    const double d50 = doc.d50[i];
     table->lGiven[i] = 0;
-    // A D50 not given (below 0) leaves the point out, as in the older road bridge; so does an
-    // excavated point (reported depth above the new surface, or no effective stress left).
-    const bool notTarget = st.notTarget[i] != 0 || z < doc.groundwaterDepth ||
-                           (wholeDepth == 0 && zr > g_JudgeDepthLimit) || doc.GetGroundwaterDepth() > 10.0 ||
-                           (doc.fc[i] > 35.0 && doc.ip[i] > 15.0) || d50 > 10.0 || d50 < 0.0 || doc.d10[i] > 1.0 ||
-                           (standard == kRoadFamilyGas && doc.clay[i] > 20.0) || effective <= 0.0 || zr < 0.0;
+    const bool notTarget = RoadFamilyTarget(doc, st, i, standard, wholeDepth) != TargetVerdict::kJudged;
     const double rd = 1.0 - g_GammaDSlope * zr;
     if (effective > 0.0) {
       for (int k = 0; k < 3; ++k) {

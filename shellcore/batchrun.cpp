@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "calc/missingd50.h"
 #include "document/boringrecord.h"
 #include "document/calcmode.h"
 #include "document/results.h"
@@ -67,6 +68,8 @@ BatchOutcome RunBatchCalculation(const std::string& listPath, BatchSteps& steps)
     if (failure == BatchFailure::kNone) {
       written = files.WriteBorehole(entry.label, *g_Document, g_ResultStore);
       lastCalculated = entry;
+      std::vector<int> leftOut = TestsLeftOutForMissingD50(*g_Document, g_ResultStore, CalcModeMask);
+      if (!leftOut.empty()) outcome.missingD50.push_back({entry, std::move(leftOut)});
     } else {
       written = files.WriteFailedBorehole(entry.label);
       outcome.failed.push_back({entry, failure, stopMessage});

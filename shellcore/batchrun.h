@@ -8,7 +8,8 @@
 // cannot be read, the calculation's checks, stops and notices) is answered with its default button
 // and not shown. A borehole that cannot be read, reads with damage or whose calculation stops gets
 // a summary line of "***" under its label, no point lines, and is reported with its reason; no
-// other borehole's numbers are ever written for it. Blank list lines are skipped. When the last
+// other borehole's numbers are ever written for it. A calculated borehole with tests left out only
+// for a D50 not entered is reported with those tests. Blank list lines are skipped. When the last
 // listed borehole failed, the last one that was calculated is opened and calculated again at the
 // end, so the batch ends holding it with its results.
 #pragma once
@@ -48,6 +49,13 @@ struct BatchFailedBorehole {
   std::string stopMessage;
 };
 
+// A calculated borehole with tests that a standard left out of the judgement only because their D50
+// was not entered (calc/missingd50.h); its results are written as calculated.
+struct BatchMissingD50 {
+  BatchListEntry entry;
+  std::vector<int> tests;  // indexes from 0 in depth order, as the test page numbers them from 1
+};
+
 struct BatchOutcome {
   // True when the list file could not be read or an output file could not be created, written or
   // put in place: the batch ended there ("ファイル作成エラー") and the previous output files stay
@@ -55,6 +63,7 @@ struct BatchOutcome {
   bool fileError = false;
   int boreholes = 0;                        // listed boreholes handled (failed ones included)
   std::vector<BatchFailedBorehole> failed;  // in the order of the list
+  std::vector<BatchMissingD50> missingD50;  // in the order of the list
 };
 
 // Adds road H29 levels 1 and 2 and the building 2001 guideline to the current selection.

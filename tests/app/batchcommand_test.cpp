@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstring>
 #include <fstream>
 #include <regex>
 
@@ -217,6 +218,38 @@ TEST_F(BatchCommandTest, ABoreholeWhoseCalculationStopsIsNamedWithTheStopAndTheR
                                                      FailedSummaryLine("no_gamma") + GoldenLinesOf(0, "B-1"));
   ExpectPointLinesOfB1Alone();
   EXPECT_TRUE(Frame()->figureWindow()->isVisible());
+}
+
+// A borehole whose tests lack D50 is calculated and written as it is; the closing box names it with
+// the tests it left out, after the boreholes that failed. Test 2 (in the non-liquefiable layer) and
+// test 3 (a D10 of 2 mm) are left out by their soil and not named.
+TEST_F(BatchCommandTest, TestsLeftOutForAMissingD50AreNamedInTheClosingBox) {
+  // The D50 of every test above 20 m left empty.
+  B1Variant("no_d50.dat", [](std::string text) {
+    for (const char* d50 : {"\r\n0.15,1,", "\r\n0.02,1,", "\r\n0.1,1,", "\r\n0.3,1,"})
+      text.replace(text.find(d50), std::strlen(d50), "\r\n-1,1,");
+    return text;
+  });
+  WriteList("two.lst", "missing.dat\r\nno_d50.dat\r\n");
+  RunBatch(m_data / "two.lst");
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_EQ(m_boxes.boxes()[0].text,
+            "計算できなかったボーリングが 1 件あります。\n\nmissing：読み込めない\n\n"
+            "Ｄ５０が入力されていないため判定の対象外とした試験のあるボーリングが 1 件あります。\n\n"
+            "no_d50：地層データの1、4行目");
+  EXPECT_EQ(m_boxes.boxes()[0].flags, mb::kOk | mb::kIconExclamation);
+  const std::string summary = ReadBytes(m_data / kOutputNames[0]);
+  EXPECT_NE(summary.find("\"no_d50\",0.00,0.00,"), std::string::npos) << summary;
+
+  // Alone, it is an information.
+  m_boxes.clear();
+  WriteList("one.lst", "no_d50.dat\r\n");
+  RunBatch(m_data / "one.lst");
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_EQ(m_boxes.boxes()[0].text,
+            "Ｄ５０が入力されていないため判定の対象外とした試験のあるボーリングが 1 件あります。\n\n"
+            "no_d50：地層データの1、4行目");
+  EXPECT_EQ(m_boxes.boxes()[0].flags, mb::kOk | mb::kIconInformation);
 }
 
 TEST_F(BatchCommandTest, ABoreholeDeepenedForItsCalculationIsCalculatedWithoutABox) {

@@ -6,15 +6,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
+#include <regex>
 #include <set>
 
 #include "app/dialogs/calcmodeboxes.h"
 #include "app/dialogs/calcmodedialog.h"
 #include "app/filecommands.h"
+#include "calc/calcpreparation.h"
 #include "document/asciidb.h"
 #include "document/calcmode.h"
-#include "tests/app/dialogs/calcmodedriver.h"
 #include "tests/app/commandtestenv.h"
+#include "tests/app/dialogs/calcmodedriver.h"
 #include "tests/app/sampleproject.h"
 
 namespace {
@@ -68,7 +70,8 @@ ResultDump ReferenceRun(const std::string& path) {
   InitNewDocument();
   CAsciiDB db;
   EXPECT_EQ(db.ReadProjectFile(path), 1);
-  db.NormaliseBeforeSave();
+  db.ApplyPostLoadFixups();
+  PrepareCalculation(db, nullptr);
   AllocResultStore();
   CCaliculate calculator(&db);
   EXPECT_EQ(calculator.CheckCalcParameters(), 1);
@@ -202,69 +205,43 @@ TEST_F(CalcCommandTest, NoBlankSheetUnlessNoFigureIsEnabled) {
   EXPECT_EQ(host->commands, std::vector<int>{CCalcCommand::kBlankSheetCommand});
 }
 
-// Layers and tests for the depth rule: the last layer ends at `bottom`; tests start at 18.0 m and
-// 21.0 m with 30 cm of penetration.
-BoringRecord DepthDocument(double bottom, int wholeDepth) {
-  BoringRecord d{};
-  d.layerCount = 2;
-  d.layerBottom[0] = 5.0;
-  d.layerBottom[1] = bottom;
-  d.testCount = 2;
-  d.sptStart[0] = 18.0;
-  d.sptStart[1] = 21.0;
-  d.penetration[0] = 30.0;
-  d.penetration[1] = 30.0;
-  d.calcDepth[0] = 18.15;
-  d.calcDepth[1] = 21.15;
-  d.wholeDepth = wholeDepth;
-  return d;
-}
+// The run prepares the document as every calculation does before it copies it (a file without the
+// Fc setting calculates with its Fc, a shallow last layer is deepened with the box over the frame),
+// and names the tests it left out for a missing D50 after the figure.
+TEST_F(CalcCommandTest, TheRunPreparesTheDocumentAndNamesTestsWithoutD50) {
+  std::string text = SampleProjectUtf8("道29L1 ");
+  text = std::regex_replace(text, std::regex("\"FC設定\"\r\n1\r\n"), "");
+  text = std::regex_replace(text, std::regex("12\\.00,18,19\\.5,"), "10.00,18,19.5,");
+  text = std::regex_replace(text, std::regex("0\\.30,0,6,3,-1"), "-1,0,6,3,-1");
+  WriteFileBytes(In("sample.dat"), cp932::FromUtf8(text));
+  host->SetDataFile(In("sample.dat"), "sample.dat");
+  ASSERT_TRUE(CFileCommands(*host).OpenDataFile().opened);
+  ASSERT_EQ(g_Document->fcSetting, -1);
+  // The notice follows the figure.
+  std::size_t boxesBeforeFigure = 0;
+  host->onSendCommand = [&] { boxesBeforeFigure = boxes.boxes().size(); };
 
-TEST(CalcDepth, TheLastLayerReachesTheDeepestAssessedTest) {
-  struct Case {
-    const char* name;
-    double bottom;
-    int wholeDepth;
-    std::uint32_t mask;
-    double required;  // < 0: unchanged
-  };
-  const Case cases[] = {
-      {"H29 within 20 m", 15.0, 0, calcmode::kRoadH29, 18.3},
-      {"H29 whole depth", 15.0, 1, calcmode::kRoadH29, 21.3},
-      {"port always whole depth", 15.0, 0, calcmode::kPort, 21.3},
-      {"building 2019 always whole depth", 15.0, 0, calcmode::kBuild2019, 21.3},
-      {"whole-depth switch without a road standard", 15.0, 1, calcmode::kBuild2001, 18.3},
-      {"deep last layer, shallow run", 25.0, 0, calcmode::kRoadH29, -1.0},
-      {"already deep enough", 18.5, 0, calcmode::kRoadH29, -1.0},
-  };
-  for (const Case& c : cases) {
-    const BoringRecord d = DepthDocument(c.bottom, c.wholeDepth);
-    EXPECT_NEAR(RequiredLastLayerBottom(d, c.mask), c.required, 1e-9) << c.name;
-  }
-  BoringRecord deeperCalc = DepthDocument(15.0, 0);
-  deeperCalc.calcDepth[0] = 19.0;  // deeper than start plus penetration
-  EXPECT_NEAR(RequiredLastLayerBottom(deeperCalc, calcmode::kRoadH29), 19.0, 1e-9);
-  BoringRecord noTests = DepthDocument(15.0, 0);
-  noTests.testCount = 0;
-  EXPECT_LT(RequiredLastLayerBottom(noTests, calcmode::kPort), 0.0);
-  BoringRecord allDeep = DepthDocument(15.0, 0);
-  allDeep.sptStart[0] = 20.5;
-  allDeep.calcDepth[0] = 20.65;
-  EXPECT_LT(RequiredLastLayerBottom(allDeep, calcmode::kRoadH29), 0.0);
-}
-
-TEST_F(CalcCommandTest, CheckCalcDepthTellsTheOldAndNewBottom) {
-  InitNewDocument();
-  *g_Document = DepthDocument(15.0, 0);
-  CalcModeMask = calcmode::kRoadH29;
-  EXPECT_EQ(CCalcCommand(*host).CheckCalcDepth(), 1);
-  EXPECT_NEAR(g_Document->layerBottom[1], 18.3, 1e-9);
-  ASSERT_EQ(boxes.boxes().size(), 1u);
+  CCalcCommand(*host).OnRunCalculation();
+  ASSERT_EQ(host->menuStates.back(), menustate::kCalculated);
+  EXPECT_EQ(g_Document->fcSetting, 1);
+  EXPECT_NEAR(g_Document->layerBottom[2], 11.45, 1e-9);
+  EXPECT_EQ(g_Document->fc[2], 9.0);
+  ASSERT_EQ(boxes.boxes().size(), 2u);
+  EXPECT_EQ(boxesBeforeFigure, 1u);
   EXPECT_EQ(boxes.boxes()[0].text,
-            "地盤データの深度が不足しています。\n\n地盤データの最下端の深度（15.00m）を\n"
-            "地層データの最下端の計算深度（18.30m）に変更しました\n");
-  EXPECT_EQ(boxes.boxes()[0].caption, "計算実行");
-  EXPECT_EQ(boxes.boxes()[0].owner, static_cast<WindowHandle>(host->FrameWidget()));
+            "地盤データの深度が不足しています。\n\n地盤データの最下端の深度（10.00m）を\n"
+            "地層データの最下端の計算深度（11.45m）に変更しました\n");
+  EXPECT_EQ(boxes.boxes()[1].text, "地層データの3行目：Ｄ５０が入力されていないため判定の対象外としました。");
+  for (const MessageBoxRequest& box : boxes.boxes()) {
+    EXPECT_EQ(box.caption, "計算実行");
+    EXPECT_EQ(box.flags, mb::kOk | mb::kIconInformation);
+    EXPECT_EQ(box.owner, static_cast<WindowHandle>(host->FrameWidget()));
+  }
+  // The copy is the prepared document: calculated again without windows, it gives the same.
+  const ResultDump computed = DumpResults();
+  const ResultDump reference = ReferenceRun(In("_datafile.tmp"));
+  for (const auto& [key, value] : reference)
+    EXPECT_NEAR(computed.at(key), value, 1e-9 * (1.0 + std::abs(value))) << key;
 }
 
 }  // namespace

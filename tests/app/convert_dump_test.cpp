@@ -4,7 +4,6 @@
 // converted borehole calculates (calc_dump) with the road bridge H29 levels 1 and 2 and the building
 // 2019 guideline selected; the tool's answers to the conversion's questions; the soil-name shares.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,6 +15,7 @@
 
 #include "platform/cp932text.h"
 #include "tests/document/import/importtestutil.h"
+#include "tests/tools/toolrun.h"
 
 namespace fs = std::filesystem;
 using importtest::ReadBytes;
@@ -52,17 +52,10 @@ class ConvertDump : public ::testing::Test {
   }
   static void TearDownTestSuite() { fs::remove_all(s_folder); }
 
-  // Runs a tool in the program folder with the arguments (each quoted).
+  // Runs a tool in the program folder with the arguments; the output's tab-separated lines.
   static ToolRun Tool(const char* tool, const std::vector<std::string>& args) {
-    const fs::path out = s_folder / "out.txt", err = s_folder / "err.txt";
-    std::string command = "cd '" + s_folder.string() + "' && '" + tool + "'";
-    for (const std::string& arg : args) command += " '" + arg + "'";
-    command += " >'" + out.string() + "' 2>'" + err.string() + "'";
-    ToolRun run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadBytes(out.string());
-    run.errors = ReadBytes(err.string());
+    const toolrun::ToolRun raw = toolrun::Run(s_folder, tool, args);
+    ToolRun run{raw.status, {}, raw.out, raw.errors};
     std::istringstream lines(run.out);
     std::string line;
     while (std::getline(lines, line)) run.layers.push_back(Fields(line));

@@ -58,12 +58,14 @@ class FakeCommandHost : public CommandHost {
   void SendCommand(int command) override {
     commands.push_back(command);
     resultViewVisible = true;
+    if (onSendCommand) onSendCommand();
   }
 
   QWidget frame;
   std::string path, name;
   bool rejectCell = false;
   std::function<void(BoringRecord&)> pageEdit;
+  std::function<void()> onSendCommand;    // called after each SendCommand
   BoringRecord* pagesDocument = nullptr;  // the record the pages were last given
   int tauMaxGiven = -1;
   int pulls = 0, refreshes = 0, soilPageShown = 0;

@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableView>
+#include <array>
 #include <filesystem>
 
 #include "app/mainframe.h"
 #include "app/menu.h"
 #include "app/shellstate.h"
 #include "app/varnet24.h"
+#include "calc/calcpreparation.h"
 #include "calc/caliculate.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
@@ -110,6 +112,44 @@ class TypedBorehole : public ::testing::Test {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
   }
 
+  // File > New, then the layers and the tests typed in; the D50 column of test i gets d50[i] ("" leaves
+  // it empty).
+  void TypeBorehole(const std::array<const char*, 5>& d50) {
+    Menu(40001);  // File > New
+    ASSERT_NE(g_Document, nullptr);
+    ASSERT_TRUE(Page(kSoilPage) && Page(kSoilPage)->isVisible());
+
+    TypeField(Control<QLineEdit>(kSoilPage, "EditTitle"), QStringLiteral("入力試験"));
+    TypeField(Control<QLineEdit>(kSoilPage, "EditBoring"), QStringLiteral("B-1"));
+    TypeField(Control<QLineEdit>(kSoilPage, "EditHeight"), "10");
+    TypeField(Control<QLineEdit>(kSoilPage, "EditWaterLevel"), "1.5");
+    TypeField(Control<QLineEdit>(kSoilPage, "EditMaxLayer"), "3");
+    auto* layers = Control<QTableView>(kSoilPage, "StringGridLayer");
+    ASSERT_NE(layers, nullptr);
+    for (int k = 0; k < 3; ++k) {
+      const int row = k + 2;
+      TypeCell(layers, 1, row, kLayers[k].bottom);  // Enter marks the layer for liquefaction
+      TypeCell(layers, 2, row, QString::fromUtf8(kLayers[k].name));
+      TypeCell(layers, 3, row, kLayers[k].gammaT);
+      TypeCell(layers, 4, row, kLayers[k].gammaSat);
+      TypeCell(layers, 6, row, "0");
+    }
+
+    ClickTab(kSoilPage, kPropPage);
+    ASSERT_TRUE(Page(kPropPage)->isVisible());
+    ASSERT_FALSE(Page(kSoilPage)->isVisible());
+    TypeField(Control<QLineEdit>(kPropPage, "EditMaxNValue"), "5");
+    auto* tests = Control<QTableView>(kPropPage, "StringGridProp");
+    ASSERT_NE(tests, nullptr);
+    for (int i = 0; i < 5; ++i) {
+      const int row = i + 2;
+      TypeCell(tests, 1, row, kTests[i].start);  // Enter: penetration 30, calculation depth
+      TypeCell(tests, 3, row, kTests[i].n);
+      TypeCell(tests, 5, row, kTests[i].fc);
+      if (*d50[i]) TypeCell(tests, 8, row, d50[i]);  // Enter: formula kind S
+    }
+  }
+
   fs::path m_previous;
   fs::path m_folder;
   std::unique_ptr<CVarnet24> m_program;
@@ -117,39 +157,9 @@ class TypedBorehole : public ::testing::Test {
 };
 
 TEST_F(TypedBorehole, TypeCalculateSaveReopenAndCalculateWithoutWindows) {
-  Menu(40001);  // File > New
-  ASSERT_NE(g_Document, nullptr);
-  ASSERT_TRUE(Page(kSoilPage) && Page(kSoilPage)->isVisible());
-
-  TypeField(Control<QLineEdit>(kSoilPage, "EditTitle"), QStringLiteral("入力試験"));
-  TypeField(Control<QLineEdit>(kSoilPage, "EditBoring"), QStringLiteral("B-1"));
-  TypeField(Control<QLineEdit>(kSoilPage, "EditHeight"), "10");
-  TypeField(Control<QLineEdit>(kSoilPage, "EditWaterLevel"), "1.5");
-  TypeField(Control<QLineEdit>(kSoilPage, "EditMaxLayer"), "3");
+  ASSERT_NO_FATAL_FAILURE(TypeBorehole({"0.2", "0.2", "0.2", "0.2", "0.2"}));
   auto* layers = Control<QTableView>(kSoilPage, "StringGridLayer");
-  ASSERT_NE(layers, nullptr);
-  for (int k = 0; k < 3; ++k) {
-    const int row = k + 2;
-    TypeCell(layers, 1, row, kLayers[k].bottom);  // Enter marks the layer for liquefaction
-    TypeCell(layers, 2, row, QString::fromUtf8(kLayers[k].name));
-    TypeCell(layers, 3, row, kLayers[k].gammaT);
-    TypeCell(layers, 4, row, kLayers[k].gammaSat);
-    TypeCell(layers, 6, row, "0");
-  }
-
-  ClickTab(kSoilPage, kPropPage);
-  ASSERT_TRUE(Page(kPropPage)->isVisible());
-  ASSERT_FALSE(Page(kSoilPage)->isVisible());
-  TypeField(Control<QLineEdit>(kPropPage, "EditMaxNValue"), "5");
   auto* tests = Control<QTableView>(kPropPage, "StringGridProp");
-  ASSERT_NE(tests, nullptr);
-  for (int i = 0; i < 5; ++i) {
-    const int row = i + 2;
-    TypeCell(tests, 1, row, kTests[i].start);  // Enter: penetration 30, calculation depth
-    TypeCell(tests, 3, row, kTests[i].n);
-    TypeCell(tests, 5, row, kTests[i].fc);
-    TypeCell(tests, 8, row, "0.2");  // Enter: formula kind S
-  }
   EXPECT_EQ(tests->model()->data(IndexOf(tests, 4, 2)).toString(), "1.15");
   EXPECT_EQ(tests->model()->data(IndexOf(tests, 12, 2)).toString(), "S");
 
@@ -198,7 +208,7 @@ TEST_F(TypedBorehole, TypeCalculateSaveReopenAndCalculateWithoutWindows) {
   ASSERT_TRUE(db.ReadProjectFile(saved.string()));
   g_DisplayUnit = g_Document->unitSystem;
   db.ApplyPostLoadFixups();
-  db.NormaliseBeforeSave();
+  PrepareCalculation(db, nullptr);
   AllocResultStore();
   CCaliculate calc(&db);
   ASSERT_TRUE(calc.CheckCalcParameters() && calc.RunCalculation());
@@ -207,6 +217,27 @@ TEST_F(TypedBorehole, TypeCalculateSaveReopenAndCalculateWithoutWindows) {
   EXPECT_EQ(windowless.buildFL, shown.buildFL);
   EXPECT_EQ(windowless.roadPL, shown.roadPL);
   EXPECT_EQ(windowless.buildPL, shown.buildPL);
+}
+
+// D50 typed for tests 1, 2 and 4 only: 計算実行 leaves tests 3 and 5 out of the road standard's
+// judgement, as before, and says so once after the figure; the building standard judges them.
+TEST_F(TypedBorehole, TestsWithoutD50AreNamedAfterTheCalculation) {
+  ASSERT_NO_FATAL_FAILURE(TypeBorehole({"0.2", "0.2", "", "0.2", ""}));
+  DriveCalcModeDialog({kRoadH29, kRoadH29Level1, kBuild2001});
+  Menu(40011);
+  ASSERT_NE(g_ResultStore.roadH29, nullptr);
+  EXPECT_TRUE(Frame()->figureWindow()->isVisible());
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_EQ(m_boxes.boxes()[0].text,
+            "地層データの3、5行目：Ｄ５０が入力されていないため判定の対象外としました。");
+  EXPECT_EQ(m_boxes.boxes()[0].caption, "計算実行");
+  EXPECT_EQ(m_boxes.boxes()[0].flags, mb::kOk | mb::kIconInformation);
+  const RoadResultTable& road = *g_ResultStore.roadH29;
+  EXPECT_EQ(road.notTarget[2], 1);
+  EXPECT_EQ(road.notTarget[4], 1);
+  EXPECT_EQ(road.level[0]->FL[2], 2.0);
+  EXPECT_EQ(road.notTarget[1], 0);
+  EXPECT_EQ(g_ResultStore.build->notApplicable[2], 0);
 }
 
 }  // namespace

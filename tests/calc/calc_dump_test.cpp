@@ -4,7 +4,6 @@
 // digits, absolute 1e-4): the fixtures of this folder and every sample of the program folder, whose
 // output must also hold the keys of every standard its mode line selects.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +21,7 @@
 #include "document/asciidb.h"
 #include "document/calcmode.h"
 #include "document/newdocument.h"
+#include "tests/tools/toolrun.h"
 
 namespace fs = std::filesystem;
 
@@ -34,49 +33,31 @@ struct DumpRun {
   std::string errors;
 };
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::map<std::string, std::string> ParseKeyValues(const std::string& text) {
-  std::map<std::string, std::string> out;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    const auto eq = line.find(" = ");
-    if (eq != std::string::npos) out[line.substr(0, eq)] = line.substr(eq + 3);
-  }
-  return out;
-}
+using toolrun::ReadAll;
 
 DumpRun RunDump(const fs::path& dat) {
   const fs::path dir = fs::temp_directory_path() / ("calc_dump_test_" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  const fs::path out = dir / "out.txt", err = dir / "err.txt";
   // Run in the temporary folder: no client-site parameter file is found there.
-  const std::string cmd = "cd '" + dir.string() + "' && '" CALC_DUMP_PATH "' '" + dat.string() + "' >'" +
-                          out.string() + "' 2>'" + err.string() + "'";
-  DumpRun run;
-  const int raw = std::system(cmd.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.values = ParseKeyValues(ReadAll(out));
-  run.errors = ReadAll(err);
+  const toolrun::ToolRun run = toolrun::Run(dir, CALC_DUMP_PATH, {dat.string()});
   fs::remove_all(dir);
-  return run;
+  return {run.status, toolrun::KeyValues(run.out), run.errors};
 }
 
 const fs::path kFixtures = fs::path(VRN_SOURCE_DIR) / "tests/calc/fixtures";
 
-class GoldenFixture : public ::testing::TestWithParam<const char*> {};
+struct Golden {
+  const char* name;
+  const char* messages;  // what calc_dump writes to standard error
+};
+
+class GoldenFixture : public ::testing::TestWithParam<Golden> {};
 
 TEST_P(GoldenFixture, AgreesWithIndependentValues) {
-  const DumpRun run = RunDump(kFixtures / (std::string(GetParam()) + ".dat"));
+  const DumpRun run = RunDump(kFixtures / (std::string(GetParam().name) + ".dat"));
   ASSERT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.errors, "");
-  const auto expected = ParseKeyValues(ReadAll(kFixtures / (std::string(GetParam()) + ".expected")));
+  EXPECT_EQ(run.errors, GetParam().messages);
+  const auto expected = toolrun::KeyValues(ReadAll(kFixtures / (std::string(GetParam().name) + ".expected")));
   ASSERT_GT(expected.size(), 100u);
   for (const auto& [key, text] : expected) {
     auto it = run.values.find(key);
@@ -88,7 +69,15 @@ TEST_P(GoldenFixture, AgreesWithIndependentValues) {
   for (const auto& [key, text] : run.values) EXPECT_TRUE(std::isfinite(std::stod(text))) << key;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenFixture, ::testing::Values("onepoint_si", "layers_cgs", "fill_si", "surface_si"));
+// The surface fixture's 5 m test has no D50: the road standards leave it out, and calc_dump says so as
+// the program does.
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, GoldenFixture,
+    ::testing::Values(
+        Golden{"onepoint_si", ""}, Golden{"layers_cgs", ""}, Golden{"fill_si", ""},
+        Golden{
+            "surface_si",
+            "message: 計算実行: 地層データの2行目：Ｄ５０が入力されていないため判定の対象外としました。\n"}));
 
 TEST(CalcDump, ExitStatusAndMessages) {
   EXPECT_EQ(RunDump(kFixtures / "no-such-file.dat").status, 2);
@@ -209,7 +198,7 @@ void ExpectSampleValues(const fs::path& sample, const DumpRun& run) {
   ASSERT_EQ(text.substr(0, 17), "# sample-fnv1a = ");
   ASSERT_EQ(text.substr(17, 16), Fnv1a(ReadAll(sample)))
       << sample.filename() << " changed: run tests/calc/golden/golden.py";
-  const auto expected = ParseKeyValues(text.substr(text.find('\n') + 1));
+  const auto expected = toolrun::KeyValues(text.substr(text.find('\n') + 1));
   for (const auto& [key, value] : expected) {
     auto it = run.values.find(key);
     ASSERT_NE(it, run.values.end()) << sample.filename() << ": " << key;

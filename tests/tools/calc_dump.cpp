@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
-// calc_dump FILE.dat: reads a project file into a new document as the open command does (its own
-// unit system becomes the display unit, so no conversion), normalises it, allocates the result
-// store for the file's calculation-mode line, checks the parameters, runs the calculation and
-// prints every result, one "key = value" a line ("%.9g"). Message boxes go to standard error as
-// "message: CAPTION: TEXT".
+// calc_dump FILE.dat: calculates a project file as 計算実行 calculates it once the program has opened
+// it: reads it into a new document as the open command does (its own unit system becomes the display
+// unit, so no conversion), prepares it as every calculation does (calc/calcpreparation.h: the values
+// the pages give back, such as Fc as the fines measure when the file names none, sorting, the last
+// layer deepened to the deepest assessed test), allocates the result store for the file's
+// calculation-mode line, checks the parameters, runs the calculation, shows the notice of tests left
+// out for a missing D50 and prints every result, one "key = value" a line ("%.9g"). Message boxes go
+// to standard error as "message: CAPTION: TEXT".
 // Exit status: 0 when the run completed, 1 when it stopped, 2 when the file could not be read.
 // A test tool; not installed with the program.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "calc/calcpreparation.h"
 #include "calc/caliculate.h"
+#include "calc/missingd50.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
 #include "document/calcmode.h"
@@ -139,12 +144,15 @@ int main(int argc, char** argv) {
   // The file's own unit system is the display unit: no conversion, both systems get exercised.
   g_DisplayUnit = g_Document->unitSystem;
   db.ApplyPostLoadFixups();
-  db.NormaliseBeforeSave();
+  PrepareCalculation(db, nullptr);
   AllocResultStore();
 
   CCaliculate calc(&db);
   const int completed = calc.CheckCalcParameters() && calc.RunCalculation();
-  if (completed) DumpAll();
+  if (completed) {
+    ShowMissingD50Notice(nullptr);
+    DumpAll();
+  }
   FreeResultStore();
   FreeDocument();
   return completed ? 0 : 1;

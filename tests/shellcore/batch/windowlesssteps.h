@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Opens and calculates listed boreholes without windows, as the calculation command does with the
 // pages left out: read (a damaged file is not calculated), units aligned with the display unit
-// system, fix-ups, normalisation, then the parameter check and the run into a freshly allocated
-// result store.
+// system, fix-ups, the preparation of every calculation, then the parameter check and the run into a
+// freshly allocated result store.
 #pragma once
 
+#include "calc/calcpreparation.h"
 #include "calc/caliculate.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
@@ -23,7 +24,7 @@ class WindowlessBatchSteps : public BatchSteps {
     return m_db.LastReadDamage().Any() ? BatchFailure::kDamaged : BatchFailure::kNone;
   }
   bool CalculateBorehole() override {
-    m_db.NormaliseBeforeSave();
+    PrepareCalculation(m_db, nullptr);
     AllocResultStore();
     return m_calc.CheckCalcParameters() && m_calc.RunCalculation();
   }
