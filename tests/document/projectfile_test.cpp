@@ -44,6 +44,15 @@ std::string FileOf(const std::vector<std::string>& utf8Lines, bool lastLineEnd =
   return bytes;
 }
 
+// A damaged file and the damage its read records.
+struct DamageCase {
+  const char* what;
+  std::vector<std::string> sections;  // after WithHeader's header, or the whole file
+  bool lastLineEnd;
+  int firstLine, lineCount;
+  bool wholeFile = false;
+};
+
 class ProjectFileTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -75,6 +84,15 @@ class ProjectFileTest : public testing::Test {
   }
 
   BoringRecord& doc() { return *g_Document; }
+
+  void ExpectDamage(const std::vector<DamageCase>& cases) {
+    for (const DamageCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      ASSERT_EQ(ReadLines(c.wholeFile ? c.sections : WithHeader(c.sections), c.lastLineEnd), 1);
+      EXPECT_EQ(m_db.LastReadDamage().firstLine, c.firstLine);
+      EXPECT_EQ(m_db.LastReadDamage().lineCount, c.lineCount);
+    }
+  }
 
   fs::path m_dir;
   CAsciiDB m_db;
@@ -231,12 +249,6 @@ TEST_F(ProjectFileTest, DamagedLinesAreCountedFromTheFirstOne) {
 // layers or tests, numbers beyond the range of their type, and a last line cut short by the end of
 // the file. The file is read as always. The header of WithHeader is lines 1 to 5.
 TEST_F(ProjectFileTest, LinesOutOfPlaceNumbersOutOfRangeAndCutLastLinesAreDamage) {
-  struct Case {
-    const char* what;
-    std::vector<std::string> sections;
-    bool lastLineEnd;
-    int firstLine, lineCount;
-  };
   const std::vector<std::string> twoLayers{"\"地層数、貫入試験数\"", "2,0", "\"地層データ\"",
                                            "1.50,16,17,0,350,\"砂\",0", "6.80,18,19,0,300,\"砂\",0"};
   auto with = [](std::vector<std::string> lines, std::size_t at, const std::string& line) {
@@ -250,7 +262,7 @@ TEST_F(ProjectFileTest, LinesOutOfPlaceNumbersOutOfRangeAndCutLastLinesAreDamage
   std::vector<std::string> manyLayers{"\"地層数、貫入試験数\"", "101,0", "\"地層データ\""};
   for (int i = 1; i <= 101; ++i) manyLayers.push_back(std::to_string(i) + ".00,16,17,0,300,\"砂\",0");
   const std::vector<std::string> coefficients{"\"補正係数\"", "1,1.2,1.1,1,1.2,1,0,0,1", "0,0"};
-  const Case cases[] = {
+  ExpectDamage({
       {"sound: the 0,0 line after the coefficients, blank lines, a whole last line without its end",
        with(with(with(with(coefficients, 3, ""), 4, "  "), 5, "\"FC設定\""), 6, "1"), false, 0, 0},
       {"sound: a number that underflows", {"\"標高、地下水位\"", "1e-999,1.5"}, true, 0, 0},
@@ -281,13 +293,7 @@ TEST_F(ProjectFileTest, LinesOutOfPlaceNumbersOutOfRangeAndCutLastLinesAreDamage
       {"a coefficients line cut short", {"\"補正係数\"", "1,1.2,1.1,1,1.2"}, false, 7, 1},
       {"a seismic line cut after a comma", {"\"道路橋係数(H08)\"", "0,2,1,0.24,"}, false, 7, 1},
       {"a heading cut short", {"\"FC設定\"", "1", "\"FC設"}, false, 8, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_EQ(ReadLines(WithHeader(c.sections), c.lastLineEnd), 1);
-    EXPECT_EQ(m_db.LastReadDamage().firstLine, c.firstLine);
-    EXPECT_EQ(m_db.LastReadDamage().lineCount, c.lineCount);
-  }
+  });
   // Read as always; a real beyond the range of double stores what a field without a number does,
   // and the fields after it keep their values.
   ASSERT_EQ(ReadLines(WithHeader({"3.25,1.5", "\"基盤深度\"", "18"})), 1);
@@ -306,12 +312,6 @@ TEST_F(ProjectFileTest, LinesOutOfPlaceNumbersOutOfRangeAndCutLastLinesAreDamage
 // quoted text, a fraction in an integer field and a last line cut short of the end its writer gives
 // the file are told at the line where they stand. WithHeader's header is lines 1 to 5.
 TEST_F(ProjectFileTest, LinesOfAnotherShapeAreToldWhereTheyStand) {
-  struct Case {
-    const char* what;
-    std::vector<std::string> lines;
-    bool lastLineEnd;
-    int firstLine, lineCount;
-  };
   auto swapped = [](std::vector<std::string> lines, std::size_t at) {
     std::swap(lines[at], lines[at + 1]);
     return lines;
@@ -323,51 +323,60 @@ TEST_F(ProjectFileTest, LinesOfAnotherShapeAreToldWhereTheyStand) {
   const std::vector<std::string> older{
       "\"地盤種別\"", "1",         "\"道路橋新基準係数\"", "0,0.9,0,0", "0,0.85,0",
       "0,0.8,0,0",    "0,0.9,0,0", "0,0.85,0,0.5",         "0,0.8,0,0"};
-  const Case cases[] = {
-      {"two test lines swapped", WithHeader(swapped(kTwoTests, 3)), true, 9, 2},
-      {"a test line dropped: the lines below it have moved, one is missing",
-       WithHeader(without(kTwoTests, 4)), true, 10, 5},
-      {"the elevation alone on its line", WithHeader({"\"標高、地下水位\"", "12.8", "\"基盤深度\"", "18"}),
-       true, 7, 1},
+  ExpectDamage({
+      {"two test lines swapped", swapped(kTwoTests, 3), true, 9, 2},
+      {"a test line dropped: the lines below it have moved, one is missing", without(kTwoTests, 4), true, 10,
+       5},
+      {"the elevation alone on its line", {"\"標高、地下水位\"", "12.8", "\"基盤深度\"", "18"}, true, 7, 1},
       {"the coefficients line left out: the 0,0 line stands in its place",
-       WithHeader({"\"補正係数\"", "0,0", "\"道路橋係数(H08)\"", "0,2,1,0.24,0.4,0.6"}), true, 7, 1},
-      {"a file cut inside its last number", WithHeader({"\"基盤深度\"", "1"}), false, 7, 1},
-      {"a whole test line without its line end, the Fc setting that follows it missing",
-       WithHeader(kTwoTests), false, 14, 1},
+       {"\"補正係数\"", "0,0", "\"道路橋係数(H08)\"", "0,2,1,0.24,0.4,0.6"},
+       true,
+       7,
+       1},
+      {"a file cut inside its last number", {"\"基盤深度\"", "1"}, false, 7, 1},
+      {"a whole test line without its line end, the Fc setting that follows it missing", kTwoTests, false, 14,
+       1},
       {"fractions in integer fields",
-       WithHeader({"\"FC設定\"", "2.5", "\"高圧ガス係数\"", "0,1.5,0,0,0.21", "0,0,0,0,0.42", "\"補正係数\"",
-                   "1,1.2,1.1,1,1.2,1,0,0,1.0"}),
-       true, 7, 3},
+       {"\"FC設定\"", "2.5", "\"高圧ガス係数\"", "0,1.5,0,0,0.21", "0,0,0,0,0.42", "\"補正係数\"",
+        "1,1.2,1.1,1,1.2,1,0,0,1.0"},
+       true,
+       7,
+       3},
       {"layer lines of four and five fields, a field after the fill flag, a name not closed, a fraction in a "
        "code",
-       WithHeader({"\"地層数、貫入試験数\"", "5,0", "\"地層データ\"", "2.50,18,19,0", "3.50,18,19,0,300",
-                   "4.50,18,19,0,300,\"砂\",0,1", "5.50,18,19,0,300,\"砂", "6.50,18,19,0,300.5,\"砂\",0"}),
-       true, 9, 5},
+       {"\"地層数、貫入試験数\"", "5,0", "\"地層データ\"", "2.50,18,19,0", "3.50,18,19,0,300",
+        "4.50,18,19,0,300,\"砂\",0,1", "5.50,18,19,0,300,\"砂", "6.50,18,19,0,300.5,\"砂\",0"},
+       true,
+       9,
+       5},
       {"the current M heading with four values",
-       WithHeader({"\"Ｍ，αmax，αB, αmaxKa, αB(港湾)\"", "8,200,170,0"}), true, 7, 1},
-      {"a seismic line with a field more", WithHeader({"\"道路橋係数(H08)\"", "0,2,1,0.24,0.4,0.6,0"}), true,
-       7, 1},
-      {"an older road-bridge line of three numbers", WithHeader(older), true, 10, 1},
-      {"a ground type that does not start with a digit", WithHeader({"\"地盤種別\"", "+1"}), true, 7, 1},
+       {"\"Ｍ，αmax，αB, αmaxKa, αB(港湾)\"", "8,200,170,0"},
+       true,
+       7,
+       1},
+      {"a seismic line with a field more", {"\"道路橋係数(H08)\"", "0,2,1,0.24,0.4,0.6,0"}, true, 7, 1},
+      {"an older road-bridge line of three numbers", older, true, 10, 1},
+      {"a ground type that does not start with a digit", {"\"地盤種別\"", "+1"}, true, 7, 1},
       {"the title left out: the blank line after the header is taken for the mode line",
        {"(UNIT=SI)", "\"b\"", "\"道路 \"", "", "\"FC設定\"", "1"},
        true,
        4,
-       1},
-      {"an unquoted boring number", {"\"t\"", "B-1", "\"道路 \"", "", "\"FC設定\"", "1"}, true, 2, 1},
+       1,
+       true},
+      {"an unquoted boring number", {"\"t\"", "B-1", "\"道路 \"", "", "\"FC設定\"", "1"}, true, 2, 1, true},
       {"the boring number and the mode line swapped",
        {"\"t\"", "\"道路 \"", "\"B-1\"", "", "\"FC設定\"", "1"},
        true,
        3,
-       1},
-      {"a double quote inside the title", {"\"t\"x\"", "\"b\"", "\"\"", "", "\"FC設定\"", "1"}, true, 1, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_EQ(ReadLines(c.lines, c.lastLineEnd), 1);
-    EXPECT_EQ(m_db.LastReadDamage().firstLine, c.firstLine);
-    EXPECT_EQ(m_db.LastReadDamage().lineCount, c.lineCount);
-  }
+       1,
+       true},
+      {"a double quote inside the title",
+       {"\"t\"x\"", "\"b\"", "\"\"", "", "\"FC設定\"", "1"},
+       true,
+       1,
+       1,
+       true},
+  });
   // Read as always: the groundwater of the short elevation line stays 0.
   ASSERT_EQ(ReadLines(WithHeader({"\"標高、地下水位\"", "12.8"})), 1);
   EXPECT_EQ(doc().groundElevation, 12.8);
