@@ -241,7 +241,7 @@ class ProjectReader {
     // gives it; otherwise the end of the file cut it, perhaps inside its last number.
     if (m_lastLineCut && !EndsWhereAWriterEnds()) m_lineDamaged = true;
     CommitLine();
-    // Read as a file holding "-1" is: the fines content itself.
+    // A file without the Fc setting reads as one holding "-1": the fines content itself.
     if (m_d.fcSetting != 2) m_d.fcSetting = 1;
     // The lines of a layer or test section whose heading was lost are mostly still in the file,
     // counted as unread: each line is counted once.
@@ -639,8 +639,8 @@ class ProjectReader {
         state = state == kFill ? kDone : state + 1;
       }
     }
-    // The states advance by one a stored field. The writers end the name in its double quote and put
-    // nothing but the fill flag after it.
+    // Each stored field advances the state by one. The writers close the name with its double quote
+    // and put nothing but the fill flag after it.
     std::size_t fields = state;
     const bool nameOpen = state == kName;
     if (nameOpen || !field.empty()) {
