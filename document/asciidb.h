@@ -45,12 +45,17 @@ enum ProjectSectionId {
 
 // What the last read of a project data file found damaged: data lines whose fields that are read
 // as numbers hold something else (a letter, a blank or a sign out of place shifts the fields after
-// it, a number beyond the range of its type is no number), a line missing where a section or the
-// layer and test counts call for one, empty layer and test lines, a layer or test count above 100,
-// a line that no section reads (a doubled or stray line, a section's data without its heading; the
-// "0,0" line after the coefficients and blank lines belong there) and a last line that the end of
-// the file cut short of its fields. Empty optional fields, blank lines of the one-number sections
-// and texts are not damage.
+// it, a number beyond the range of its type is no number, a fraction or an exponent in an integer
+// field is not the integer read), data lines with more or fewer fields than the writers give their
+// section (a line doubled, dropped or swapped with another shows there, at the first line that
+// moved), a title, boring number or mode line that is not the quoted text every writer writes, a
+// line missing where a section or the layer and test counts call for one, blank data lines, a layer
+// or test count above 100, a line that no section reads (a doubled or stray line, a section's data
+// without its heading; the "0,0" line after the coefficients and blank lines belong there) and a
+// last line without its line end in a file that stops before the end its writer gives it (the
+// program's ends with the Fc setting, the converted file's with the older test section). Empty
+// optional fields, texts, the older and the converted file's shorter lines and blank lines of
+// the one-number sections are not damage.
 struct ProjectFileDamage {
   int firstLine = 0;  // 1-based number of the first such line (the line after the last when lines
                       // are missing at the end); 0 when the file was sound
@@ -82,7 +87,8 @@ class CAsciiDB : public CAscii {
   // exists, when the file cannot be read whole, or when it holds no section heading at all (another
   // kind of file, a UTF-16 text, an empty file); no message. After 0 the document is as it was and
   // LastReadRefusal says why. A damaged file is read all the same; what was damaged is kept for
-  // LastReadDamage.
+  // LastReadDamage. The Fc setting is never left at the new document's -1: a file without it reads
+  // as one holding "-1", the fines content itself (1).
   int ReadProjectFile(const std::string& path);
   // The damage the last ReadProjectFile found (none after a file that could not be read).
   const ProjectFileDamage& LastReadDamage() const { return m_lastReadDamage; }
@@ -102,8 +108,10 @@ class CAsciiDB : public CAscii {
 
   // Decodes the quoted mode line into CalcModeMask and the level flag sets (calcmode.h). Clears the
   // H8, H24, H29, gas and plant flag sets first; leaves CalcModeMask and RoadH14LevelFlags as they
-  // were (ORs into the mask).
-  static void ParseCalcModeLine(std::string_view line);
+  // were (ORs into the mask). Returns whether the line reads as the writers write it: a double quote,
+  // then codes each followed by a blank (a 6-byte code may stand against the closing quote) and
+  // nothing else; a code it does not know counts as a code.
+  static bool ParseCalcModeLine(std::string_view line);
   // The mode line for the current selection, in cp932, without its line end: the codes in their
   // fixed order, each followed by a blank, between double quotes.
   static std::string FormatCalcModeLine();

@@ -99,7 +99,7 @@ bool Selected(const ModeCode& c) {
 
 }  // namespace
 
-void CAsciiDB::ParseCalcModeLine(std::string_view line) {
+bool CAsciiDB::ParseCalcModeLine(std::string_view line) {
   RoadH8TypeFlags = 0;
   RoadH24LevelFlags = 0;
   RoadH29LevelFlags = 0;
@@ -107,19 +107,27 @@ void CAsciiDB::ParseCalcModeLine(std::string_view line) {
   PlantLevelFlags = 0;
 
   const std::size_t quote = line.find('"');
-  if (quote == std::string_view::npos) return;
+  if (quote == std::string_view::npos) return false;
+  bool asWritten = true;
   std::size_t pos = quote + 1;
   while (pos < line.size() && line[pos] != '"' && line[pos] != '\0') {
     if (!cp932::IsLeadByte(static_cast<unsigned char>(line[pos]))) {
+      if (line[pos] != ' ') asWritten = false;
       ++pos;
       continue;
     }
     // 4-byte codes are followed by their blank; every other code is 6 bytes long.
     const std::size_t wanted = pos + 4 < line.size() && line[pos + 4] == ' ' ? 4 : 6;
     const std::size_t length = std::min(wanted, line.size() - pos);
-    ApplyToken(line.substr(pos, length));
+    const std::string_view token = line.substr(pos, length);
+    ApplyToken(token);
     pos += length;
+    // A token that takes in the closing quote or runs into the next one is not the code written.
+    if (token.find('"') != std::string_view::npos ||
+        (pos < line.size() && line[pos] != ' ' && line[pos] != '"'))
+      asWritten = false;
   }
+  return asWritten && pos < line.size() && line[pos] == '"';
 }
 
 std::string CAsciiDB::FormatCalcModeLine() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The project data file (.dat): cp932 text, CR LF line ends on writing, CR LF or LF on reading.
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -103,11 +105,10 @@ struct Field {
 // Number fields: the number characters form a field, any other character (a double-byte character
 // counts as one) ends it, so an empty field between two separators still counts. The field still
 // open at the end of the line is taken too, empty after a last separator ("5," is 5 and an empty
-// field); an empty line has no fields. Only a comma, or the blanks at the end of the line, end a
-// field soundly: any other character also makes an extra field.
+// field); blanks at the end of the line belong to no field, and an empty line has no fields. Only a
+// comma ends a field soundly: any other character also makes an extra field.
 std::vector<Field> NumberFields(std::string_view line, bool digitsOnly = false) {
-  std::size_t contentEnd = line.size();
-  while (contentEnd > 0 && IsBlank(line[contentEnd - 1])) --contentEnd;
+  while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
   std::vector<Field> fields;
   std::string current;
   auto take = [&](bool soundlyEnded) {
@@ -121,7 +122,7 @@ std::vector<Field> NumberFields(std::string_view line, bool digitsOnly = false) 
       ++i;
       continue;
     }
-    take(b == ',' || i >= contentEnd);
+    take(b == ',');
     i += IsLead(line, i) ? 2 : 1;
   }
   if (!line.empty()) take(true);
@@ -151,17 +152,19 @@ std::vector<Field> CommaFields(std::string_view line) {
   return fields;
 }
 
-// The leading integer, held at the limits of int as it always was; an integer beyond them marks the
-// line as damaged.
-int ToInt(std::string_view text, bool& lineDamaged) {
-  if (!cnum::LeadingInt(text)) lineDamaged = true;
-  const long v = cnum::ToLong(text);
-  return v > 2147483647L ? 2147483647 : v < -2147483647L - 1 ? -2147483647 - 1 : static_cast<int>(v);
+// An empty field, or a whole number within int written as one (no fraction, no exponent).
+bool IsEmptyOrInteger(std::string_view text) {
+  if (IsBlankLine(text)) return true;
+  const std::optional<long> value = cnum::ParseLong(text);
+  return value && *value >= INT_MIN && *value <= INT_MAX;
 }
 
-// The fields given on a line: a last field left empty by a separator at the end does not count.
-std::size_t GivenFields(const std::vector<Field>& fields) {
-  return !fields.empty() && fields.back().text.empty() ? fields.size() - 1 : fields.size();
+// The leading integer, held at the limits of int as it always was. A field that is read otherwise
+// than written ("2.5" as 2, "1e3" as 1, an integer beyond int) marks the line as damaged.
+int ToInt(std::string_view text, bool& lineDamaged) {
+  if (!IsEmptyOrInteger(text)) lineDamaged = true;
+  const long v = cnum::ToLong(text);
+  return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
 }
 
 // The fields of one line, by index; a missing field leaves its target alone. Converting a field
@@ -234,7 +237,12 @@ class ProjectReader {
   // did not hold.
   ProjectFileDamage Read() {
     ReadLines();
+    // A last line without its line end is whole only in a file that goes on to the end its writer
+    // gives it; otherwise the end of the file cut it, perhaps inside its last number.
+    if (m_lastLineCut && !EndsWhereAWriterEnds()) m_lineDamaged = true;
     CommitLine();
+    // A file without the Fc setting reads as one holding "-1": the fines content itself.
+    if (m_d.fcSetting != 2) m_d.fcSetting = 1;
     // The lines of a layer or test section whose heading was lost are mostly still in the file,
     // counted as unread: each line is counted once.
     int sectionsMissing = 0;
@@ -253,13 +261,17 @@ class ProjectReader {
     SetNewDocumentUnit(m_d, unit.value_or(1));
     if (unit && !Next(line)) return;
     std::string text;
+    CheckQuoted(line);
     CAscii::ReadQuoted(line, 0, text);
     m_d.title.Assign(text, 82);
     if (!Next(line)) return;
+    CheckQuoted(line);
     CAscii::ReadQuoted(line, 0, text);
     m_d.boringNo.Assign(text, 22);
     if (!Next(line)) return;
-    CAsciiDB::ParseCalcModeLine(line);
+    CheckQuoted(line);
+    // Another text in its place (the boring number, the title) selects nothing.
+    if (!CAsciiDB::ParseCalcModeLine(line)) m_lineDamaged = true;
 
     while (Next(line)) {
       const ProjectSectionId id = CAsciiDB::SectionIdFromHeading(line);
@@ -267,6 +279,7 @@ class ProjectReader {
         Unread(line);
         continue;
       }
+      m_section = id;
       m_olderMLine = id == kSectionMLine && IsOlderMLineHeading(line);
       if (!ReadSection(id)) return;
     }
@@ -282,15 +295,25 @@ class ProjectReader {
     ++m_unreadLines;
   }
 
-  // Whether the line read last is a last line that the end of the file cut short of `expected`
-  // fields.
-  void CheckCut(std::size_t given, std::size_t expected) {
-    if (m_lastLineCut && m_next == m_lines.size() && given < expected) m_lineDamaged = true;
+  // The program's writer ends its file with the Fc setting, the converted file (like older files)
+  // with the older test section.
+  bool EndsWhereAWriterEnds() const {
+    return m_section == kSectionFcSetting || m_section == kSectionTestsOld;
   }
 
+  // The title, the boring number and the mode line stand between double quotes in every file
+  // written, with no double quote inside; another line in their place means that a header line was
+  // lost and the lines after it moved up.
+  void CheckQuoted(std::string_view line) {
+    const std::string_view text = Trimmed(line);
+    if (text.size() < 2 || text.front() != '"' || text.find('"', 1) != text.size() - 1) m_lineDamaged = true;
+  }
+
+  // The line read last stays open for damage until the next is read (the end of the file leaves the
+  // last line open for Read).
   bool Next(std::string_view& line) {
-    CommitLine();
     if (m_next >= m_lines.size()) return false;
+    CommitLine();
     line = m_lines[m_next++];
     if (m_pending > 0) --m_pending;
     return true;
@@ -307,21 +330,29 @@ class ProjectReader {
     m_damage.lineCount += lines;
   }
 
-  // The fields of a data line that holds `expected` of them.
-  Fields NumberFieldsOf(std::string_view line, std::size_t expected, bool digitsOnly = false) {
+  // The fields of a data line to which its section's writers give one of `counts` fields.
+  Fields NumberFieldsOf(std::string_view line, std::initializer_list<std::size_t> counts,
+                        bool digitsOnly = false) {
     std::vector<Field> fields = NumberFields(line, digitsOnly);
-    CheckCut(GivenFields(fields), expected);
+    CheckFieldCount(fields.size(), counts);
     return Fields(std::move(fields), m_lineDamaged);
   }
-  Fields CommaFieldsOf(std::string_view line, std::size_t expected) {
+  Fields CommaFieldsOf(std::string_view line, std::size_t count) {
     std::vector<Field> fields = CommaFields(line);
-    CheckCut(GivenFields(fields), expected);
+    CheckFieldCount(IsBlankLine(line) ? 0 : fields.size(), {count});
     return Fields(std::move(fields), m_lineDamaged);
   }
 
-  // A line of one number: blank keeps the default, anything else must be a number.
+  // A data line with more or fewer fields than its writers give it has lost a field, or stands where
+  // another line belongs (a line doubled, dropped or swapped above it): its fields are not read as
+  // they were written.
+  void CheckFieldCount(std::size_t count, std::initializer_list<std::size_t> counts) {
+    if (std::find(counts.begin(), counts.end(), count) == counts.end()) m_lineDamaged = true;
+  }
+
+  // A line of one number.
   void CheckSingleNumber(std::string_view line) {
-    if (!IsEmptyOrNumber(line)) m_lineDamaged = true;
+    if (!cnum::ParseDouble(line)) m_lineDamaged = true;
   }
   int IntOf(std::string_view text) { return ToInt(text, m_lineDamaged); }
 
@@ -373,6 +404,7 @@ class ProjectReader {
       case kSectionCounts: Counts(line); break;
       case kSectionGroundType:
         CheckSingleNumber(line);
+        if (!StartsWithNumber(line, true)) m_lineDamaged = true;  // "+1" or "-1" reads as 0
         m_d.roadH14.groundType = StartsWithNumber(line, true) ? IntOf(line) : 0;
         m_d.roadH24.groundType = m_d.roadH14.groundType;
         break;
@@ -408,7 +440,7 @@ class ProjectReader {
 
   void Coefficients(std::string_view line) {
     StandardParamRecord& p = g_StandardParams;
-    const Fields f = NumberFieldsOf(line, 9);
+    const Fields f = NumberFieldsOf(line, {9});
     if (f.Has(0)) p.cz = f.Real(0);
     if (f.Has(1)) p.cg = f.Real(1);
     if (f.Has(2)) {
@@ -426,8 +458,9 @@ class ProjectReader {
     if (f.Has(8)) p.fireRegion = f.Int(8);
   }
 
+  // The older heading's line is read as the current one; the converted file gives it four values.
   void MLine(std::string_view line) {
-    const Fields f = NumberFieldsOf(line, m_olderMLine ? 4 : 6);
+    const Fields f = m_olderMLine ? NumberFieldsOf(line, {4, 6}) : NumberFieldsOf(line, {6});
     if (f.Has(0)) g_StandardParams.magnitude = f.Real(0);
     if (f.Has(1)) g_StandardParams.alphaMax = f.Real(1);
     if (f.Has(2)) g_AlphaB = f.Real(2);
@@ -437,14 +470,14 @@ class ProjectReader {
   }
 
   void Elevation(std::string_view line) {
-    const Fields f = NumberFieldsOf(line, 2);
+    const Fields f = NumberFieldsOf(line, {2});
     if (f.Has(0)) m_d.groundElevation = f.Real(0);
     if (f.Has(1)) m_d.groundwaterDepth = std::max(f.Real(1), 0.0);
   }
 
   // A count above 100 is held at 100; the layers or tests beyond it are lost, so it is damage.
   void Counts(std::string_view line) {
-    const Fields f = NumberFieldsOf(line, 2, true);
+    const Fields f = NumberFieldsOf(line, {2}, true);
     if (f.Has(0)) m_d.layerCount = Capped(f.Int(0), kMaxLayers);
     if (f.Has(1)) m_d.testCount = Capped(f.Int(1), kMaxTests);
   }
@@ -469,7 +502,7 @@ class ProjectReader {
   }
 
   void Reclaim(std::string_view line) {
-    const Fields f = NumberFieldsOf(line, 5);
+    const Fields f = NumberFieldsOf(line, {5});
     if (f.Has(0)) m_d.naturalFrequency = f.Real(0);
     if (f.Has(1)) m_d.baseAcceleration = f.Real(1);
     if (f.Has(2)) m_d.waveKind = f.Int(2);
@@ -606,10 +639,18 @@ class ProjectReader {
         state = state == kFill ? kDone : state + 1;
       }
     }
-    // The line ends with its fill flag; one that the end of the file cut before it is damaged.
-    const bool complete = state == kDone || (state == kFill && !field.empty());
-    if (state == kName || !field.empty()) store(field);
-    CheckCut(complete ? 1 : 0, 1);
+    // Each stored field advances the state by one. The writers close the name with its double quote
+    // and put nothing but the fill flag after it.
+    std::size_t fields = state;
+    const bool nameOpen = state == kName;
+    if (nameOpen || !field.empty()) {
+      store(field);
+      ++fields;
+    }
+    if (nameOpen || (state == kDone && !IsBlankLine(line.substr(pos)))) m_lineDamaged = true;
+    // Seven fields as the program writes them, six (no fill flag) as the converted file does, and
+    // bottom, γt and γsat alone as older files hold them.
+    CheckFieldCount(fields, {3, 6, 7});
   }
 
   bool Tests(bool olderSection) {
@@ -621,13 +662,13 @@ class ProjectReader {
       if (!NextItemLine(line)) return false;
       TestLine2(i, line);
       if (!NextItemLine(line)) return false;
-      TestLine3(i, line, olderSection && m_d.unitSystem == 0);
+      TestLine3(i, line, olderSection);
     }
     return true;
   }
 
   void TestLine1(int i, std::string_view line) {
-    const Fields f = NumberFieldsOf(line, 3);
+    const Fields f = NumberFieldsOf(line, {3});
     if (f.Has(0)) m_d.sptStart[i] = f.Real(0);
     if (f.Has(1)) m_d.nValue[i] = f.Real(1);
     if (f.Has(2)) {
@@ -637,7 +678,7 @@ class ProjectReader {
   }
 
   void TestLine2(int i, std::string_view line) {
-    const Fields f = NumberFieldsOf(line, 5);
+    const Fields f = NumberFieldsOf(line, {5});
     if (f.Has(0)) {
       m_d.d50[i] = f.Real(0);
       m_d.formulaKind[i] = m_d.d50[i] >= 2.0 ? 1 : 0;
@@ -648,8 +689,12 @@ class ProjectReader {
     if (f.Has(4)) m_d.ip[i] = f.RealOrMinusOne(4);
   }
 
-  void TestLine3(int i, std::string_view line, bool tauMaxInCgs) {
-    const Fields f = NumberFieldsOf(line, 8);
+  // Eight fields as the program writes them; the older section's line, as the converted file writes
+  // it, holds the reserved value, τmax and D10 alone; a line of the reserved value and τmax alone
+  // leaves the rest as a new document has it.
+  void TestLine3(int i, std::string_view line, bool olderSection) {
+    const Fields f = olderSection ? NumberFieldsOf(line, {2, 3, 8}) : NumberFieldsOf(line, {2, 8});
+    const bool tauMaxInCgs = olderSection && m_d.unitSystem == 0;
     if (f.Has(0)) m_d.reservedValue[i] = f.Real(0);
     if (f.Has(1)) {
       double tau = f.Real(1);
@@ -671,8 +716,14 @@ class ProjectReader {
       for (int row = 0; row < 3; ++row) {
         std::string_view line;
         if (!Next(line)) return false;
+        // Each line holds at least the four numbers read from the line of the ground type: how many
+        // more the older files wrote is not known.
+        std::vector<Field> fields = NumberFields(line);
+        if (fields.size() < 4 ||
+            std::any_of(fields.begin(), fields.end(), [](const Field& field) { return !field.sound; }))
+          m_lineDamaged = true;
         if (row != m_d.roadH14.groundType) continue;
-        const Fields f = NumberFieldsOf(line, 4);
+        const Fields f(std::move(fields), m_lineDamaged);
         if (f.Has(1)) m_d.roadH14.cz = f.Real(1);
         if (f.Has(3)) {
           const double x = f.Real(3);
@@ -696,6 +747,8 @@ class ProjectReader {
   // m_next while the line after the coefficients' data line is read: the "0,0" line stands there.
   std::size_t m_zeroLineAfter = 0;
   bool m_olderMLine = false;
+  // The section whose heading was read last.
+  ProjectSectionId m_section = kSectionNone;
   int m_unreadLines = 0;
   // Data lines the current section still calls for.
   int m_pending = 0;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,9 @@ std::string Joined(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-// One damage of each kind in a copy of sand_si.dat (85 lines: the counts "5,15" on line 31, the
-// layers on lines 33 to 37, the tests on lines 39 to 83), and the line and count the box names.
+// One damage of each kind in a copy of sand_si.dat (85 lines: the coefficients on line 7, the base
+// depth "18" on line 29, the counts "5,15" on line 31, the layers on lines 33 to 37, the tests on
+// lines 39 to 83, the Fc setting on line 85), and the line and count the box names.
 struct DamageCase {
   const char* what;
   std::function<std::string(std::vector<std::string>)> damage;
@@ -88,12 +90,43 @@ std::vector<DamageCase> DamageCases() {
          return Joined(l);
        },
        "38行目から合わせて1行"},
-      {"a doubled test line",
+      {"a doubled test line: every test line below it has moved",
        [](std::vector<std::string> l) {
          l.insert(l.begin() + 38, l[38]);
          return Joined(l);
        },
-       "84行目から合わせて1行"},
+       "40行目から合わせて45行"},
+      {"two test lines swapped",
+       [](std::vector<std::string> l) {
+         std::swap(l[38], l[39]);
+         return Joined(l);
+       },
+       "39行目から合わせて2行"},
+      {"the coefficients line left out",
+       [](std::vector<std::string> l) {
+         l.erase(l.begin() + 6);
+         return Joined(l);
+       },
+       "7行目から合わせて1行"},
+      {"the title left out",
+       [](std::vector<std::string> l) {
+         l.erase(l.begin() + 1);
+         return Joined(l);
+       },
+       "4行目から合わせて1行"},
+      {"the file cut inside the base depth",
+       [](std::vector<std::string> l) {
+         l.resize(29);
+         l[28] = "1";
+         return Joined(l);
+       },
+       "29行目から合わせて1行"},
+      {"a fraction in the Fc setting",
+       [](std::vector<std::string> l) {
+         l[84] = "2.5\r\n";
+         return Joined(l);
+       },
+       "85行目から合わせて1行"},
       {"a line standing where a heading belongs",
        [](std::vector<std::string> l) {
          l[27] = "\"x\"\r\n";
@@ -308,7 +341,9 @@ TEST_F(FrameCommandsTest, ADamagedFileOpensWithOneBoxNamingItsFirstDamagedLine) 
 TEST_F(FrameCommandsTest, EveryKindOfDamageIsToldOnOpen) {
   const std::vector<std::string> lines = SampleLines(m_folder / "sand_si.dat");
   ASSERT_EQ(lines.size(), 85u);
+  ASSERT_EQ(lines[28], "18\r\n");
   ASSERT_EQ(lines[30], "5,15\r\n");
+  ASSERT_EQ(lines[84], "1\r\n");
   Start("");
   for (const DamageCase& c : DamageCases()) {
     SCOPED_TRACE(c.what);

@@ -91,6 +91,26 @@ TEST(ParseCalcModeLine, DecodesCodesIntoMaskAndFlagSets) {
   }
 }
 
+// Whether the line reads as the writers write it: another text in its place selects nothing.
+TEST(ParseCalcModeLine, TellsWhetherTheLineReadsAsWritten) {
+  const std::pair<const char*, bool> cases[] = {
+      {"\"道路 建2001 道24L2 \"", true},
+      {"\"\"", true},
+      {"\"道路新\"", true},                   // a 6-byte code against the closing quote
+      {"\"道99L1 港湾 \"", true},             // a code no writer of today writes
+      {"\"港湾\"", false},                    // the 4-byte code takes in the closing quote
+      {"\"B-1\"", false},                     // a boring number in its place
+      {"\"湾岸地区液状化検討業務\"", false},  // a title in its place
+      {"\"道路  建2001\tx\"", false},
+      {"\"道路 ", false},  // no closing quote
+      {"", false},
+  };
+  for (const auto& [line, asWritten] : cases) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(CAsciiDB::ParseCalcModeLine(Line(line)), asWritten);
+  }
+}
+
 TEST(ParseCalcModeLine, OrsIntoTheMaskItFinds) {
   SetAll({0x20, 3, 2, 3, 3, 3, 3});
   CAsciiDB::ParseCalcModeLine(Line("\"道路 \""));

@@ -44,6 +44,15 @@ std::string FileOf(const std::vector<std::string>& utf8Lines, bool lastLineEnd =
   return bytes;
 }
 
+// A damaged file and the damage its read records.
+struct DamageCase {
+  const char* what;
+  std::vector<std::string> sections;  // after WithHeader's header, or the whole file
+  bool lastLineEnd;
+  int firstLine, lineCount;
+  bool wholeFile = false;
+};
+
 class ProjectFileTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -76,9 +85,29 @@ class ProjectFileTest : public testing::Test {
 
   BoringRecord& doc() { return *g_Document; }
 
+  void ExpectDamage(const std::vector<DamageCase>& cases) {
+    for (const DamageCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      ASSERT_EQ(ReadLines(c.wholeFile ? c.sections : WithHeader(c.sections), c.lastLineEnd), 1);
+      EXPECT_EQ(m_db.LastReadDamage().firstLine, c.firstLine);
+      EXPECT_EQ(m_db.LastReadDamage().lineCount, c.lineCount);
+    }
+  }
+
   fs::path m_dir;
   CAsciiDB m_db;
 };
+
+// The counts and two tests of the program's test section: lines 6 to 14 after WithHeader.
+const std::vector<std::string> kTwoTests{"\"地層数、貫入試験数\"",
+                                         "0,2",
+                                         "\"Ｎ値データ2\"",
+                                         "1.15,4,30",
+                                         "0.12,1,17.5,7.5,-1",
+                                         "0,0,0.008,25,0,-1,-1,-1",
+                                         "2.15,6,30",
+                                         "0.21,1,8.4,3.6,-1",
+                                         "0,0,0.03,12,0,-1,-1,-1"};
 
 const char* const kSamples[] = {"sand_si.dat", "sand_cgs.dat", "fill_gravel.dat", "port_tau.dat"};
 
@@ -164,8 +193,8 @@ TEST_F(ProjectFileTest, DamagedLinesAreCountedFromTheFirstOne) {
   const Case cases[] = {
       {"sound, with empty optional fields and trailing blanks",
        withTest("1.15,4,30  ", "0.12,1,17.5,7.5,", "0,0,,25,0,,,"), 0, 0},
-      {"sound, the last line cut after two fields", withTest("1.15,4,30", "0.12,1,17.5,7.5,-1", "0,0"), 0, 0},
-      {"sound, blank single values", {"\"基盤深度\"", "", "\"低減係数\"", " ", "\"地盤種別\"", ""}, 0, 0},
+      {"sound, a third test line of two fields", withTest("1.15,4,30", "0.12,1,17.5,7.5,-1", "0,0"), 0, 0},
+      {"blank single values", {"\"基盤深度\"", "", "\"低減係数\"", " ", "\"地盤種別\"", ""}, 7, 3},
       {"a letter in a test line", withTest("1.15,4,30", "0.12,1,17.5,7.5,-1", "0,0,x,25,0,-1,-1,-1"), 13, 1},
       {"a blank shifting the fields", withTest("1.15, 4,30", "0.12,1,17.5,7.5,-1", "0,0"), 11, 1},
       {"a broken number", withTest("1.15,4,30", "0.1.2,1,17.5,7.5,-1", "0,0"), 12, 1},
@@ -220,17 +249,8 @@ TEST_F(ProjectFileTest, DamagedLinesAreCountedFromTheFirstOne) {
 // layers or tests, numbers beyond the range of their type, and a last line cut short by the end of
 // the file. The file is read as always. The header of WithHeader is lines 1 to 5.
 TEST_F(ProjectFileTest, LinesOutOfPlaceNumbersOutOfRangeAndCutLastLinesAreDamage) {
-  struct Case {
-    const char* what;
-    std::vector<std::string> sections;
-    bool lastLineEnd;
-    int firstLine, lineCount;
-  };
   const std::vector<std::string> twoLayers{"\"地層数、貫入試験数\"", "2,0", "\"地層データ\"",
                                            "1.50,16,17,0,350,\"砂\",0", "6.80,18,19,0,300,\"砂\",0"};
-  const std::vector<std::string> twoTests{
-      "\"地層数、貫入試験数\"", "0,2", "\"Ｎ値データ2\"", "1.15,4,30", "0.12,1,17.5,7.5,-1",
-      "0,0,0.008,25,0,-1,-1,-1", "2.15,6,30", "0.21,1,8.4,3.6,-1", "0,0,0.03,12,0,-1,-1,-1"};
   auto with = [](std::vector<std::string> lines, std::size_t at, const std::string& line) {
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
     return lines;
@@ -242,13 +262,14 @@ TEST_F(ProjectFileTest, LinesOutOfPlaceNumbersOutOfRangeAndCutLastLinesAreDamage
   std::vector<std::string> manyLayers{"\"地層数、貫入試験数\"", "101,0", "\"地層データ\""};
   for (int i = 1; i <= 101; ++i) manyLayers.push_back(std::to_string(i) + ".00,16,17,0,300,\"砂\",0");
   const std::vector<std::string> coefficients{"\"補正係数\"", "1,1.2,1.1,1,1.2,1,0,0,1", "0,0"};
-  const Case cases[] = {
+  ExpectDamage({
       {"sound: the 0,0 line after the coefficients, blank lines, a whole last line without its end",
        with(with(with(with(coefficients, 3, ""), 4, "  "), 5, "\"FC設定\""), 6, "1"), false, 0, 0},
       {"sound: a number that underflows", {"\"標高、地下水位\"", "1e-999,1.5"}, true, 0, 0},
       {"a doubled layer line: the last layer line is left over", with(twoLayers, 3, twoLayers[3]), true, 11,
        1},
-      {"a doubled test line: the last test line is left over", with(twoTests, 3, twoTests[3]), true, 15, 1},
+      {"a doubled test line: every test line below it has moved, the last is left over",
+       with(kTwoTests, 3, kTwoTests[3]), true, 10, 6},
       {"a line standing where a heading belongs",
        {"\"標高、地下水位\"", "3.25,1.5", "\"基盤\"", "18", "\"FC設定\"", "1"},
        true,
@@ -265,20 +286,14 @@ TEST_F(ProjectFileTest, LinesOutOfPlaceNumbersOutOfRangeAndCutLastLinesAreDamage
        true,
        9,
        2},
-      {"a test line cut short", lastLine(twoTests, "0,0,0.03,12"), false, 14, 1},
+      {"a test line cut short", lastLine(kTwoTests, "0,0,0.03,12"), false, 14, 1},
       {"a layer line cut in its name", lastLine(twoLayers, "6.80,18,19,0,300,\"砂"), false, 10, 1},
       {"a layer line cut after its name", lastLine(twoLayers, "6.80,18,19,0,300,\"砂\","), false, 10, 1},
-      {"sound: the same lines with their line end", lastLine(twoTests, "0,0,0.03,12"), true, 0, 0},
+      {"a third test line of four fields", lastLine(kTwoTests, "0,0,0.03,12"), true, 14, 1},
       {"a coefficients line cut short", {"\"補正係数\"", "1,1.2,1.1,1,1.2"}, false, 7, 1},
       {"a seismic line cut after a comma", {"\"道路橋係数(H08)\"", "0,2,1,0.24,"}, false, 7, 1},
       {"a heading cut short", {"\"FC設定\"", "1", "\"FC設"}, false, 8, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_EQ(ReadLines(WithHeader(c.sections), c.lastLineEnd), 1);
-    EXPECT_EQ(m_db.LastReadDamage().firstLine, c.firstLine);
-    EXPECT_EQ(m_db.LastReadDamage().lineCount, c.lineCount);
-  }
+  });
   // Read as always; a real beyond the range of double stores what a field without a number does,
   // and the fields after it keep their values.
   ASSERT_EQ(ReadLines(WithHeader({"3.25,1.5", "\"基盤深度\"", "18"})), 1);
@@ -291,6 +306,196 @@ TEST_F(ProjectFileTest, LinesOutOfPlaceNumbersOutOfRangeAndCutLastLinesAreDamage
   EXPECT_EQ(doc().groundElevation, 0);
   EXPECT_EQ(doc().groundwaterDepth, 1.5);
   EXPECT_EQ(doc().baseDepth, 0);
+}
+
+// A data line of another shape than its section's writers give it, a header line that is not a
+// quoted text, a fraction in an integer field and a last line cut short of the end its writer gives
+// the file are told at the line where they stand. WithHeader's header is lines 1 to 5.
+TEST_F(ProjectFileTest, LinesOfAnotherShapeAreToldWhereTheyStand) {
+  auto swapped = [](std::vector<std::string> lines, std::size_t at) {
+    std::swap(lines[at], lines[at + 1]);
+    return lines;
+  };
+  auto without = [](std::vector<std::string> lines, std::size_t at) {
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+    return lines;
+  };
+  const std::vector<std::string> older{
+      "\"地盤種別\"", "1",         "\"道路橋新基準係数\"", "0,0.9,0,0", "0,0.85,0",
+      "0,0.8,0,0",    "0,0.9,0,0", "0,0.85,0,0.5",         "0,0.8,0,0"};
+  ExpectDamage({
+      {"two test lines swapped", swapped(kTwoTests, 3), true, 9, 2},
+      {"a test line dropped: the lines below it have moved, one is missing", without(kTwoTests, 4), true, 10,
+       5},
+      {"the elevation alone on its line", {"\"標高、地下水位\"", "12.8", "\"基盤深度\"", "18"}, true, 7, 1},
+      {"the coefficients line left out: the 0,0 line stands in its place",
+       {"\"補正係数\"", "0,0", "\"道路橋係数(H08)\"", "0,2,1,0.24,0.4,0.6"},
+       true,
+       7,
+       1},
+      {"a file cut inside its last number", {"\"基盤深度\"", "1"}, false, 7, 1},
+      {"a whole test line without its line end, the Fc setting that follows it missing", kTwoTests, false, 14,
+       1},
+      {"fractions in integer fields",
+       {"\"FC設定\"", "2.5", "\"高圧ガス係数\"", "0,1.5,0,0,0.21", "0,0,0,0,0.42", "\"補正係数\"",
+        "1,1.2,1.1,1,1.2,1,0,0,1.0"},
+       true,
+       7,
+       3},
+      {"layer lines of four and five fields, a field after the fill flag, a name not closed, a fraction in a "
+       "code",
+       {"\"地層数、貫入試験数\"", "5,0", "\"地層データ\"", "2.50,18,19,0", "3.50,18,19,0,300",
+        "4.50,18,19,0,300,\"砂\",0,1", "5.50,18,19,0,300,\"砂", "6.50,18,19,0,300.5,\"砂\",0"},
+       true,
+       9,
+       5},
+      {"the current M heading with four values",
+       {"\"Ｍ，αmax，αB, αmaxKa, αB(港湾)\"", "8,200,170,0"},
+       true,
+       7,
+       1},
+      {"a seismic line with a field more", {"\"道路橋係数(H08)\"", "0,2,1,0.24,0.4,0.6,0"}, true, 7, 1},
+      {"an older road-bridge line of three numbers", older, true, 10, 1},
+      {"a ground type that does not start with a digit", {"\"地盤種別\"", "+1"}, true, 7, 1},
+      {"the title left out: the blank line after the header is taken for the mode line",
+       {"(UNIT=SI)", "\"b\"", "\"道路 \"", "", "\"FC設定\"", "1"},
+       true,
+       4,
+       1,
+       true},
+      {"an unquoted boring number", {"\"t\"", "B-1", "\"道路 \"", "", "\"FC設定\"", "1"}, true, 2, 1, true},
+      {"the boring number and the mode line swapped",
+       {"\"t\"", "\"道路 \"", "\"B-1\"", "", "\"FC設定\"", "1"},
+       true,
+       3,
+       1,
+       true},
+      {"a double quote inside the title",
+       {"\"t\"x\"", "\"b\"", "\"\"", "", "\"FC設定\"", "1"},
+       true,
+       1,
+       1,
+       true},
+  });
+  // Read as always: the groundwater of the short elevation line stays 0.
+  ASSERT_EQ(ReadLines(WithHeader({"\"標高、地下水位\"", "12.8"})), 1);
+  EXPECT_EQ(doc().groundElevation, 12.8);
+  EXPECT_EQ(doc().groundwaterDepth, 0);
+}
+
+// The forms the writers, the older files and the converted file give a project file are no damage.
+TEST_F(ProjectFileTest, OddButValidFilesAreSound) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const std::string sample = ReadBytes(VRN_SOURCE_DIR "/samples/sand_si.dat");
+  std::string lf;
+  for (char c : sample) {
+    if (c != '\r') lf.push_back(c);
+  }
+  // As the borehole conversion writes it (CGS, the older M heading and test section, layer lines
+  // without the fill flag, third test lines of three fields, no Fc setting).
+  const std::vector<std::string> converted{"\"調査\"",
+                                           "\"B-1\"",
+                                           "\"道24L1 道24L2 \"",
+                                           "\"補正係数\"",
+                                           "1,1.2,1.1,1,1,1.1,0.2,0,1",
+                                           "\"道路橋係数(H08)\"",
+                                           "0,2,1,0.24,0.4,0.6",
+                                           "\"道路橋係数(H24)\"",
+                                           "0,2,0,0.18,0.48,0.6",
+                                           "\"高圧ガス係数\"",
+                                           "0,0,0,0,0.21",
+                                           "0,0,0,0,0.42",
+                                           "\"上載盛土\"",
+                                           "0,1.8,1",
+                                           "\"Ｍ，αmax，αB,αmaxKa\"",
+                                           "8,200,170,0",
+                                           "\"標高、地下水位\"",
+                                           "3.5,1.2",
+                                           "\"基盤深度\"",
+                                           "0",
+                                           "\"地層数、貫入試験数\"",
+                                           "2,2",
+                                           "\"地層データ\"",
+                                           "5,1.85,1.85,0,300,\"砂\"",
+                                           "25,1.8,1.9,-1,-1,\"粘土\"",
+                                           "\"Ｎ値データ\"",
+                                           "19.15,10,30",
+                                           "0.2,1,30,0,-1",
+                                           "0,0,0.05",
+                                           "21.15,12,30",
+                                           "0,1,0,0,0",
+                                           "0,0,0"};
+  const Case cases[] = {
+      {"a sample without its final line end", sample.substr(0, sample.size() - 2)},
+      {"a sample with LF line ends", lf},
+      {"a converted file", FileOf(converted)},
+      {"a converted file without its final line end", FileOf(converted, false)},
+      {"the older sections, a short layer line, third test lines of two and three fields, no line end at the "
+       "end",
+       FileOf({"(UNIT=CGS)",
+               "\"t\"",
+               "\"b\"",
+               "\"道路新 建築 \"",
+               "",
+               "\"地盤種別\"",
+               "1",
+               "\"Ｍ，αmax，αB,αmaxKa\"",
+               "7.5,200,170,0",
+               "\"道路橋新基準係数\"",
+               "0,0.9,0,0",
+               "0,0.85,0,0.55",
+               "0,0.8,0,0",
+               "0,0.9,0,0",
+               "0,0.85,0,0",
+               "0,0.8,0,0.9",
+               "\"地層数、貫入試験数\"",
+               "2,2",
+               "\"地層データ\"",
+               "2.50,18,19",
+               "5.00,18,19,0,300,\"砂\"",
+               "\"Ｎ値データ\"",
+               "2.15,12,30",
+               "0.2,0,10,5,12",
+               "0,2",
+               "3.15,12,30",
+               "0.2,0,10,5,12",
+               "0,2,0.01"},
+              false)},
+      {"empty optional fields, trailing blanks, doubled commas, a quote right after the code, an empty name",
+       FileOf({"\"t\"", "\"\"", "\"\"", "", "\"地層数、貫入試験数\"", "2,2", "\"地層データ\"",
+               "2.50,,18,,19,,0,,300,\"\",1  ", "6.00,17,18,0,300\"砂\",1", "\"Ｎ値データ2\"", "1.15,4,30  ",
+               "0.12,1,17.5,7.5,", "0,0,,25,0,,,", "2.15,6,30", "0.21,1,8.4,3.6,-1", "0,0", "\"FC設定\"",
+               "2"})},
+      {"sections missing, a file ending after one of them with its line end",
+       FileOf({"\"t\"", "\"b\"", "\"\"", "", "\"基盤深度\"", "1"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(m_dir / "in.dat", c.bytes);
+    InitNewDocument();
+    ASSERT_EQ(m_db.ReadProjectFile((m_dir / "in.dat").string()), 1);
+    EXPECT_FALSE(m_db.LastReadDamage().Any()) << m_db.LastReadDamage().firstLine;
+  }
+}
+
+// A file without the Fc setting reads as one holding "-1" does, with the fines content itself, so
+// that saving it changes nothing that a calculation without the pages reads.
+TEST_F(ProjectFileTest, AFileWithoutTheFcSettingReadsAsTheFinesContentAndSavesAsItReads) {
+  const std::string sample = ReadBytes(VRN_SOURCE_DIR "/samples/sand_si.dat");
+  const std::size_t fc = sample.rfind(J("\"FC設定\""));
+  ASSERT_NE(fc, std::string::npos);
+  WriteBytes(m_dir / "nofc.dat", sample.substr(0, fc));
+  ASSERT_EQ(m_db.ReadProjectFile((m_dir / "nofc.dat").string()), 1);
+  EXPECT_EQ(doc().fcSetting, 1);
+  const BoringRecord first = doc();
+  ASSERT_EQ(m_db.WriteProjectFile((m_dir / "saved.dat").string()), 1);
+  InitNewDocument();
+  ASSERT_EQ(m_db.ReadProjectFile((m_dir / "saved.dat").string()), 1);
+  EXPECT_EQ(std::memcmp(&first, g_Document, sizeof first), 0);
+  EXPECT_EQ(doc().fcSetting, 1);
 }
 
 // What the program ships and what the tests open must never be taken for damaged files.
@@ -658,6 +863,50 @@ TEST_F(ProjectFileTest, WriteThenReadKeepsEveryStoredField) {
   EXPECT_EQ(g_GammaDSlopeChoice, 1);
   EXPECT_EQ(CalcModeMask, 0x840u);
   EXPECT_EQ(RoadH24LevelFlags, 1);
+}
+
+// What the program writes reads back with no damage: a new document in either unit, and one full of
+// layers and tests with numbers %g writes with exponents, signs and names with commas and quotes.
+TEST_F(ProjectFileTest, WrittenFilesReadBackWithoutDamage) {
+  const fs::path out = m_dir / "written.dat";
+  for (int unit : {0, 1}) {
+    SCOPED_TRACE(unit);
+    InitNewDocument();
+    SetNewDocumentUnit(doc(), unit);
+    ASSERT_EQ(m_db.WriteProjectFile(out.string()), 1);
+    InitNewDocument();
+    ASSERT_EQ(m_db.ReadProjectFile(out.string()), 1);
+    EXPECT_FALSE(m_db.LastReadDamage().Any()) << m_db.LastReadDamage().firstLine;
+  }
+  InitNewDocument();
+  BoringRecord& d = doc();
+  d.title.Assign(J("件名,\"引用\""));
+  d.layerCount = kMaxLayers;
+  for (int i = 0; i < kMaxLayers; ++i) {
+    d.layerBottom[i] = 0.25 * (i + 1);
+    d.gammaT[i] = 1e-7 * (i + 1);
+    d.gammaSat[i] = -123456789.0 * i;
+    d.soilCode[i] = i % 2 == 0 ? -1 : 2147483647;
+    d.layerName[i].Assign(J("砂, \"礫\""));
+    d.fillLayer[i] = i % 2;
+  }
+  d.testCount = kMaxTests;
+  for (int i = 0; i < kMaxTests; ++i) {
+    d.sptStart[i] = 1.15 + i;
+    d.nValue[i] = 1e+21;
+    d.penetration[i] = 30;
+    d.d50[i] = 2.5e-5;
+    d.gradingClass[i] = -3;
+    d.tauMax[i] = 1234567;
+    d.formulaKind[i] = 1;
+  }
+  d.plantL2.alpha0 = 2.25;
+  ASSERT_EQ(m_db.WriteProjectFile(out.string()), 1);
+  InitNewDocument();
+  ASSERT_EQ(m_db.ReadProjectFile(out.string()), 1);
+  EXPECT_FALSE(m_db.LastReadDamage().Any()) << m_db.LastReadDamage().firstLine;
+  EXPECT_EQ(doc().testCount, kMaxTests);
+  EXPECT_EQ(doc().nValue[99], 1e+21);
 }
 
 TEST_F(ProjectFileTest, QuotesAndLineBreaksCannotBreakTheFile) {
