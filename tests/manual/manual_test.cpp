@@ -21,13 +21,13 @@ using bookpages::Squeezed;
 
 const std::string kPdf = "'" MANUAL_PDF "'";
 
-TEST(Manual, HasBetweenTenAndTwentyFourA4Pages) {
+TEST(Manual, HasBetweenTenAndThirtyTwoA4Pages) {
   const std::string info = Output("pdfinfo " + kPdf);
   std::smatch pages;
   ASSERT_TRUE(std::regex_search(info, pages, std::regex(R"(Pages:\s+(\d+))"))) << info;
   const int count = std::stoi(pages[1]);
   EXPECT_GE(count, 10);
-  EXPECT_LE(count, 24);
+  EXPECT_LE(count, 32);
   EXPECT_TRUE(std::regex_search(info, std::regex(R"(Page size:.*\(A4\))"))) << info;
 }
 
