@@ -205,8 +205,8 @@ TEST_F(CalcCommandTest, NoBlankSheetUnlessNoFigureIsEnabled) {
   EXPECT_EQ(host->commands, std::vector<int>{CCalcCommand::kBlankSheetCommand});
 }
 
-// The run prepares the document as every calculation does before it copies it (a file without the
-// Fc setting calculates with its Fc, a shallow last layer is deepened with the box over the frame),
+// The run prepares the document as every calculation does before it copies it (a document without
+// the Fc setting calculates with its Fc, a shallow last layer is deepened with the box over the frame),
 // and names the tests it left out for a missing D50 after the figure.
 TEST_F(CalcCommandTest, TheRunPreparesTheDocumentAndNamesTestsWithoutD50) {
   std::string text = SampleProjectUtf8("道29L1 ");
@@ -216,7 +216,9 @@ TEST_F(CalcCommandTest, TheRunPreparesTheDocumentAndNamesTestsWithoutD50) {
   WriteFileBytes(In("sample.dat"), cp932::FromUtf8(text));
   host->SetDataFile(In("sample.dat"), "sample.dat");
   ASSERT_TRUE(CFileCommands(*host).OpenDataFile().opened);
-  ASSERT_EQ(g_Document->fcSetting, -1);
+  // A read never leaves the new document's -1 any more; a document typed from a new one holds it.
+  ASSERT_EQ(g_Document->fcSetting, 1);
+  g_Document->fcSetting = -1;
   // The notice follows the figure.
   std::size_t boxesBeforeFigure = 0;
   host->onSendCommand = [&] { boxesBeforeFigure = boxes.boxes().size(); };
