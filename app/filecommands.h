@@ -4,9 +4,9 @@
 //
 // A file that cannot be read leaves the previous document, its pages, its path and its name as they
 // were and tells the user; a damaged file opens with what could be read, and the user is told once;
-// an "EXEC=" start then leaves it uncalculated, for the user to check on the pages. The commands never write partial data over a user's file (the
-// writer replaces a file only when it is complete), and a save names the new file only once it is
-// written.
+// an "EXEC=" start then leaves it uncalculated, for the user to check on the pages. The commands
+// never write partial data over a user's file (the writer replaces a file only when it is
+// complete), and a save names the new file only once it is written.
 #pragma once
 
 #include <string>
