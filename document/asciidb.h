@@ -46,16 +46,17 @@ enum ProjectSectionId {
 // What the last read of a project data file found damaged: data lines whose fields that are read
 // as numbers hold something else (a letter, a blank or a sign out of place shifts the fields after
 // it, a number beyond the range of its type is no number, a fraction or an exponent in an integer
-// field is not the integer read), data lines with more or fewer fields than the writers give their
-// section (a line doubled, dropped or swapped with another shows there, at the first line that
-// moved), a title, boring number or mode line that is not the quoted text every writer writes, a
-// line missing where a section or the layer and test counts call for one, blank data lines, a layer
-// or test count above 100, a line that no section reads (a doubled or stray line, a section's data
-// without its heading; the "0,0" line after the coefficients and blank lines belong there) and a
-// last line without its line end in a file that stops before the end its writer gives it (the
-// program's ends with the Fc setting, the converted file's with the older test section). Empty
-// optional fields, texts, the older and the converted file's shorter lines and blank lines of
-// the one-number sections are not damage.
+// field is not the integer read), an empty field where every writer writes a number (it would read
+// as 0), data lines with more or fewer fields than the writers give their section (a line doubled,
+// dropped or swapped with another shows there, at the first line that moved), a title, boring
+// number or mode line that is not the quoted text every writer writes, a line missing where a
+// section or the layer and test counts call for one, blank data lines (a one-number section's
+// among them), a layer or test count above 100, a line that no section reads (a doubled or stray
+// line, a section's data without its heading; the "0,0" line after the coefficients and blank
+// lines belong there) and a last line without its line end in a file that stops before the end its
+// writer gives it (the program's ends with the Fc setting, the converted file's with the older test
+// section). Empty optional fields of a test (Ip, D10, Fc, RL, L and nef: not given), texts, the
+// older and the converted file's shorter lines and blank lines between sections are not damage.
 struct ProjectFileDamage {
   int firstLine = 0;  // 1-based number of the first such line (the line after the last when lines
                       // are missing at the end); 0 when the file was sound

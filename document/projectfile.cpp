@@ -174,9 +174,10 @@ class Fields {
   Fields(std::vector<Field> items, bool& lineDamaged)
       : m_items(std::move(items)), m_lineDamaged(lineDamaged) {}
   bool Has(std::size_t i) const { return i < m_items.size(); }
-  double Real(std::size_t i) const { return cnum::ToDouble(Text(i)); }
-  int Int(std::size_t i) const { return ToInt(Text(i), m_lineDamaged); }
-  // An empty field is "not given".
+  // A field every writer fills: read empty, it reads as 0 and marks the line as damaged.
+  double Real(std::size_t i) const { return cnum::ToDouble(Filled(i)); }
+  int Int(std::size_t i) const { return ToInt(Filled(i), m_lineDamaged); }
+  // An optional value: an empty field is "not given".
   double RealOrMinusOne(std::size_t i) const {
     const std::string& text = Text(i);
     return text.empty() ? -1.0 : cnum::ToDouble(text);
@@ -186,6 +187,12 @@ class Fields {
   const std::string& Text(std::size_t i) const {
     if (!m_items[i].sound) m_lineDamaged = true;
     return m_items[i].text;
+  }
+  // No writer leaves such a field empty: an empty one lost its value.
+  const std::string& Filled(std::size_t i) const {
+    const std::string& text = Text(i);
+    if (IsBlankLine(text)) m_lineDamaged = true;
+    return text;
   }
 
   std::vector<Field> m_items;

@@ -103,19 +103,24 @@ TEST_F(BatchCommandTest, ListOfThreeGivesTheGoldenFilesAndNamesTheMissingOne) {
 }
 
 TEST_F(BatchCommandTest, ADamagedOrMissingFileFailsItsBoreholeSilentlyAndTheRunGoesOn) {
-  // The sample project of the program folder cut in half, in the middle of its tests.
+  // The sample project of the program folder cut in half, in the middle of its tests, and with the
+  // N value of its fifth test emptied.
   const std::string whole = ReadBytes(m_folder / "sand_si.dat");
   std::ofstream(m_data / "damaged.dat", std::ios::binary) << whole.substr(0, whole.size() / 2);
-  WriteList("four.lst", "damaged.dat\r\nmissing.dat\r\nsub\\gone\r\nB-1.dat\r\n");
+  const std::string fifthTest = "\r\n5.15,12,30\r\n";
+  ASSERT_NE(whole.find(fifthTest), std::string::npos);
+  std::ofstream(m_data / "emptied.dat", std::ios::binary)
+      << std::string(whole).replace(whole.find(fifthTest), fifthTest.size(), "\r\n5.15,,30\r\n");
+  WriteList("five.lst", "damaged.dat\r\nemptied.dat\r\nmissing.dat\r\nsub\\gone\r\nB-1.dat\r\n");
 
-  RunBatch(m_data / "four.lst");
+  RunBatch(m_data / "five.lst");
   ASSERT_EQ(m_boxes.boxes().size(), 1u);
   EXPECT_EQ(m_boxes.boxes()[0].text,
-            "計算できなかったボーリングが 3 件あります。\n\n"
-            "damaged：一部が壊れている\nmissing：読み込めない\ngone：読み込めない");
-  EXPECT_EQ(ReadBytes(m_data / kOutputNames[0]), GoldenHeader(0) + FailedSummaryLine("damaged") +
-                                                     FailedSummaryLine("missing") +
-                                                     FailedSummaryLine("gone") + GoldenLinesOf(0, "B-1"));
+            "計算できなかったボーリングが 4 件あります。\n\n"
+            "damaged：一部が壊れている\nemptied：一部が壊れている\nmissing：読み込めない\ngone：読み込めない");
+  EXPECT_EQ(ReadBytes(m_data / kOutputNames[0]),
+            GoldenHeader(0) + FailedSummaryLine("damaged") + FailedSummaryLine("emptied") +
+                FailedSummaryLine("missing") + FailedSummaryLine("gone") + GoldenLinesOf(0, "B-1"));
   ExpectPointLinesOfB1Alone();
   EXPECT_TRUE(Frame()->figureWindow()->isVisible());  // B-1, calculated after them
 }

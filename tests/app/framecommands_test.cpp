@@ -161,6 +161,24 @@ std::vector<DamageCase> DamageCases() {
          return Joined(l);
        },
        "33行目から合わせて1行"},
+      {"the N value of the fifth test emptied",
+       [](std::vector<std::string> l) {
+         l[50] = "5.15,,30\r\n";
+         return Joined(l);
+       },
+       "51行目から合わせて1行"},
+      {"the groundwater emptied",
+       [](std::vector<std::string> l) {
+         l[26] = "3.25,\r\n";
+         return Joined(l);
+       },
+       "27行目から合わせて1行"},
+      {"the D50 of the fifth test emptied",
+       [](std::vector<std::string> l) {
+         l[51] = ",1,4.9,2.1,-1\r\n";
+         return Joined(l);
+       },
+       "52行目から合わせて1行"},
       {"the file cut inside the last test line",
        [](std::vector<std::string> l) {
          l.resize(83);
@@ -374,6 +392,12 @@ TEST_F(FrameCommandsTest, AnExecStartOfADamagedFileOpensItWithoutCalculating) {
     copies.push_back(
         {std::string(sample) + " cut short", whole.substr(0, whole.size() * 2 / 3), "行目から合わせて"});
   }
+  const std::string port = ReadBytes(fs::path(VRN_SOURCE_DIR) / "samples" / "port_tau.dat");
+  const std::string reclaim = "\r\n0.9,200,1,0,1.2\r\n";
+  ASSERT_NE(port.find(reclaim), std::string::npos);
+  copies.push_back({"port_tau.dat with its τ factor emptied",
+                    std::string(port).replace(port.find(reclaim), reclaim.size(), "\r\n0.9,200,1,0,\r\n"),
+                    "23行目から合わせて1行"});
   for (const Copy& c : copies) {
     SCOPED_TRACE(c.what);
     std::ofstream(m_folder / "damaged.dat", std::ios::binary | std::ios::trunc) << c.bytes;

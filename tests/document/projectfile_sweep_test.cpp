@@ -4,8 +4,8 @@
 // sound form. The copies are made from each sample project file, one damage at a time, of each kind
 // a file meets in practice: a line doubled, dropped or swapped with the next, a data line with a
 // field more or its last field left out, the file cut inside a line, a letter, a number out of range
-// or a fraction in a number field, a layer or test count above 100. The test prints how each kind
-// fared per sample.
+// or a fraction in a number field, one field emptied, a layer or test count above 100. The test
+// prints how each kind fared per sample.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -77,7 +77,8 @@ ReadState Capture() {
 }
 
 // The kinds of the number fields of each section's data lines, in order: d a real, i an integer,
-// '-' a text or a line that no section reads. A section's lines repeat their kinds.
+// o an optional real (empty: not given), '-' a text or a line that no section reads. A section's
+// lines repeat their kinds.
 const std::map<std::string, std::vector<std::string>>& FieldKinds() {
   static const std::map<std::string, std::vector<std::string>> kinds = [] {
     const std::pair<const char*, std::vector<std::string>> utf8[] = {
@@ -94,7 +95,7 @@ const std::map<std::string, std::vector<std::string>>& FieldKinds() {
         {"基盤深度", {"d"}},
         {"地層数、貫入試験数", {"ii"}},
         {"地層データ", {"dddii-i"}},
-        {"Ｎ値データ2", {"ddd", "diddd", "ddddiddd"}},
+        {"Ｎ値データ2", {"ddd", "diddo", "ddooiooo"}},
         {"FC設定", {"i"}},
     };
     std::map<std::string, std::vector<std::string>> encoded;
@@ -186,10 +187,11 @@ std::vector<std::pair<std::size_t, std::size_t>> FieldSpans(const std::string& l
   return spans;
 }
 
-// Copies with `text` in place of each field of a kind in `kinds`, one at a time.
+// Copies with `text` in place of each field of a kind in `kinds`, one at a time; in a field of a
+// kind in `soundKinds` the copy is another sound file.
 void ReplaceFields(const std::vector<std::string>& lines, const std::vector<LineRole>& roles,
                    const std::string& kinds, const std::string& text, const std::string& kind,
-                   std::vector<DamagedCopy>& copies) {
+                   std::vector<DamagedCopy>& copies, const std::string& soundKinds = "") {
   for (std::size_t n = 0; n < lines.size(); ++n) {
     if (!roles[n].fieldKinds) continue;
     const std::string line = WithoutLineEnd(lines[n]);
@@ -199,8 +201,8 @@ void ReplaceFields(const std::vector<std::string>& lines, const std::vector<Line
       if (kinds.find(fieldKinds[field]) == std::string::npos) continue;
       std::vector<std::string> changed = lines;
       changed[n] = line.substr(0, spans[field].first) + text + line.substr(spans[field].second) + "\r\n";
-      copies.push_back(
-          {kind, "line " + std::to_string(n + 1) + " field " + std::to_string(field + 1), Join(changed)});
+      copies.push_back({kind, "line " + std::to_string(n + 1) + " field " + std::to_string(field + 1),
+                        Join(changed), soundKinds.find(fieldKinds[field]) != std::string::npos});
     }
   }
 }
@@ -249,8 +251,10 @@ std::vector<DamagedCopy> DamagedCopiesOf(const std::string& bytes) {
           {CutInLastField(bytes, cut) ? "cut in the last field of a line" : "cut elsewhere in a line",
            "after byte " + std::to_string(cut), bytes.substr(0, cut)});
   }
-  ReplaceFields(lines, roles, "di", "x", "a letter in a number field", copies);
-  ReplaceFields(lines, roles, "di", "1e999", "a number beyond the range of double", copies);
+  ReplaceFields(lines, roles, "dio", "x", "a letter in a number field", copies);
+  ReplaceFields(lines, roles, "dio", "1e999", "a number beyond the range of double", copies);
+  // An optional value emptied is a value not given.
+  ReplaceFields(lines, roles, "dio", "", "one field emptied", copies, "o");
   ReplaceFields(lines, roles, "i", "4294967596", "an integer beyond the range of int", copies);
   ReplaceFields(lines, roles, "i", "2.5", "a fraction in an integer field", copies);
   const std::string countsHeading = "\"" + cp932::FromUtf8("地層数、貫入試験数") + "\"";

@@ -44,6 +44,15 @@ std::string FileOf(const std::vector<std::string>& utf8Lines, bool lastLineEnd =
   return bytes;
 }
 
+// A sample project file with its 1-based line `number` replaced by a UTF-8 line.
+std::string SampleWithLine(const char* sample, int number, const std::string& utf8Line) {
+  const std::string bytes = ReadBytes(fs::path(VRN_SOURCE_DIR) / "samples" / sample);
+  std::size_t start = 0;
+  for (int n = 1; n < number; ++n) start = bytes.find('\n', start) + 1;
+  const std::size_t end = bytes.find("\r\n", start);
+  return bytes.substr(0, start) + cp932::FromUtf8(utf8Line) + bytes.substr(end);
+}
+
 // A damaged file and the damage its read records.
 struct DamageCase {
   const char* what;
@@ -469,6 +478,11 @@ TEST_F(ProjectFileTest, OddButValidFilesAreSound) {
                "2.50,,18,,19,,0,,300,\"\",1  ", "6.00,17,18,0,300\"砂\",1", "\"Ｎ値データ2\"", "1.15,4,30  ",
                "0.12,1,17.5,7.5,", "0,0,,25,0,,,", "2.15,6,30", "0.21,1,8.4,3.6,-1", "0,0", "\"FC設定\"",
                "2"})},
+      {"a sample whose test leaves its optional values empty",
+       SampleWithLine("sand_si.dat", 53, "0,0,,,0,,,")},
+      {"an older test section leaving its optional values empty",
+       FileOf({"\"t\"", "\"b\"", "\"\"", "", "\"地層数、貫入試験数\"", "0,1", "\"Ｎ値データ\"", "2.15,12,30",
+               "0.2,0,10,5,", "0,2,,,0,,,"})},
       {"sections missing, a file ending after one of them with its line end",
        FileOf({"\"t\"", "\"b\"", "\"\"", "", "\"基盤深度\"", "1"})},
   };
@@ -755,26 +769,73 @@ TEST_F(ProjectFileTest, DepthReductionSlope) {
 }
 
 // An empty field after the last separator is an empty field, not a missing one: it replaces the
-// new-document value (0 for a number, -1 for an optional value).
+// new-document value (0 for a number, damaged, -1 for an optional value).
 TEST_F(ProjectFileTest, EmptyLastField) {
   struct Case {
     std::vector<std::string> lines;
     std::function<double()> value;
     double expected;
+    bool damaged;
   };
   const Case cases[] = {
       {{"\"地層数、貫入試験数\"", "0,1", "\"Ｎ値データ2\"", "2.15,12,30", "0.3,1,10,5,", "0,0"},
-       [&] { return doc().ip[0]; }, -1},
+       [&] { return doc().ip[0]; }, -1, false},
       {{"\"地層数、貫入試験数\"", "0,1", "\"Ｎ値データ2\"", "2.15,12,30", "0.3,1,10,5,12", "0,0,0.01,15,0,0.3,0.25,"},
-       [&] { return doc().nef[0]; }, -1},
-      {{"\"補正係数\"", "1,1.2,1.1,1,1.2,1,0,0,"}, [] { return g_StandardParams.fireRegion; }, 0},
-      {{"\"埋立地の液状化対策\"", "1.2,200,0,0,"}, [&] { return doc().tauFactor; }, 0},
-      {{"\"埋立地の液状化対策\"", "1.2,200,0,0"}, [&] { return doc().tauFactor; }, 1.0},
+       [&] { return doc().nef[0]; }, -1, false},
+      {{"\"補正係数\"", "1,1.2,1.1,1,1.2,1,0,0,"}, [] { return g_StandardParams.fireRegion; }, 0, true},
+      {{"\"埋立地の液状化対策\"", "1.2,200,0,0,"}, [&] { return doc().tauFactor; }, 0, true},
+      {{"\"埋立地の液状化対策\"", "1.2,200,0,0"}, [&] { return doc().tauFactor; }, 1.0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines.back());
     ASSERT_EQ(ReadLines(WithHeader(c.lines)), 1);
     EXPECT_EQ(c.value(), c.expected);
+    EXPECT_EQ(m_db.LastReadDamage().Any(), c.damaged);
+  }
+}
+
+// No writer leaves a number field empty but the optional values of a test (Ip, D10, Fc, RL, L,
+// nef): an empty one elsewhere lost its value. It reads as 0, as always, and is damage at its line.
+TEST_F(ProjectFileTest, AnEmptyFieldWhereEveryWriterWritesANumberIsDamage) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int line;
+    std::function<double()> value;
+  };
+  // Ground type Ⅱ: the second line of each block is read, the Cz of the last one kept.
+  const std::vector<std::string> olderRoad{"\"地盤種別\"", "1",         "\"道路橋新基準係数\"", "0,0.9,0,0",
+                                           "0,0.85,0,0.55", "0,0.8,0,0", "0,0.9,0,0",           "0,,0,0",
+                                           "0,0.8,0,0"};
+  const Case cases[] = {
+      {"the N value of the fifth test", SampleWithLine("sand_si.dat", 51, "5.15,,30"), 51,
+       [&] { return doc().nValue[4]; }},
+      {"the groundwater", SampleWithLine("sand_si.dat", 27, "3.25,"), 27, [&] { return doc().groundwaterDepth; }},
+      {"the τ factor", SampleWithLine("port_tau.dat", 23, "0.9,200,1,0,"), 23, [&] { return doc().tauFactor; }},
+      {"a D50", SampleWithLine("sand_si.dat", 52, ",1,4.9,2.1,-1"), 52, [&] { return doc().d50[4]; }},
+      {"a penetration", SampleWithLine("sand_cgs.dat", 38, "1.15,4,"), 38, [&] { return doc().penetration[0]; }},
+      {"a formula kind", SampleWithLine("sand_si.dat", 53, "0,0,0.08,7,,-1,-1,-1"), 53,
+       [&] { return doc().formulaKind[4]; }},
+      {"the fire-service region", SampleWithLine("sand_si.dat", 7, "1,1.2,1.1,1,1.2,1,0,0,"), 7,
+       [] { return g_StandardParams.fireRegion; }},
+      {"the elevation", SampleWithLine("fill_gravel.dat", 27, ",2.8"), 27, [&] { return doc().groundElevation; }},
+      {"the M line's αmax", SampleWithLine("sand_si.dat", 25, "7.5,,170,150,170,1"), 25,
+       [] { return g_StandardParams.alphaMax; }},
+      {"a comma field: the fill's unit weight", SampleWithLine("fill_gravel.dat", 17, "0,,1"), 17,
+       [&] { return doc().fillUnitWeight; }},
+      {"a comma field of blanks: the H08 ground type", SampleWithLine("sand_si.dat", 10, "0, ,1,0.24,0.4,0.6"), 10,
+       [&] { return doc().roadH14.groundType; }},
+      {"the layer count", SampleWithLine("sand_si.dat", 31, ",15"), 31, [&] { return doc().layerCount; }},
+      {"the older road-bridge Cz of the ground type's line", FileOf(WithHeader(olderRoad)), 13,
+       [&] { return doc().roadH14.cz; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(m_dir / "in.dat", c.bytes);
+    InitNewDocument();
+    ASSERT_EQ(m_db.ReadProjectFile((m_dir / "in.dat").string()), 1);
+    EXPECT_EQ(m_db.LastReadDamage().firstLine, c.line);
+    EXPECT_EQ(c.value(), 0);
   }
 }
 
