@@ -603,13 +603,14 @@ class ProjectReader {
       }
     };
     std::size_t pos = 0;
+    std::size_t afterName = 0;
     while (pos < line.size() && state != kDone) {
       if (state == kName) {
         if (line[pos] == '"') {
           store(field);
           field.clear();
           state = kFill;
-          ++pos;
+          afterName = ++pos;
         } else if (IsLead(line, pos)) {
           field.append(line.substr(pos, 2));
           pos += 2;
@@ -655,6 +656,8 @@ class ProjectReader {
       ++fields;
     }
     if (nameOpen || (state == kDone && !IsBlankLine(line.substr(pos)))) m_lineDamaged = true;
+    // A separator after the name calls for the fill flag: an empty one would read as 0.
+    if (state == kFill && field.empty() && !IsBlankLine(line.substr(afterName))) m_lineDamaged = true;
     // Seven fields as the program writes them, six (no fill flag) as the converted file does, and
     // bottom, γt and γsat alone as older files hold them.
     CheckFieldCount(fields, {3, 6, 7});

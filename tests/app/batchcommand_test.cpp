@@ -115,9 +115,10 @@ TEST_F(BatchCommandTest, ADamagedOrMissingFileFailsItsBoreholeSilentlyAndTheRunG
 
   RunBatch(m_data / "five.lst");
   ASSERT_EQ(m_boxes.boxes().size(), 1u);
-  EXPECT_EQ(m_boxes.boxes()[0].text,
-            "計算できなかったボーリングが 4 件あります。\n\n"
-            "damaged：一部が壊れている\nemptied：一部が壊れている\nmissing：読み込めない\ngone：読み込めない");
+  EXPECT_EQ(
+      m_boxes.boxes()[0].text,
+      "計算できなかったボーリングが 4 件あります。\n\n"
+      "damaged：一部が壊れている\nemptied：一部が壊れている\nmissing：読み込めない\ngone：読み込めない");
   EXPECT_EQ(ReadBytes(m_data / kOutputNames[0]),
             GoldenHeader(0) + FailedSummaryLine("damaged") + FailedSummaryLine("emptied") +
                 FailedSummaryLine("missing") + FailedSummaryLine("gone") + GoldenLinesOf(0, "B-1"));
