@@ -216,9 +216,12 @@ TEST(FireNewSheet, RowsLayersAndUnits) {
   EXPECT_NE(sheet.TextAt("2.30", 59, 74), nullptr);
   EXPECT_NE(sheet.TextAt("砂", 36.5, 74), nullptr);
   EXPECT_NE(sheet.TextAt("18.5", 100.5, 74), nullptr);
-  // 6.0 m lies on the first layer's bottom: it belongs to the second layer, whose name is empty.
-  EXPECT_NE(sheet.TextAt("17.0", 100.5, 82), nullptr);
-  EXPECT_EQ(sheet.TextsEqual("砂").size(), 1u);
+  // 6.0 m lies on the first layer's bottom: it belongs to that layer, where the calculation judges
+  // it; 8.3 m lies in the second layer, whose name is empty.
+  EXPECT_NE(sheet.TextAt("砂", 36.5, 82), nullptr);
+  EXPECT_NE(sheet.TextAt("18.5", 100.5, 82), nullptr);
+  EXPECT_NE(sheet.TextAt("17.0", 100.5, 90), nullptr);
+  EXPECT_EQ(sheet.TextsEqual("砂").size(), 2u);
   EXPECT_NE(sheet.TextAt("*****", 112.5, 90), nullptr);
   EXPECT_NE(sheet.TextAt("20.00", 59, 98), nullptr);
   EXPECT_TRUE(sheet.TextsEqual("20.10").empty());
@@ -259,7 +262,7 @@ TEST(FireNewSheet, AtMost21RowsAndEveryLayerIsFound) {
   EXPECT_TRUE(sheet.TextsEqual(Format("%.2f", depths[21])).empty());
   // Row 20 (14.5 m) lies in layer 32 (bottom 14.85 m), beyond the first 30 slots.
   EXPECT_NE(sheet.TextAt("42.0", 100.5, 74 + 8 * 20), nullptr);
-  EXPECT_EQ(figures::LayerBelow(*data.doc, 0, 100), -1);
+  EXPECT_EQ(figures::LayerHoldingDepth(*data.doc, 0, 100), -1);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ std::vector<std::pair<double, double>> Circles(const Sheet& sheet) {
 }
 
 TEST(FireStage1, PlottedPoints) {
-  Stage1Case data({1.5, 1.49, 15.0, 15.01, 4.0, 6.0, 8.0});
+  Stage1Case data({1.5, 1.49, 15.0, 15.01, 4.0, 6.0, 8.0, 12.0});
   data.doc->d50[4] = 2.01;
   EXPECT_TRUE(figures::IsFirstStagePoint(*data.doc, 0));   // at the groundwater level
   EXPECT_FALSE(figures::IsFirstStagePoint(*data.doc, 1));  // 1 cm above it
@@ -54,11 +54,13 @@ TEST(FireStage1, PlottedPoints) {
   EXPECT_FALSE(figures::IsFirstStagePoint(*data.doc, 4));
   data.doc->d50[4] = 2.0;
   EXPECT_TRUE(figures::IsFirstStagePoint(*data.doc, 4));
-  // Flags count only when set; both ends of a flagged layer belong to it.
+  // Flags count only when set. A flagged layer holds its bottom but not its top: a point on a
+  // boundary belongs to the layer above it, where the calculation judges it.
   EXPECT_TRUE(figures::IsFirstStagePoint(*data.doc, 5));
   data.doc->nonLiquefiable[1] = 1;  // 6-12 m
-  EXPECT_FALSE(figures::IsFirstStagePoint(*data.doc, 5));
+  EXPECT_TRUE(figures::IsFirstStagePoint(*data.doc, 5));
   EXPECT_FALSE(figures::IsFirstStagePoint(*data.doc, 6));
+  EXPECT_FALSE(figures::IsFirstStagePoint(*data.doc, 7));
   EXPECT_TRUE(figures::IsFirstStagePoint(*data.doc, 4));
 }
 
@@ -138,7 +140,7 @@ TEST(FireStage1, FullPageFigure) {
 }
 
 TEST(FireStage1, CheckSheet) {
-  Stage1Case data({2.3, 6.0, 15.0, 15.5});
+  Stage1Case data({2.3, 6.0, 12.0, 15.0, 15.5});
   data.doc->layerBottom[2] = 20.0;
   figtest::AddLayer(*data.doc, 22.0, 300);
   data.doc->layerName[0].Assign("\x8d\xbb");  // 砂
@@ -153,10 +155,14 @@ TEST(FireStage1, CheckSheet) {
   EXPECT_TRUE(sheet.TextsEqual("22.00").empty());
   EXPECT_NE(sheet.TextAt("砂", 86, 65 + 30), nullptr);
   EXPECT_NE(sheet.TextAt("12", 128, 65 + 150), nullptr);  // 15 m is listed
-  EXPECT_EQ(sheet.TextsEqual("12").size(), 3u);           // 15.5 m ends the list
-  // 6.0 m on the top of the flagged layer: N only; 2.3 m: Fc not given, D50 shown.
-  EXPECT_TRUE(sheet.TextsEqual("0.200").size() == 2u);
-  EXPECT_EQ(sheet.TextAt("10", 154, 65 + 60), nullptr);
+  EXPECT_EQ(sheet.TextsEqual("12").size(), 4u);           // 15.5 m ends the list
+  // 12.0 m on the bottom of the flagged layer: N only; 6.0 m on its top belongs to the sand above:
+  // Fc and D50; 2.3 m: Fc not given, D50 shown.
+  EXPECT_NE(sheet.TextAt("12", 128, 65 + 120), nullptr);
+  EXPECT_EQ(sheet.TextAt("10", 154, 65 + 120), nullptr);
+  EXPECT_NE(sheet.TextAt("10", 154, 65 + 60), nullptr);
+  EXPECT_NE(sheet.TextAt("0.200", 169, 65 + 60), nullptr);
+  EXPECT_EQ(sheet.TextsEqual("0.200").size(), 3u);
   EXPECT_EQ(sheet.TextAt("-1", 154, 65 + 23), nullptr);
   const draw::DrawRecord* heading = sheet.TextAt("地盤の計算結果書", 29.5, 35);
   ASSERT_NE(heading, nullptr);
