@@ -4,6 +4,8 @@
 // box, the PL box; on the check sheet the 21-row table, the layer of each point, units and the FL plot.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/views/figures/figurefixture.h"
 #include "views/figures/firenewgraph.h"
 #include "views/figures/firenewsheet.h"
@@ -248,6 +250,25 @@ TEST(FireNewSheet, RowsLayersAndUnits) {
   data.Draw(cgs, 1);
   EXPECT_NE(cgs.TextAt("1.85", 100.5, 74), nullptr);
   EXPECT_NE(cgs.TextAt("(tf/m3)", 103.5, 66), nullptr);
+}
+
+// A point in binary a hair beyond 20 m lies on it, as the calculation judges it: the figure shows
+// its results and plots its FL, and the check sheet gives it a row.
+TEST(FireNewSheet, APointAHairBeyond20mIsShownAsOneOnIt) {
+  FireCase graph({10, std::nextafter(20.0, 21.0), 20.3});
+  graph.doc->layerBottom[1] = 25;
+  Sheet figure;
+  graph.Draw(figure);
+  EXPECT_NE(figure.TextAt("20.00", 102, 171), nullptr);
+  EXPECT_EQ(figure.TextAt("*", 203, 171), nullptr);
+  EXPECT_NE(figure.TextAt("0.750", 182, 171), nullptr);
+  EXPECT_EQ(MarksAt(figure, 171, draw::kWhite).size(), 1u);
+
+  CheckCase check({10, std::nextafter(20.0, 21.0), 20.3});
+  Sheet sheet;
+  check.Draw(sheet);
+  EXPECT_NE(sheet.TextAt("20.00", 59, 82), nullptr);
+  EXPECT_EQ(sheet.OfKind(draw::RecordKind::Ellipse).size(), 2u);
 }
 
 TEST(FireNewSheet, AtMost21RowsAndEveryLayerIsFound) {

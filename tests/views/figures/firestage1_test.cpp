@@ -4,6 +4,8 @@
 // and the check sheet's layers and points.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/views/figures/figurefixture.h"
 #include "views/figures/firestage1chart.h"
 #include "views/figures/firestage1figure.h"
@@ -62,6 +64,41 @@ TEST(FireStage1, PlottedPoints) {
   EXPECT_FALSE(figures::IsFirstStagePoint(*data.doc, 6));
   EXPECT_FALSE(figures::IsFirstStagePoint(*data.doc, 7));
   EXPECT_TRUE(figures::IsFirstStagePoint(*data.doc, 4));
+}
+
+// Depths that binary floating point puts a hair off the groundwater level, the 15 m limit or a
+// layer bottom lie on it: plotted and listed as a point exactly there, as the calculation takes it.
+TEST(FireStage1, PointsAHairOffALevelLieOnIt) {
+  struct Case {
+    const char* name;
+    double groundwater;
+    double depth;
+    bool plotted;
+  };
+  const Case cases[] = {
+      {"on the water, a hair above it", 1.30, 1.15 + 0.15, true},
+      {"on the water, a hair below it", 4.30, 4.15 + 0.15, true},
+      {"1 cm above the water", 1.30, 1.29, false},
+      {"on 15 m, a hair beyond it", 1.5, std::nextafter(15.0, 16.0), true},
+      {"1 cm beyond 15 m", 1.5, 15.01, false},
+      {"on the bottom of the sand over the flagged layer, a hair below it", 1.5, 6.0 + 4e-15, true},
+      {"1 cm into the flagged layer", 1.5, 6.01, false},
+  };
+  for (const Case& c : cases) {
+    Stage1Case data({c.depth});
+    data.doc->groundwaterDepth = c.groundwater;
+    data.doc->nonLiquefiable[1] = 1;  // 6-12 m
+    EXPECT_EQ(figures::IsFirstStagePoint(*data.doc, 0), c.plotted) << c.name;
+    // The check sheet lists the point down to 15 m and shows its Fc unless its layer is flagged.
+    Sheet sheet;
+    figures::DrawFireStage1Sheet(sheet.Call(figure::kFireStage1Sheet), data.Prepare(sheet).inputs);
+    const bool listed = !sheet.TextsEqual("12").empty();
+    EXPECT_EQ(listed, c.depth < 15.005) << c.name;
+    const bool flagged = c.depth > 6.005 && c.depth < 12.005;
+    if (listed) {
+      EXPECT_EQ(!sheet.TextsEqual("10").empty(), !flagged) << c.name;
+    }
+  }
 }
 
 TEST(FireStage1, CriticalStepsByRegion) {
