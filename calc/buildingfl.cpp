@@ -5,6 +5,7 @@
 #include "calc/caliculate.h"
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "numlib/layermembership.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ int CCaliculate::CalcBuildingFL(BuildResult* record, int kind) {
   for (int i = 0; i < count; ++i) {
     const double z = doc.calcDepth[i];
     record->lGiven[i] = 0;
-    const bool notTarget = st.notTarget[i] != 0 || z < doc.groundwaterDepth ||
-                           (kind < building::kKind2019 && z > g_JudgeDepthLimit) ||
+    const bool notTarget = st.notTarget[i] != 0 || numlib::DepthAbove(z, doc.groundwaterDepth) ||
+                           (kind < building::kKind2019 && numlib::DepthBelow(z, g_JudgeDepthLimit)) ||
                            FinesExcluded(doc, st, i);
     if (notTarget) {
       record->beta1988[i] = 1.0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numlib/layermembership.h"
 #include "platform/checkedmath.h"
 
 namespace building {
@@ -39,7 +40,7 @@ double Beta1988(double fl, double z, double na, double stays) {
   int band;
   if (z >= 0.0 && z <= 10.0)
     band = 0;
-  else if (z > 10.0 && z <= 20.0)
+  else if (z > 10.0 && numlib::DepthAtOrAbove(z, 20.0))
     band = 1;
   else
     return stays;
@@ -61,7 +62,7 @@ double BetaFromNa(double fl, double z, double na, int kind, double depthLimit) {
     return 0.00195763908 * na + 0.00290635296 * n2 - 0.000561904962 * n3 + 5.37053381e-5 * n4 -
            2.33643389e-6 * n5 + 3.94679513e-8 * n6;
   }
-  if (kind < kKind2019 && z > depthLimit) return 1.0;
+  if (kind < kKind2019 && numlib::DepthBelow(z, depthLimit)) return 1.0;
   if (na > 20.0) return 1.0;
   const double n2 = na * na, n3 = n2 * na, n4 = n3 * na, n5 = n4 * na;
   return 0.0186121927 * na - 0.00420356773 * n2 + 0.000901193865 * n3 - 6.28715867e-5 * n4 +

@@ -9,6 +9,7 @@
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
 #include "document/calcmode.h"
+#include "numlib/layermembership.h"
 #include "platform/cnumber.h"
 
 namespace {
@@ -46,11 +47,12 @@ double RequiredLastLayerBottom(const BoringRecord& document, std::uint32_t mask)
   const int tests = TestCount(document);
   if (layers == 0 || tests == 0) return -1.0;
   const double lastBottom = document.layerBottom[layers - 1];
-  if (!wholeDepth && lastBottom > g_JudgeDepthLimit) return -1.0;
+  if (!wholeDepth && numlib::DepthBelow(lastBottom, g_JudgeDepthLimit)) return -1.0;
   for (int i = tests - 1; i >= 0; --i) {
     const double depth = std::max(document.sptStart[i] + document.penetration[i] / 100.0,
                                   static_cast<double>(document.calcDepth[i]));
-    if (wholeDepth || depth <= g_JudgeDepthLimit) return depth > lastBottom ? depth : -1.0;
+    if (wholeDepth || numlib::DepthAtOrAbove(depth, g_JudgeDepthLimit))
+      return depth > lastBottom ? depth : -1.0;
   }
   return -1.0;
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "numlib/layermembership.h"
 #include "platform/checkedmath.h"
 
 namespace oldroad {
@@ -34,7 +35,7 @@ double ReductionFactor(double fl, double z, double depthLimit) {
   int column;
   if (z >= 0.0 && z <= 10.0)
     column = 0;
-  else if (z <= depthLimit)
+  else if (numlib::DepthAtOrAbove(z, depthLimit))
     column = 1;
   else
     return 1.0;

@@ -6,6 +6,7 @@
 #include "calc/targetrules.h"
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "numlib/layermembership.h"
 
 int CCaliculate::CheckTargetFlags(const int* givenFlags, const int* notTargetFlags, int count) {
   bool anyTarget = false;
@@ -89,7 +90,7 @@ int CCaliculate::CalcRoadFL(RoadResultTable* table, double kh1, double kh2, doub
       level[k]->FL[i] = level[k]->R[i] / level[k]->L[i];
     }
     const double zr = doc.GetCalcDepth(i);
-    const bool withinLimit = zr <= g_JudgeDepthLimit;
+    const bool withinLimit = numlib::DepthAtOrAbove(zr, g_JudgeDepthLimit);
     if (level[0]) level[0]->DE[i] = roadfl::ReductionFactor(level[0]->FL[i], rl, zr, withinLimit);
     for (int k : {1, 2}) {
       if (!level[k]) continue;

@@ -5,6 +5,10 @@
 #include "calc/roadformulas.h"
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "numlib/layermembership.h"
+
+using numlib::DepthAbove;
+using numlib::DepthBelow;
 
 TargetVerdict RoadFamilyTarget(const BoringRecord& doc, const StressTable& st, int i, int standard,
                                int wholeDepth) {
@@ -12,8 +16,9 @@ TargetVerdict RoadFamilyTarget(const BoringRecord& doc, const StressTable& st, i
   const double zr = doc.GetCalcDepth(i);
   // An excavated point (reported depth above the new surface, or no effective stress left) is out.
   const bool outside =
-      st.notTarget[i] != 0 || z < doc.groundwaterDepth || (wholeDepth == 0 && zr > g_JudgeDepthLimit) ||
-      doc.GetGroundwaterDepth() > 10.0 || (doc.fc[i] > 35.0 && doc.ip[i] > 15.0) || doc.d10[i] > 1.0 ||
+      st.notTarget[i] != 0 || DepthAbove(z, doc.groundwaterDepth) ||
+      (wholeDepth == 0 && DepthBelow(zr, g_JudgeDepthLimit)) || DepthBelow(doc.GetGroundwaterDepth(), 10.0) ||
+      (doc.fc[i] > 35.0 && doc.ip[i] > 15.0) || doc.d10[i] > 1.0 ||
       (standard == kRoadFamilyGas && doc.clay[i] > 20.0) || st.GetEffectiveStress(i) <= 0.0 || zr < 0.0;
   if (outside) return TargetVerdict::kNotTarget;
   // A D50 not given leaves the point out, as in the older road bridge.
@@ -24,8 +29,8 @@ TargetVerdict RoadFamilyTarget(const BoringRecord& doc, const StressTable& st, i
 TargetVerdict ThreeTermTarget(const BoringRecord& doc, const StressTable& st, int i, double depthLimit,
                               bool zeroStressExcludes) {
   const double z = doc.calcDepth[i], gw = doc.groundwaterDepth, d50 = doc.d50[i];
-  const bool outside = st.notTarget[i] != 0 || z < gw || z > depthLimit || gw > 10.0 ||
-                       (zeroStressExcludes && st.sigmaVe[i] == 0.0);
+  const bool outside = st.notTarget[i] != 0 || DepthAbove(z, gw) || DepthBelow(z, depthLimit) ||
+                       DepthBelow(gw, 10.0) || (zeroStressExcludes && st.sigmaVe[i] == 0.0);
   if (outside) return TargetVerdict::kNotTarget;
   if (d50 < 0.0) return TargetVerdict::kD50Missing;
   return d50 < 0.02 || d50 > 2.0 ? TargetVerdict::kNotTarget : TargetVerdict::kJudged;

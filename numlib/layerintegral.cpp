@@ -3,14 +3,17 @@
 
 #include <cmath>
 
+#include "numlib/layermembership.h"
+
 namespace numlib {
 namespace {
 
 // Distance that every candidate beats; depths are metres, so no point lies this far away.
 constexpr double kNoCandidateDistance = 999.0;
 
-// Index of the collected point nearest to centre with top[1] <= z and z below bound (z <= bound
-// when inclusive); on equal distance the later point wins when laterWinsTie. 0 when none.
+// Index of the collected point nearest to centre at or below top[1] (numlib/layermembership.h) and
+// above bound (z <= bound when inclusive); on equal distance the later point wins when laterWinsTie.
+// 0 when none.
 int NearestPoint(const LayerIntegralInput& in, double centre, double bound, bool inclusive,
                  bool laterWinsTie) {
   double best = kNoCandidateDistance;
@@ -18,7 +21,7 @@ int NearestPoint(const LayerIntegralInput& in, double centre, double bound, bool
   for (int j = 1; j <= in.n; ++j) {
     const double z = in.workDepth[j];
     const bool below = inclusive ? z <= bound : z < bound;
-    if (!(in.top[1] <= z && below)) continue;
+    if (!(DepthAtOrBelow(z, in.top[1]) && below)) continue;
     const double distance = std::fabs(z - centre);
     if (laterWinsTie ? distance <= best : distance < best) {
       best = distance;

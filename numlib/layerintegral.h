@@ -27,6 +27,7 @@ struct LayerIntegralInput {
 //   the deeper point;
 // - an empty last layer, or a middle one with an empty neighbour: nearest among
 //   top[1] <= z < bound, ties to the shallower point;
+// (a point on top[1], within kSameDepth of numlib/layermembership.h, counts as at or below it).
 // - an empty middle layer between two layers with points: split at the midpoint of the points
 //   on either side.
 // Never negative.

@@ -32,9 +32,11 @@ struct Collection {
 
 // Walks the liquefiable layers (flag < 1) in order and, in each, the points in caller order; a point
 // is collected when the layer holds it (numlib/layermembership.h): topDepth <= depth <= bottom in
-// the first layer, previous bottom < depth <= bottom below it. A point on a bottom is thus collected
-// with the layer the FL judgement placed it in. store(k, p) receives the k-th collected point's
-// index p. layerBottom must be sorted, so every point is collected at most once and count <= nPoints.
+// the first layer, previous bottom < depth <= bottom below it, a point within kSameDepth of a bottom
+// or of topDepth lying on it. A point on a bottom is thus collected with the layer the FL judgement
+// placed it in, and one on the groundwater, which the judgement judges, with the first.
+// store(k, p) receives the k-th collected point's index p. layerBottom must be sorted, so every
+// point is collected at most once and count <= nPoints.
 template <typename Store>
 Collection CollectPoints(int nLayers, int nPoints, double topDepth, OneBased<const double> layerBottom,
                          OneBased<const std::int32_t> layerFlag, OneBased<const double> pointDepth,

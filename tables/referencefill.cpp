@@ -5,6 +5,7 @@
 
 #include "document/boringrecord.h"
 #include "document/reftable.h"
+#include "numlib/layermembership.h"
 #include "tables/cellnumber.h"
 #include "tables/soillayersheet.h"
 #include "tables/testdatasheet.h"
@@ -53,7 +54,7 @@ ReferenceFillResult ApplyReferenceEntry(const RefValueNode& entry, SoilLayerShee
       result.message = NotANumberMessage(depthText);
       return result;
     }
-    if (*top <= *z && *z < *bottom) tests.fillReference(row, entry, overwrite);
+    if (numlib::LayerHoldsDepth(*top, *bottom, s > 2, *z)) tests.fillReference(row, entry, overwrite);
   }
   return result;
 }

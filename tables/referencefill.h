@@ -21,6 +21,8 @@ struct ReferenceFillResult {
 
 // The layer is the soil page's selected data row s (layer s - 1); it spans from the bottom in the
 // row above (0 for the first layer or an empty cell) to its own bottom (0 when empty); a test at
-// depth z belongs to it when top <= z < bottom. `document` may be null (no code is then stored).
+// depth z belongs to it as the calculation places it (numlib/layermembership.h: top < z <= bottom, a
+// test on a boundary belonging to the layer above it, and 0 <= z in the first layer). `document` may
+// be null (no code is then stored).
 ReferenceFillResult ApplyReferenceEntry(const RefValueNode& entry, SoilLayerSheet& soil, TestDataSheet& tests,
                                         BoringRecord* document, bool overwrite);

@@ -6,6 +6,7 @@
 
 #include "document/boringrecord.h"
 #include "document/reftable.h"
+#include "numlib/layermembership.h"
 #include "platform/cp932text.h"
 #include "tables/cellnumber.h"
 
@@ -195,7 +196,7 @@ void TestDataSheet::EnterKey(const BoringRecord* document, bool useReference,
   const int layers = std::clamp(static_cast<int>(document->layerCount), 0, kMaxLayers);
   for (int k = 1; k <= layers; ++k) {
     const double top = k == 1 ? 0 : document->layerBottom[k - 2];
-    if (!(top <= z && z < document->layerBottom[k - 1])) continue;
+    if (!numlib::LayerHoldsDepth(top, document->layerBottom[k - 1], k > 1, z)) continue;
     const std::string_view code = document->userClassCode[k - 1].View();
     if (code.empty()) return;
     for (const RefValueNode& node : referenceValues)

@@ -54,7 +54,8 @@ class TestDataSheet : public GridSheet {
 
   // Enter on the selected cell. `document` supplies the layers (their bottoms and reference codes
   // as stored, not as the soil grid shows them) and `referenceValues` the reference table; the
-  // reference fill runs only when `useReference` is set and the table is not empty.
+  // reference fill runs only when `useReference` is set and the table is not empty, and takes the
+  // layer that holds the calculation depth as the calculation places it (numlib/layermembership.h).
   void EnterKey(const BoringRecord* document, bool useReference,
                 const std::vector<RefValueNode>& referenceValues);
 

@@ -80,7 +80,7 @@ ConversionOutcome ConvertBorehole(const std::string& path, BoreholeSource source
     return outcome;
   }
   const ImportSptNode& first = record.sptList.front();
-  if (first.MidDepth() > kJudgementDepth) {
+  if (BelowJudgementDepth(first.MidDepth())) {
     Ask("警告：２０メートル以内に貫入試験データがありません！", "標準貫入試験データ", mb::kOk);
     return outcome;
   }

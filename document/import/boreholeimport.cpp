@@ -3,6 +3,7 @@
 
 #include "document/import/importpaths.h"
 #include "document/import/referencetables.h"
+#include "numlib/layermembership.h"
 #include "platform/cp932text.h"
 
 std::unique_ptr<BoreholeImportRecord> g_BoreholeImport;
@@ -35,6 +36,8 @@ void AddImportCount(std::int32_t& sum, long long count) {
   if (count >= INT32_MIN && count <= INT32_MAX && total >= INT32_MIN && total <= INT32_MAX)
     sum = static_cast<std::int32_t>(total);
 }
+
+bool BelowJudgementDepth(double depth) { return numlib::DepthBelow(depth, kJudgementDepth); }
 
 void FreeBoreholeImport() { g_BoreholeImport.reset(); }
 

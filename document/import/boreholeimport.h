@@ -26,6 +26,9 @@ constexpr double kUndefinedWaterLevel = 9999.0;
 constexpr double kNoWaterRecord = -9999.0;
 // Liquefaction is judged down to this depth (m); a conversion keeps one layer and one test below it.
 constexpr double kJudgementDepth = 20.0;
+// Whether a depth (m) lies below kJudgementDepth; one on it, within the calculation's kSameDepth
+// (numlib/layermembership.h), is within, as the calculation judges a test there.
+bool BelowJudgementDepth(double depth);
 
 // The soil code of a layer whose name is not in the soil class table; the converted project file
 // keeps it.

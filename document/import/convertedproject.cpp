@@ -146,12 +146,12 @@ std::string FormatConvertedProject(const BoreholeImportRecord& record,
   std::vector<const ImportLayerNode*> layers;
   for (const ImportLayerNode& layer : record.layerList) {
     layers.push_back(&layer);
-    if (layer.bottom > kJudgementDepth) break;
+    if (BelowJudgementDepth(layer.bottom)) break;
   }
   std::vector<const ImportSptNode*> tests;
   for (const ImportSptNode& test : record.sptList) {
     tests.push_back(&test);
-    if (test.MidDepth() > kJudgementDepth) break;
+    if (BelowJudgementDepth(test.MidDepth())) break;
   }
 
   Writer out;
@@ -181,7 +181,7 @@ std::string FormatConvertedProject(const BoreholeImportRecord& record,
   }
   out.Heading("Ｎ値データ");
   for (const ImportSptNode* test : tests) {
-    if (!TestLines(record, *test, test->MidDepth() > kJudgementDepth, out) || !converted) continue;
+    if (!TestLines(record, *test, BelowJudgementDepth(test->MidDepth()), out) || !converted) continue;
     // Told by the layer that holds the test, as the notice names layers.
     const ImportLayerNode* layer = LayerAtDepth(record, test->MidDepth());
     const std::size_t index =

@@ -8,6 +8,7 @@
 #include "document/boringrecord.h"
 #include "document/import/importlines.h"
 #include "document/import/importsettings.h"
+#include "numlib/layermembership.h"
 #include "platform/cp932text.h"
 
 std::vector<SoilParamNode> g_SoilParamList;
@@ -131,9 +132,11 @@ const SoilParamNode* ReferenceRecordForCode(std::int32_t soilCode) {
 
 const ImportLayerNode* LayerAtDepth(const BoreholeImportRecord& record, double m) {
   double previous = 0.0;
+  bool first = true;
   for (const ImportLayerNode& layer : record.layerList) {
-    if (previous <= m && m <= layer.bottom) return &layer;
+    if (numlib::LayerHoldsDepth(previous, layer.bottom, !first, m)) return &layer;
     previous = layer.bottom;
+    first = false;
   }
   return nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "document/boringrecord.h"
 #include "document/import/importpaths.h"
+#include "numlib/layermembership.h"
 #include "platform/cnumber.h"
 #include "platform/cp932text.h"
 #include "platform/filereplacement.h"
@@ -22,11 +23,12 @@ std::string FormatResultCsv(const BuildResult& record) {
                                    stress.sigmaV[i], stress.sigmaVe[i], doc.silt[i], doc.clay[i]);
     if (doc.ip[i] >= 0.0) row += cnum::Format("%5.1f", doc.ip[i]);
     row += cnum::Format(",%5.1f,", record.Na[i]);
-    bool judged = depth <= 20.0 && !record.notApplicable[i] && !(record.R[i] == 2.0 && record.FL[i] == 2.0);
+    bool judged = numlib::DepthAtOrAbove(depth, 20.0) && !record.notApplicable[i] &&
+                  !(record.R[i] == 2.0 && record.FL[i] == 2.0);
     row += judged ? cnum::Format("%5.3f,%5.3f,%5.3f", record.R[i], record.L[i], record.FL[i])
                   : std::string("*,*,*");
     text += row + "\r\n";
-    if (depth >= 20.0 && ++deepRows == 2) break;
+    if (numlib::DepthAtOrBelow(depth, 20.0) && ++deepRows == 2) break;
   }
   return text;
 }

@@ -203,4 +203,79 @@ TEST_F(SurfacePoint, BelongsToTheFirstLayer) {
   for (const auto& [name, value] : CollectIntegrals()) EXPECT_EQ(value.value, 0.0) << name;
 }
 
+// A point on the groundwater level or on the 20 m judgement limit, in binary floating point a hair
+// on either side of it: every standard judges it as a point exactly on it (on the water: judged; on
+// 20 m: within), and every integral that starts at the water counts the point it judges.
+struct LevelCase {
+  const char* name;
+  double groundwater;
+  double depth;
+  bool judged;     // by every standard (by the depth-limited ones for the limit cases)
+  bool limitCase;  // the point meets the 20 m limit, not the water
+};
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+
+const LevelCase kLevelCases[] = {
+    {"on the water, a hair above it (1.15 + 0.15, water 1.30)", 1.30, 1.15 + 0.15, true, false},
+    {"on the water, a hair below it (4.15 + 0.15, water 4.30)", 4.30, 4.15 + 0.15, true, false},
+    {"on the water exactly", 2.0, 2.0, true, false},
+    {"1 cm above the water", 1.30, 1.29, false, false},
+    {"1 cm below the water", 1.30, 1.31, true, false},
+    {"on 20 m, a hair below it", 2.0, std::nextafter(20.0, 0.0), true, true},
+    {"on 20 m, a hair beyond it", 2.0, std::nextafter(20.0, 21.0), true, true},
+    {"1 cm beyond 20 m", 2.0, 20.01, false, true},
+};
+
+class PointOnALevel : public CalcDocTest, public ::testing::WithParamInterface<LevelCase> {
+ protected:
+  void Borehole() {
+    const LevelCase& c = GetParam();
+    AddLayer(25.0, 18.0, 19.0);
+    Doc().groundwaterDepth = c.groundwater;
+    AddTest(c.depth, 2);  // loose sand: FL below 1 where it is judged
+    Doc().tauMax[0] = 40;
+    Doc().nef[0] = 5;
+  }
+};
+
+TEST_P(PointOnALevel, IsJudgedAsAPointOnItAndCountedWhereJudged) {
+  const LevelCase& c = GetParam();
+  Borehole();
+  ASSERT_EQ(Run(kIntegratingStandards | kPort | kReclaim), 1);
+  ASSERT_TRUE(m_hook.boxes().empty()) << m_hook.boxes()[0].text;
+  const ResultStore& s = Store();
+  for (const void* record : {static_cast<const void*>(s.roadH29), static_cast<const void*>(s.roadH14),
+                             static_cast<const void*>(s.gas), static_cast<const void*>(s.roadOld),
+                             static_cast<const void*>(s.fireNew), static_cast<const void*>(s.build),
+                             static_cast<const void*>(s.build2019), static_cast<const void*>(s.port),
+                             static_cast<const void*>(s.reclaim)})
+    ASSERT_NE(record, nullptr);
+  // Every standard that compares the point with the level it meets.
+  std::map<std::string, bool> judged = {
+      {"road H29", s.roadH29->notTarget[0] == 0}, {"road H14", s.roadH14->notTarget[0] == 0},
+      {"gas", s.gas->notTarget[0] == 0},          {"older road", s.roadOld->notTarget[0] == 0},
+      {"fire new", s.fireNew->notTarget[0] == 0}, {"building", s.build->notApplicable[0] == 0},
+  };
+  if (c.limitCase) {
+    judged["reclaimed land"] = s.reclaim->notTarget[0] == 0;
+  } else {
+    judged["building 2019"] = s.build2019->notApplicable[0] == 0;
+    judged["port"] = s.port->nEq1[0] != -1.0;
+  }
+  for (const auto& [name, value] : judged) EXPECT_EQ(value, c.judged) << name;
+  if (c.limitCase) return;
+  // A judged liquefying point is integrated from the water down, one left out is not.
+  const Integrals integrals = CollectIntegrals();
+  for (const char* name : {"roadH29.level0.PL", "roadOld.PL", "fireNew.PL", "build.PL", "build2019.PL"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(integrals.at(name).weighsAPoint, c.judged);
+    EXPECT_EQ(integrals.at(name).value > 0.0, c.judged);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boreholes, PointOnALevel, ::testing::ValuesIn(kLevelCases),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) {
+                           return "case" + std::to_string(info.index);
+                         });
+
 }  // namespace

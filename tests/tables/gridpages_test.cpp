@@ -306,7 +306,7 @@ TEST_F(GridPages, TheReferenceTableFillsTheLayerAndItsTests) {
 
   Soil<QCheckBox>("CheckBoxRef")->click();
   EXPECT_EQ(m_hostWindow->loadedTable, "sand.utl");
-  ClickCell(SoilGrid(), 1, 2);  // layer 1: 0 <= z < 2
+  ClickCell(SoilGrid(), 1, 2);  // layer 1: 0 <= z <= 2
   WhenModal([](QDialog* dialog) {
     auto* grid = dialog->findChild<QTableView*>();
     if (grid->model()->rowCount() != 2) {  // filled inside the modal loop
@@ -327,8 +327,10 @@ TEST_F(GridPages, TheReferenceTableFillsTheLayerAndItsTests) {
   EXPECT_EQ(document->d10[0], 0.05);
   EXPECT_EQ(document->clay[0], 4);  // filled: kept
   EXPECT_EQ(document->silt[0], 12.5);
+  // z == 2 lies on the layer's bottom: it belongs to the layer, where the calculation judges it.
   EXPECT_EQ(document->fc[1], 10);
-  EXPECT_EQ(document->clay[1], -1);  // z == 2 belongs to the layer below
+  EXPECT_EQ(document->clay[1], 7);
+  EXPECT_EQ(document->clay[2], -1);  // z == 4: the layer below
 }
 
 TEST_F(GridPages, TheLayerNameDialogWritesTheNameCell) {

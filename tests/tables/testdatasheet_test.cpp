@@ -153,13 +153,16 @@ TEST(TestDataSheet, EnterCompletesTheRowFromTheLayerOfItsDepth) {
     const char* clay;
     const char* depth;
   } cases[] = {
-      {"4.85", "30", true, false, "40", "8", "5"},  // z exactly 5: the layer below (B)
-      {"1", "", true, false, "30", "5", "1.15"},    // penetration defaults to 30; layer A
-      {"3", "30", true, false, "", "", "3.15"},     // layer without a code
-      {"1", "30", false, false, "", "", "1.15"},    // reference use off
-      {"1", "30", true, true, "", "", "1.15"},      // no table handed over
-      {"9.5", "30", true, false, "", "", "9.65"},   // below the last layer
-      {"x", "30", true, false, "", "", ""},         // silent stop
+      // A depth on a bottom belongs to the layer above it, as the calculation places it.
+      {"1.85", "30", true, false, "30", "5", "2"},     // z exactly 2: layer A
+      {"4.85", "30", true, false, "", "", "5"},        // z exactly 5: the layer without a code
+      {"4.86", "30", true, false, "40", "8", "5.01"},  // 1 cm below it: layer B
+      {"1", "", true, false, "30", "5", "1.15"},       // penetration defaults to 30; layer A
+      {"3", "30", true, false, "", "", "3.15"},        // layer without a code
+      {"1", "30", false, false, "", "", "1.15"},       // reference use off
+      {"1", "30", true, true, "", "", "1.15"},         // no table handed over
+      {"9.5", "30", true, false, "", "", "9.65"},      // below the last layer
+      {"x", "30", true, false, "", "", ""},            // silent stop
   };
   for (const Case& c : cases) {
     TestDataSheet sheet;

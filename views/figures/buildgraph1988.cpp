@@ -7,6 +7,7 @@
 #include "calc/calcglobals.h"
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "numlib/layermembership.h"
 #include "views/figures/buildsheet.h"
 
 namespace figures {
@@ -63,7 +64,7 @@ void BuildSheet1988::DrawPointRows() {
     const double yPaper = place == RowPlace::AtBottom ? Bottom() : m_scale.Y(z);
     const int y = m_paint.DeviceY(yPaper);
     m_paint.Line(X(7), yPaper, X(21), yPaper);
-    const bool beyondJudgement = z > g_JudgeDepthLimit;
+    const bool beyondJudgement = numlib::DepthBelow(z, g_JudgeDepthLimit);
     auto at = [&](double x, const std::string& text) { m_dc.TextOut(m_paint.DeviceX(x), y, text); };
     m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kBottom);
     at(X(7) + 2, Format("%5.2f", z));
@@ -72,9 +73,9 @@ void BuildSheet1988::DrawPointRows() {
     at(X(10) + 2, Format(stressFormat, m_in.stress->sigmaVe[i]));
     DrawGrainCells(i, y);
     at(X(15) + 2, m_result->notApplicable[i] != 0 ? std::string("***") : Format("%5.1f", m_result->Na[i]));
-    at(X(20) + 2, z > 20 ? std::string("***") : Format("%5.2f", m_result->beta1988[i]));
+    at(X(20) + 2, numlib::DepthBelow(z, 20) ? std::string("***") : Format("%5.2f", m_result->beta1988[i]));
     DrawJudgementCells(i, y, beyondJudgement);
-    DrawPlotMarks(i, y, m_result->FL[i], z <= 20);
+    DrawPlotMarks(i, y, m_result->FL[i], numlib::DepthAtOrAbove(z, 20));
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "numlib/layermembership.h"
 #include "platform/cp932text.h"
 #include "views/canvas/convertcoord.h"
 #include "views/canvas/pattern.h"
@@ -261,7 +262,7 @@ void CompactSheet::DrawPointRows() {
     Bottom(75, yPaper, Format("%3g", m_doc->nValue[i]));
     const double r = m_result->R[i];
     const double fl = m_result->FL[i];
-    const bool beyond = z > 20;
+    const bool beyond = numlib::DepthBelow(z, 20);
     std::string rText = "*****", lText = "*****", flText = "*****";
     if (!(beyond || (r == 2.0 && fl == 2.0) || m_result->notApplicable[i] != 0)) {
       FormatToBuffer(g_TextBuffer, FormatFixedWidth(r, 5, false).c_str(), r);

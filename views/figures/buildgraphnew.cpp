@@ -7,6 +7,7 @@
 
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "numlib/layermembership.h"
 #include "views/canvas/convertcoord.h"
 #include "views/canvas/pattern.h"
 #include "views/canvas/textbuffer.h"
@@ -157,7 +158,7 @@ void BuildSheetNew::DrawPointRows() {
     m_paint.Line(X(7), yPaper, X(21), yPaper);
     const bool rowFont = SelectRowFont(top, y, true);
     DrawPointRow(i, z, y);
-    DrawPlotMarks(i, y, m_result->FL[i], !(Edition2001() && z > 20));
+    DrawPlotMarks(i, y, m_result->FL[i], !(Edition2001() && numlib::DepthBelow(z, 20)));
     if (rowFont) m_dc.SelectFont(m_main);
     top = y;
   }
@@ -166,7 +167,7 @@ void BuildSheetNew::DrawPointRows() {
 void BuildSheetNew::DrawPointRow(int i, double z, int y) {
   const char* stressFormat = Si() ? "%5.1f" : "%5.2f";
   const bool notTarget = m_result->notApplicable[i] != 0;
-  const bool beyondJudgement = Edition2001() && z > 20;
+  const bool beyondJudgement = Edition2001() && numlib::DepthBelow(z, 20);
   auto at = [&](double x, const std::string& text) { m_dc.TextOut(m_paint.DeviceX(x), y, text); };
   m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kBottom);
   at(X(7) + 2, Format("%5.2f", z));

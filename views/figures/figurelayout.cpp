@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "document/boringrecord.h"
+#include "numlib/layermembership.h"
 
 namespace figures {
 
@@ -54,15 +55,15 @@ int Building2019DepthRange(const BoringRecord* document) {
 }
 
 RowPlace JudgeDepthCut::Place(double z) {
-  if (z >= 20.0) ++m_deepCount;
-  if (z > m_pinDepth) return m_deepCount > 1 ? RowPlace::Stop : RowPlace::AtBottom;
+  if (numlib::DepthAtOrBelow(z, 20.0)) ++m_deepCount;
+  if (numlib::DepthBelow(z, m_pinDepth)) return m_deepCount > 1 ? RowPlace::Stop : RowPlace::AtBottom;
   return RowPlace::AtDepth;
 }
 
 double RoadRowCut::Y(const DepthScale& scale, double z, bool* last) const {
   *last = false;
   if (wholeDepth == 0) {
-    if (z > 20.5) {
+    if (numlib::DepthBelow(z, 20.5)) {
       *last = true;
       return scale.Bottom();
     }

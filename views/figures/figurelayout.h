@@ -44,7 +44,8 @@ enum class RowPlace {
 
 // The cut of the building, fire and reclaimed figures: rows at or below 20 m are counted; a row
 // deeper than the pin depth (20.5 m; 21 m on the compact building sheet) is pinned to the bottom
-// when it is the first one at 20 m or deeper, otherwise the rows end. One instance per row loop.
+// when it is the first one at 20 m or deeper, otherwise the rows end. A depth on a limit (within
+// kSameDepth of numlib/layermembership.h) is on it. One instance per row loop.
 class JudgeDepthCut {
  public:
   explicit JudgeDepthCut(double pinDepth = 20.5) : m_pinDepth(pinDepth) {}
@@ -55,8 +56,8 @@ class JudgeDepthCut {
   int m_deepCount = 0;
 };
 
-// The road-family cut: with the whole-depth switch 0 a row deeper than 20.5 m is drawn on the
-// bottom line and is the last one; with the switch on a row is limited to the bottom line.
+// The road-family cut: with the whole-depth switch 0 a row deeper than 20.5 m (not on it) is drawn on
+// the bottom line and is the last one; with the switch on a row is limited to the bottom line.
 struct RoadRowCut {
   int wholeDepth = 0;
   // Paper y of the row and whether it ends the loop.

@@ -7,6 +7,7 @@
 
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "numlib/layermembership.h"
 #include "views/figures/figurelayout.h"
 #include "views/figures/layerrows.h"
 #include "views/figures/sheetheadings.h"
@@ -209,7 +210,7 @@ void FireNewSheet::DrawPoints() {
     m_dc.Ellipse(n.x - m_r, n.y - m_r, n.x + m_r, n.y + m_r);
     if (previousN) m_paint.LineDevice(*previousN, n);
     previousN = n;
-    if (z <= 20) {
+    if (numlib::DepthAtOrAbove(z, 20)) {
       const draw::Point fl = {m_paint.DeviceX(PlotX(m_result->FL[i], 20, kPlotLeft, kPlotRight)), y};
       m_dc.SelectBrush(draw::WhiteBrush());
       m_dc.Ellipse(fl.x - m_r, fl.y - m_r, fl.x + m_r, fl.y + m_r);
@@ -231,7 +232,7 @@ void FireNewSheet::DrawPointTexts(int i, double z, int y) {
   // Optional values that were not given (negative) leave their cells empty.
   if (m_doc->d50[i] >= 0) at(142, Format("%5.3f", m_doc->d50[i]));
   if (m_doc->fc[i] >= 0) at(152, Format("%5.1f", m_doc->fc[i]));
-  const bool deep = z > 20;
+  const bool deep = numlib::DepthBelow(z, 20);
   at(203, deep ? std::string("*") : FireDeLabel(r.DE[i]));
   if (deep || (r.R[i] == 2.0 && r.FL[i] == 2.0) || r.notTarget[i] != 0) {
     for (double x : {162.0, 172.0, 182.0}) at(x, "*****");

@@ -7,6 +7,7 @@
 
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "numlib/layermembership.h"
 #include "platform/cp932text.h"
 #include "views/figures/sheetparts.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr double kRowTop = 70.0;
 constexpr double kRowHeight = 8.0;
 constexpr int kRows = 21;
+constexpr double kSheetDepth = 20.0;  // m; the first deeper point ends the rows
 constexpr double kFlLeft = 147.0;  // x of FL 0; 20 mm per unit
 constexpr double kFarOffSheetFL = 1000.0;
 
@@ -129,14 +131,14 @@ void FireNewCheckSheet::DrawRows() {
   std::vector<draw::Point> plot;
   for (int i = 0; i < count && i < kRows; ++i) {
     const double z = m_doc->calcDepth[i];
-    if (z > 20) break;
+    if (numlib::DepthBelow(z, kSheetDepth)) break;
     const double y = 74 + kRowHeight * i;
     Aligned(59, y, draw::ta::kRight, Format("%.2f", z));
     Aligned(69, y, draw::ta::kRight, Format("%g", m_doc->nValue[i]));
     // Optional values that were not given (negative) leave their cells empty.
     if (m_doc->d50[i] >= 0) Aligned(76, y, kL, Format("%.3f", m_doc->d50[i]));
     if (m_doc->fc[i] >= 0) Aligned(93, y, draw::ta::kRight, Format("%g", m_doc->fc[i]));
-    const int found = LayerBelow(*m_doc, layer, z);
+    const int found = LayerHoldingDepth(*m_doc, layer, z);
     if (found >= 0) {
       layer = found;
       const std::string name = cp932::ToUtf8(m_doc->layerName[layer].View());
@@ -164,10 +166,10 @@ void FireNewCheckSheet::DrawRows() {
 
 }  // namespace
 
-int LayerBelow(const BoringRecord& doc, int start, double z) {
+int LayerHoldingDepth(const BoringRecord& doc, int start, double z) {
   const int count = std::clamp(doc.layerCount, 0, kMaxLayers);
   for (int k = std::max(start, 0); k < count; ++k) {
-    if (doc.layerBottom[k] > z) return k;
+    if (numlib::DepthAtOrAbove(z, doc.layerBottom[k])) return k;
   }
   return -1;
 }

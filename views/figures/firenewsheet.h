@@ -18,8 +18,9 @@ namespace figures {
 void DrawFireNewSheet(const FigureCall& call, const FigureInputs& inputs, const FireNewResult* result,
                       const std::string& title);
 
-// Index of the layer a point at depth z lies in: from `start`, the first layer whose bottom is deeper
-// than z, among the document's layers; -1 when none is.
-int LayerBelow(const BoringRecord& doc, int start, double z);
+// Index of the layer a point at depth z lies in: from `start`, the first layer whose bottom lies at
+// or below z, among the document's layers, so that a point on a bottom belongs to the layer above it
+// as the calculation places it (numlib/layermembership.h); -1 when none is.
+int LayerHoldingDepth(const BoringRecord& doc, int start, double z);
 
 }  // namespace figures

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "document/boringrecord.h"
+#include "numlib/layermembership.h"
 
 namespace figures {
 
@@ -15,7 +16,8 @@ bool InNonLiquefiableLayer(const BoringRecord& doc, double z) {
   const int count = std::clamp(doc.layerCount, 0, kMaxLayers);
   double upper = 0;
   for (int k = 0; k < count; ++k) {
-    if (doc.nonLiquefiable[k] != 0 && upper <= z && doc.layerBottom[k] >= z) return true;
+    if (doc.nonLiquefiable[k] != 0 && numlib::LayerHoldsDepth(upper, doc.layerBottom[k], k > 0, z))
+      return true;
     upper = doc.layerBottom[k];
   }
   return false;
@@ -23,7 +25,8 @@ bool InNonLiquefiableLayer(const BoringRecord& doc, double z) {
 
 bool IsFirstStagePoint(const BoringRecord& doc, int test) {
   const double z = doc.calcDepth[test];
-  return z >= doc.groundwaterDepth && doc.d50[test] <= 2 && z <= 15 && !InNonLiquefiableLayer(doc, z);
+  return numlib::DepthAtOrBelow(z, doc.groundwaterDepth) && doc.d50[test] <= 2 &&
+         numlib::DepthAtOrAbove(z, kFirstStageDepthLimit) && !InNonLiquefiableLayer(doc, z);
 }
 
 }  // namespace figures

@@ -19,12 +19,17 @@ CriticalSteps CriticalStepsOf(int region);
 constexpr double kCriticalFcLimit = 35.0;  // %
 
 // True when depth z (m) lies in a layer flagged non-liquefiable: walking the layers in stored order
-// with an upper depth from 0, a flagged layer whose upper depth <= z <= bottom. Always false when no
-// layer is flagged.
+// with an upper depth from 0, the first flagged layer that holds z as the calculation places points
+// (numlib/layermembership.h: a point on a boundary belongs to the layer above it). Always false when
+// no layer is flagged.
 bool InNonLiquefiableLayer(const BoringRecord& doc, double z);
 
+// The deepest point the first-stage charts plot and their sheet lists (m).
+constexpr double kFirstStageDepthLimit = 15.0;
+
 // A point the first-stage charts plot: at or below the groundwater level, D50 at most 2 mm, at most
-// 15 m deep and not in a non-liquefiable layer (stored depths).
+// 15 m deep (a point on the level or on 15 m within kSameDepth is on it) and not in a
+// non-liquefiable layer (stored depths).
 bool IsFirstStagePoint(const BoringRecord& doc, int test);
 
 }  // namespace figures

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "document/boringrecord.h"
+#include "numlib/layermembership.h"
 #include "platform/cp932text.h"
 #include "views/figures/firestage1rules.h"
 #include "views/figures/sheetparts.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr double kTableTop = 65.0;  // depth 0
 constexpr double kMmPerMetre = 10.0;
+constexpr double kSheetDepth = 20.0;  // m at the frame's bottom; deeper layers are not drawn
 
 double DepthY(double z) { return kTableTop + kMmPerMetre * z; }
 
@@ -87,7 +89,7 @@ void Stage1Sheet::DrawLayers() {
   double previousBottom = 0;
   for (int i = 0; i < count; ++i) {
     const double b = m_doc->layerBottom[i];
-    if (b > 20) break;
+    if (numlib::DepthBelow(b, kSheetDepth)) break;
     m_paint.Line(62, DepthY(b), 113, DepthY(b));
     Aligned(75, DepthY(b), kRightTop, Format("%.2f", b));
     Aligned(86, DepthY((previousBottom + b) / 2), kCentreTop, cp932::ToUtf8(m_doc->layerName[i].View()));
@@ -99,7 +101,7 @@ void Stage1Sheet::DrawPoints() {
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->calcDepth[i];
-    if (z > 15) break;
+    if (numlib::DepthBelow(z, kFirstStageDepthLimit)) break;
     const double y = DepthY(z);
     if (i > 0) {
       const double middle = (DepthY(m_doc->calcDepth[i - 1]) + y) / 2;

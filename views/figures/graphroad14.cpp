@@ -6,6 +6,7 @@
 #include "document/boringrecord.h"
 #include "document/results.h"
 #include "document/seismiccoef.h"
+#include "numlib/layermembership.h"
 #include "platform/cp932text.h"
 #include "platform/rounding.h"
 #include "views/canvas/convertcoord.h"
@@ -513,7 +514,7 @@ void RoadSheet::DrawPointValues(int i, double z, int top, int y) {
         }
       }
       std::string de;
-      if (m_cut.wholeDepth == 0 && z > 20) {
+      if (m_cut.wholeDepth == 0 && numlib::DepthBelow(z, 20)) {
         de = "*";
       } else if (notTarget) {
         de = "1";
@@ -561,7 +562,7 @@ void RoadSheet::DrawFLDistribution(int k) {
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetCalcDepth(i);
     if (!(z > 0)) continue;
-    if (m_cut.wholeDepth == 0 && z > 20) break;
+    if (m_cut.wholeDepth == 0 && numlib::DepthBelow(z, 20)) break;
     const double fl = m_result->GetFL(m_call.kind, curve, i);
     series.Add(m_paint.ToDevice(PlotX(fl, 20, chart, chart + 40), m_scale.Y(z)));
   }

@@ -5,6 +5,7 @@
 
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "numlib/layermembership.h"
 #include "views/figures/figurelayout.h"
 #include "views/figures/layerrows.h"
 #include "views/figures/sheetheadings.h"
@@ -215,7 +216,7 @@ void ReclaimSheet::DrawTests() {
     const double y = *row;
     m_paint.Line(100, y, 210, y);
     // A point the calculation does not judge (flagged or beyond the judgement depth) has no results.
-    const bool unjudged = z > 20 || r.notTarget[i] != 0;
+    const bool unjudged = numlib::DepthBelow(z, 20) || r.notTarget[i] != 0;
     const double accel = r.alphaEq[m_variant][i];
     m_paint.Text(102, y, Format("%5.2f", z));
     m_paint.Text(112, y, Format("%3g", m_doc->nValue[i]));

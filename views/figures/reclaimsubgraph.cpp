@@ -5,6 +5,7 @@
 
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "numlib/layermembership.h"
 
 namespace figures {
 
@@ -13,7 +14,7 @@ void SelectReclaimMarks(const BoringRecord& doc, const ReclaimResult& result, Va
   const int v = std::clamp(variant, 0, 3);
   const int count = std::clamp(doc.testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
-    if (doc.calcDepth[i] > 20) break;
+    if (numlib::DepthBelow(doc.calcDepth[i], 20)) break;
     // A point excluded from the judgement keeps zero results: it is not drawn at the origin.
     if (!IsChartedTest(doc, i) || result.notTarget[i] != 0) continue;
     page->marks.push_back(

@@ -8,6 +8,7 @@
 
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "numlib/layermembership.h"
 #include "platform/rounding.h"
 #include "views/canvas/convertcoord.h"
 #include "views/canvas/pattern.h"
@@ -441,7 +442,7 @@ void RoadH8Sheet::DrawTypeCells(const TypeColumns& type, int i, double z, int to
     }
   }
   std::string de;
-  if (z > 20) {
+  if (numlib::DepthBelow(z, 20)) {
     de = "*";
   } else if (notTarget) {
     de = "1";
@@ -456,7 +457,7 @@ void RoadH8Sheet::DrawNPlot() {
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetCalcDepth(i);
-    const bool last = z > 21;
+    const bool last = numlib::DepthBelow(z, 21);
     const double n = m_doc->nValue[i];
     dots.Add(m_paint.ToDevice(n > 50 ? m_plot + 40 : m_plot + 0.8 * n, last ? 180 : m_scale.Y(z)));
     if (last) break;
@@ -471,7 +472,7 @@ void RoadH8Sheet::DrawFLPlot(const TypeColumns& type, bool filled, bool linesOve
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetCalcDepth(i);
-    if (z > 20) break;
+    if (numlib::DepthBelow(z, 20)) break;
     const double fl = type.level->FL[i];
     series.Add(m_paint.ToDevice(fl > 2 ? m_plot + 40 : m_plot + 20 * fl, m_scale.Y(z)));
   }

@@ -6,6 +6,7 @@
 
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "numlib/layermembership.h"
 #include "views/canvas/convertcoord.h"
 #include "views/figures/layerrows.h"
 #include "views/figures/sheetbase.h"
@@ -171,7 +172,7 @@ void RoadOldSheet::DrawPointRows() {
     at(132, Format(stressFormat, m_in.stress->sigmaVe[i]));
     optional(142, "%5.3f", m_doc->d50[i]);
     optional(152, "%5.1f", m_doc->fc[i]);
-    const bool beyond = z > 20;
+    const bool beyond = numlib::DepthBelow(z, 20);
     const double r = m_result->R[i];
     const double fl = m_result->FL[i];
     at(203, beyond ? "*" : RoadOldDeLabel(m_result->DE[i]));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/boringrecord.h"
+#include "numlib/layermembership.h"
 #include "platform/cp932text.h"
 #include "views/canvas/convertcoord.h"
 #include "views/figures/sheetparts.h"
@@ -59,7 +60,7 @@ double ClampedChartY(const ZoneChartFrame& chart, double n) {
 }
 
 bool IsChartedTest(const BoringRecord& doc, int test) {
-  return doc.calcDepth[test] >= doc.groundwaterDepth && doc.gradingClass[test] == 1;
+  return numlib::DepthAtOrBelow(doc.calcDepth[test], doc.groundwaterDepth) && doc.gradingClass[test] == 1;
 }
 
 void DrawZoneChartPage(SheetPainter& paint, int printing, const BoringRecord* doc,

@@ -42,7 +42,8 @@ void DrawZoneBoundaries(SheetPainter& paint, const ZoneChartFrame& chart);
 double ClampedChartX(const ZoneChartFrame& chart, double a);
 double ClampedChartY(const ZoneChartFrame& chart, double n);
 
-// A test the charts consider: at or below the groundwater level (stored depths) with grading class
+// A test the charts consider: at or below the groundwater level (stored depths; one on it within
+// kSameDepth of numlib/layermembership.h is on it, as the calculation ranks it) with grading class
 // exactly 1.
 bool IsChartedTest(const BoringRecord& doc, int test);
 

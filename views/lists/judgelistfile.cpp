@@ -3,16 +3,18 @@
 
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "numlib/layermembership.h"
 #include "views/lists/listfiletext.h"
 
 namespace lists {
 namespace {
 
-// Counts the tests at 20 m or deeper; true once the row just written was the second of them.
+// Counts the tests at 20 m or deeper (one on 20 m within kSameDepth counts); true once the row just
+// written was the second of them.
 class DepthLimit {
  public:
   explicit DepthLimit(bool active) : m_active(active) {}
-  bool Reached(double depth) { return m_active && depth >= 20.0 && ++m_deep == 2; }
+  bool Reached(double depth) { return m_active && numlib::DepthAtOrBelow(depth, 20.0) && ++m_deep == 2; }
 
  private:
   bool m_active;
@@ -74,8 +76,8 @@ void WriteBuilding(ListFileText& out, FigureKind kind, const ListInputs& in, con
       out << ",*";
     else
       out.Format(",%5.1f", rec.Na[i]);
-    const bool star = (kind != figure::kBuild2019 && depth > 20.0) || NotJudged(rec.FL[i], rec.R[i]) ||
-                      rec.notApplicable[i];
+    const bool star = (kind != figure::kBuild2019 && numlib::DepthBelow(depth, 20.0)) ||
+                      NotJudged(rec.FL[i], rec.R[i]) || rec.notApplicable[i];
     if (!withStrain)
       star ? out << ",*,*,*" : out.Format(",%5.3f,%5.3f,%5.3f", rec.R[i], rec.L[i], rec.FL[i]);
     else if (star)

@@ -30,7 +30,8 @@ struct ResultCall {
   PageRows rows;
 };
 
-// Tests from index 0 while their stored calculation depth is at most limitM.
+// Tests from index 0 while their stored calculation depth is at most limitM (one on it within
+// kSameDepth of numlib/layermembership.h is on it).
 int RowsDownTo(const BoringRecord& doc, double limitM);
 
 // Parts; each expects its record, the document and the stress table to exist.

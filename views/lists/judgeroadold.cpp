@@ -7,6 +7,7 @@
 
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "numlib/layermembership.h"
 #include "views/lists/judgeparts.h"
 
 namespace lists {
@@ -112,7 +113,7 @@ void DrawTable(const ResultCall& call, const ListInputs& in, const Columns& cols
 
 int RowsDownTo(const BoringRecord& doc, double limitM) {
   int rows = 0;
-  while (rows < doc.testCount && doc.calcDepth[rows] <= limitM) ++rows;
+  while (rows < doc.testCount && numlib::DepthAtOrAbove(doc.calcDepth[rows], limitM)) ++rows;
   return rows;
 }
 

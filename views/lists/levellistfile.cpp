@@ -4,6 +4,7 @@
 #include "document/boringrecord.h"
 #include "document/results.h"
 #include "document/seismiccoef.h"
+#include "numlib/layermembership.h"
 #include "views/figures/figurelayout.h"
 #include "views/lists/listfiletext.h"
 
@@ -92,7 +93,7 @@ void WriteRows(ListFileText& out, const ListInputs& in, const RoadResultTable& t
     levelField(&LevelResult::R);
     levelField(&LevelResult::FL);
     out << "\n";
-    if (!wholeDepth && doc.GetCalcDepth(i) >= 20.0 && ++deep == 2) break;
+    if (!wholeDepth && numlib::DepthAtOrBelow(doc.GetCalcDepth(i), 20.0) && ++deep == 2) break;
   }
   out << "\n";
 }

@@ -3,6 +3,7 @@
 // and calculated, and the results CSV of a linked start.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -402,6 +403,13 @@ TEST_F(ConversionTest, ResultsCsvOfALinkedStart) {
                          "20.30,12.00,302.00,202.00, 20.0,  5.0, 12.0, 15.0,*,*,*\r\n"
                          "21.30,13.00,303.00,203.00, 20.0,  5.0, 12.0, 15.0,*,*,*\r\n";
   EXPECT_EQ(ReadBytes(path), expected);
+  // A test in binary a hair beyond 20 m lies on it: its values are written, as for one exactly on it.
+  d.calcDepth[2] = std::nextafter(20.0, 21.0);
+  WriteResultCsv(b, path);
+  EXPECT_NE(
+      ReadBytes(path).find("\r\n20.00,12.00,302.00,202.00, 20.0,  5.0, 12.0, 15.0,0.250,0.200,1.250\r\n"),
+      std::string::npos)
+      << ReadBytes(path);
   std::string xmlPath = Path("B-001.xml");
   WriteResultCsv(b, xmlPath);
   EXPECT_EQ(xmlPath, Path("B-001.csv"));

@@ -275,6 +275,31 @@ TEST_F(ReferenceTablesTest, FindReferenceRecordByTheLayerAtMidDepth) {
   EXPECT_EQ(FindReferenceRecord(r, test), nullptr);
 }
 
+// A test whose mid-depth lies on a layer bottom, in binary a hair on either side of it, takes the
+// values of the layer above the bottom, where the calculation judges it.
+TEST_F(ReferenceTablesTest, AMidDepthOnALayerBottomTakesTheLayerAbove) {
+  WriteCp932(Path("VrnPrm2.Tbl"),
+             "\"S\" \"砂\" 18 19 0.25 8 0 0.08 0\r\n\"C\" \"粘土\" 14 14 0.003 95 1 0.0005 30\r\n");
+  WriteCp932(Path("VrnPrm1.Mtl"), "2\r\n\"S\" 300 349\r\n\"C\" 600 699\r\n");
+  g_DisplayUnit = 1;
+  ASSERT_EQ(ReadReferenceTables(), 1);
+  const SoilParamNode* sand = &g_SoilParamList[0];
+  const SoilParamNode* clay = &g_SoilParamList[1];
+  BoreholeImportRecord r;
+  r.layerList = {{1.3, 300, "sand", ""}, {4.3, 600, "clay", ""}, {6.0, 300, "sand", ""}};
+  const struct {
+    ImportSptNode test;
+    const SoilParamNode* record;
+  } cases[] = {
+      {{1.15, 1.45, 10, 30}, sand},  // mid-depth 1.2999999999999998: on the sand's bottom
+      {{4.15, 4.45, 10, 30}, clay},  // 4.300000000000001: on the clay's bottom
+      {{4.16, 4.46, 10, 30}, sand},  // 1 cm below it
+      {{4.14, 4.44, 10, 30}, clay},  // 1 cm above it
+      {{0.0, 0.3, 10, 30}, sand},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FindReferenceRecord(r, c.test), c.record) << c.test.MidDepth();
+}
+
 TEST_F(ReferenceTablesTest, GeologyUnitsAndGroundCoefficient) {
   std::vector<ImportLayerNode> layers = {{2.0, -1, "", ""}, {5.0, -1, "", ""}, {15.0, -1, "", ""}};
   std::string depths = "4011";

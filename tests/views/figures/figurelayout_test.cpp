@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/views/figures/figurefixture.h"
 #include "views/figures/buildgraphnew.h"
 
@@ -69,6 +71,9 @@ TEST(RowCut, JudgeDepthCutPinsTheFirstDeepRowAndStopsAfterIt) {
       {{19.5, 20.8, 21.8}, {RowPlace::AtDepth, RowPlace::AtBottom, RowPlace::Stop}},
       {{19, 25, 30}, {RowPlace::AtDepth, RowPlace::AtBottom, RowPlace::Stop}},
       {{20.2, 25}, {RowPlace::AtDepth, RowPlace::Stop}},
+      // In binary a hair off 20 m or 20.5 m: on it, as a point exactly there.
+      {{std::nextafter(20.0, 0.0), 25}, {RowPlace::AtDepth, RowPlace::Stop}},
+      {{20.1, std::nextafter(20.5, 21.0), 25}, {RowPlace::AtDepth, RowPlace::AtDepth, RowPlace::Stop}},
   };
   for (const Case& c : cases) {
     figures::JudgeDepthCut cut;
@@ -85,6 +90,8 @@ TEST(RowCut, RoadCutEndsOnTheBottomLineOrClampsToIt) {
   EXPECT_FALSE(last);
   EXPECT_DOUBLE_EQ(figures::RoadRowCut{0}.Y(scale, 20.6, &last), 180);
   EXPECT_TRUE(last);
+  EXPECT_NEAR(figures::RoadRowCut{0}.Y(scale, std::nextafter(20.5, 21.0), &last), 177.5, 1e-9);
+  EXPECT_FALSE(last);  // on 20.5 m
   EXPECT_DOUBLE_EQ(figures::RoadRowCut{1}.Y(scale, 25, &last), 180);
   EXPECT_FALSE(last);
 }

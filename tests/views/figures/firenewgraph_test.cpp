@@ -4,6 +4,8 @@
 // box, the PL box; on the check sheet the 21-row table, the layer of each point, units and the FL plot.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/views/figures/figurefixture.h"
 #include "views/figures/firenewgraph.h"
 #include "views/figures/firenewsheet.h"
@@ -216,9 +218,12 @@ TEST(FireNewSheet, RowsLayersAndUnits) {
   EXPECT_NE(sheet.TextAt("2.30", 59, 74), nullptr);
   EXPECT_NE(sheet.TextAt("砂", 36.5, 74), nullptr);
   EXPECT_NE(sheet.TextAt("18.5", 100.5, 74), nullptr);
-  // 6.0 m lies on the first layer's bottom: it belongs to the second layer, whose name is empty.
-  EXPECT_NE(sheet.TextAt("17.0", 100.5, 82), nullptr);
-  EXPECT_EQ(sheet.TextsEqual("砂").size(), 1u);
+  // 6.0 m lies on the first layer's bottom: it belongs to that layer, where the calculation judges
+  // it; 8.3 m lies in the second layer, whose name is empty.
+  EXPECT_NE(sheet.TextAt("砂", 36.5, 82), nullptr);
+  EXPECT_NE(sheet.TextAt("18.5", 100.5, 82), nullptr);
+  EXPECT_NE(sheet.TextAt("17.0", 100.5, 90), nullptr);
+  EXPECT_EQ(sheet.TextsEqual("砂").size(), 2u);
   EXPECT_NE(sheet.TextAt("*****", 112.5, 90), nullptr);
   EXPECT_NE(sheet.TextAt("20.00", 59, 98), nullptr);
   EXPECT_TRUE(sheet.TextsEqual("20.10").empty());
@@ -247,6 +252,25 @@ TEST(FireNewSheet, RowsLayersAndUnits) {
   EXPECT_NE(cgs.TextAt("(tf/m3)", 103.5, 66), nullptr);
 }
 
+// A point in binary a hair beyond 20 m lies on it, as the calculation judges it: the figure shows
+// its results and plots its FL, and the check sheet gives it a row.
+TEST(FireNewSheet, APointAHairBeyond20mIsShownAsOneOnIt) {
+  FireCase graph({10, std::nextafter(20.0, 21.0), 20.3});
+  graph.doc->layerBottom[1] = 25;
+  Sheet figure;
+  graph.Draw(figure);
+  EXPECT_NE(figure.TextAt("20.00", 102, 171), nullptr);
+  EXPECT_EQ(figure.TextAt("*", 203, 171), nullptr);
+  EXPECT_NE(figure.TextAt("0.750", 182, 171), nullptr);
+  EXPECT_EQ(MarksAt(figure, 171, draw::kWhite).size(), 1u);
+
+  CheckCase check({10, std::nextafter(20.0, 21.0), 20.3});
+  Sheet sheet;
+  check.Draw(sheet);
+  EXPECT_NE(sheet.TextAt("20.00", 59, 82), nullptr);
+  EXPECT_EQ(sheet.OfKind(draw::RecordKind::Ellipse).size(), 2u);
+}
+
 TEST(FireNewSheet, AtMost21RowsAndEveryLayerIsFound) {
   std::vector<double> depths;
   for (int i = 0; i < 25; ++i) depths.push_back(0.5 + 0.7 * i);
@@ -259,7 +283,7 @@ TEST(FireNewSheet, AtMost21RowsAndEveryLayerIsFound) {
   EXPECT_TRUE(sheet.TextsEqual(Format("%.2f", depths[21])).empty());
   // Row 20 (14.5 m) lies in layer 32 (bottom 14.85 m), beyond the first 30 slots.
   EXPECT_NE(sheet.TextAt("42.0", 100.5, 74 + 8 * 20), nullptr);
-  EXPECT_EQ(figures::LayerBelow(*data.doc, 0, 100), -1);
+  EXPECT_EQ(figures::LayerHoldingDepth(*data.doc, 0, 100), -1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // and the check sheet's layers and points.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/views/figures/figurefixture.h"
 #include "views/figures/firestage1chart.h"
 #include "views/figures/firestage1figure.h"
@@ -45,7 +47,7 @@ std::vector<std::pair<double, double>> Circles(const Sheet& sheet) {
 }
 
 TEST(FireStage1, PlottedPoints) {
-  Stage1Case data({1.5, 1.49, 15.0, 15.01, 4.0, 6.0, 8.0});
+  Stage1Case data({1.5, 1.49, 15.0, 15.01, 4.0, 6.0, 8.0, 12.0});
   data.doc->d50[4] = 2.01;
   EXPECT_TRUE(figures::IsFirstStagePoint(*data.doc, 0));   // at the groundwater level
   EXPECT_FALSE(figures::IsFirstStagePoint(*data.doc, 1));  // 1 cm above it
@@ -54,12 +56,49 @@ TEST(FireStage1, PlottedPoints) {
   EXPECT_FALSE(figures::IsFirstStagePoint(*data.doc, 4));
   data.doc->d50[4] = 2.0;
   EXPECT_TRUE(figures::IsFirstStagePoint(*data.doc, 4));
-  // Flags count only when set; both ends of a flagged layer belong to it.
+  // Flags count only when set. A flagged layer holds its bottom but not its top: a point on a
+  // boundary belongs to the layer above it, where the calculation judges it.
   EXPECT_TRUE(figures::IsFirstStagePoint(*data.doc, 5));
   data.doc->nonLiquefiable[1] = 1;  // 6-12 m
-  EXPECT_FALSE(figures::IsFirstStagePoint(*data.doc, 5));
+  EXPECT_TRUE(figures::IsFirstStagePoint(*data.doc, 5));
   EXPECT_FALSE(figures::IsFirstStagePoint(*data.doc, 6));
+  EXPECT_FALSE(figures::IsFirstStagePoint(*data.doc, 7));
   EXPECT_TRUE(figures::IsFirstStagePoint(*data.doc, 4));
+}
+
+// Depths that binary floating point puts a hair off the groundwater level, the 15 m limit or a
+// layer bottom lie on it: plotted and listed as a point exactly there, as the calculation takes it.
+TEST(FireStage1, PointsAHairOffALevelLieOnIt) {
+  struct Case {
+    const char* name;
+    double groundwater;
+    double depth;
+    bool plotted;
+  };
+  const Case cases[] = {
+      {"on the water, a hair above it", 1.30, 1.15 + 0.15, true},
+      {"on the water, a hair below it", 4.30, 4.15 + 0.15, true},
+      {"1 cm above the water", 1.30, 1.29, false},
+      {"on 15 m, a hair beyond it", 1.5, std::nextafter(15.0, 16.0), true},
+      {"1 cm beyond 15 m", 1.5, 15.01, false},
+      {"on the bottom of the sand over the flagged layer, a hair below it", 1.5, 6.0 + 4e-15, true},
+      {"1 cm into the flagged layer", 1.5, 6.01, false},
+  };
+  for (const Case& c : cases) {
+    Stage1Case data({c.depth});
+    data.doc->groundwaterDepth = c.groundwater;
+    data.doc->nonLiquefiable[1] = 1;  // 6-12 m
+    EXPECT_EQ(figures::IsFirstStagePoint(*data.doc, 0), c.plotted) << c.name;
+    // The check sheet lists the point down to 15 m and shows its Fc unless its layer is flagged.
+    Sheet sheet;
+    figures::DrawFireStage1Sheet(sheet.Call(figure::kFireStage1Sheet), data.Prepare(sheet).inputs);
+    const bool listed = !sheet.TextsEqual("12").empty();
+    EXPECT_EQ(listed, c.depth < 15.005) << c.name;
+    const bool flagged = c.depth > 6.005 && c.depth < 12.005;
+    if (listed) {
+      EXPECT_EQ(!sheet.TextsEqual("10").empty(), !flagged) << c.name;
+    }
+  }
 }
 
 TEST(FireStage1, CriticalStepsByRegion) {
@@ -138,7 +177,7 @@ TEST(FireStage1, FullPageFigure) {
 }
 
 TEST(FireStage1, CheckSheet) {
-  Stage1Case data({2.3, 6.0, 15.0, 15.5});
+  Stage1Case data({2.3, 6.0, 12.0, 15.0, 15.5});
   data.doc->layerBottom[2] = 20.0;
   figtest::AddLayer(*data.doc, 22.0, 300);
   data.doc->layerName[0].Assign("\x8d\xbb");  // 砂
@@ -153,10 +192,14 @@ TEST(FireStage1, CheckSheet) {
   EXPECT_TRUE(sheet.TextsEqual("22.00").empty());
   EXPECT_NE(sheet.TextAt("砂", 86, 65 + 30), nullptr);
   EXPECT_NE(sheet.TextAt("12", 128, 65 + 150), nullptr);  // 15 m is listed
-  EXPECT_EQ(sheet.TextsEqual("12").size(), 3u);           // 15.5 m ends the list
-  // 6.0 m on the top of the flagged layer: N only; 2.3 m: Fc not given, D50 shown.
-  EXPECT_TRUE(sheet.TextsEqual("0.200").size() == 2u);
-  EXPECT_EQ(sheet.TextAt("10", 154, 65 + 60), nullptr);
+  EXPECT_EQ(sheet.TextsEqual("12").size(), 4u);           // 15.5 m ends the list
+  // 12.0 m on the bottom of the flagged layer: N only; 6.0 m on its top belongs to the sand above:
+  // Fc and D50; 2.3 m: Fc not given, D50 shown.
+  EXPECT_NE(sheet.TextAt("12", 128, 65 + 120), nullptr);
+  EXPECT_EQ(sheet.TextAt("10", 154, 65 + 120), nullptr);
+  EXPECT_NE(sheet.TextAt("10", 154, 65 + 60), nullptr);
+  EXPECT_NE(sheet.TextAt("0.200", 169, 65 + 60), nullptr);
+  EXPECT_EQ(sheet.TextsEqual("0.200").size(), 3u);
   EXPECT_EQ(sheet.TextAt("-1", 154, 65 + 23), nullptr);
   const draw::DrawRecord* heading = sheet.TextAt("地盤の計算結果書", 29.5, 35);
   ASSERT_NE(heading, nullptr);

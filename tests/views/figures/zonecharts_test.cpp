@@ -10,6 +10,7 @@
 #include "tests/views/figures/figurefixture.h"
 #include "views/figures/portsubgraph.h"
 #include "views/figures/reclaimsubgraph.h"
+#include "views/figures/zonechart.h"
 
 namespace {
 
@@ -178,6 +179,20 @@ TEST(ZoneCharts, ConsideredTests) {
   PortraitSheet reclaim;
   data.DrawReclaim(reclaim, variant::kTauMax);
   EXPECT_TRUE(Marks(reclaim).empty());
+}
+
+// A test on the groundwater level, in binary a hair above it (1.15 + 0.15 with the water at 1.30 m),
+// is considered as one exactly on it, as the calculation ranks it; one 1 cm above it is not.
+TEST(ZoneCharts, ATestOnTheGroundwaterLevelIsConsidered) {
+  auto doc = figtest::MakeDocument();
+  doc->groundwaterDepth = 1.30;
+  for (double z : {1.15 + 0.15, 1.30, 1.29}) {
+    figtest::AddTest(*doc, z, 5);
+    doc->gradingClass[doc->testCount - 1] = 1;
+  }
+  EXPECT_TRUE(figures::IsChartedTest(*doc, 0));
+  EXPECT_TRUE(figures::IsChartedTest(*doc, 1));
+  EXPECT_FALSE(figures::IsChartedTest(*doc, 2));
 }
 
 TEST(ZoneCharts, PointsWithoutAMatchingValueAreListed) {

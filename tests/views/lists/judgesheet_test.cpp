@@ -5,6 +5,8 @@
 // kinds without a sheet.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "document/boringrecord.h"
 #include "document/results.h"
 #include "platform/cnumber.h"
@@ -154,6 +156,12 @@ TEST(JudgeSheet, RoadOldAndFireServiceRows) {
                                        " 0.050", " 0.180", " 0.250", " 0.720"}));
   ExpectAt(page, " 12.5", 108, top + 36);
   EXPECT_FALSE(page.Has("20.30"));
+  // A test in binary a hair beyond 20 m lies on it: listed, as the calculation judges it.
+  s.b.doc->calcDepth[2] = std::nextafter(20.0, 21.0);
+  Page onLimit;
+  s.Draw(onLimit, figure::kRoadOld);
+  EXPECT_TRUE(onLimit.Has("20.00"));
+  s.b.doc->calcDepth[2] = 20.3;
   ExpectAt(page, "地盤液状化指数　PL=   0.00", 33, top + 44 + 4);
   ExpectAt(page, "σｖ　　：　　全応力", 33, top + 44 + 16);
   ExpectAt(page, "ＦＬ　　：　　液状化抵抗率", 33, top + 44 + 40);

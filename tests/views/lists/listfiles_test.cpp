@@ -4,6 +4,7 @@
 // VRN_WRITE_GOLDEN=1 rewrites the golden files instead of comparing (review them before a commit).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -143,6 +144,13 @@ TEST(ListFile, DepthLimitCountsTheSecondTestAtTwentyMetres) {
   const std::string bytes = *lists::BuildListFile(figure::kBuild1988, 0, in);
   EXPECT_EQ(LineCount(bytes), 1 + 3);
   EXPECT_NE(bytes.find("20.00, 12,310.00,205.00, 12.5,  5.0,, 13.2,0.210,0.300,0.700\r\n"), std::string::npos) << bytes;
+  // In binary a hair off 20 m on either side: the same as exactly on it, as the calculation judges them.
+  b.doc->calcDepth[1] = std::nextafter(20.0, 0.0);
+  b.doc->calcDepth[2] = std::nextafter(20.0, 21.0);
+  const std::string hair = *lists::BuildListFile(figure::kBuild1988, 0, in);
+  EXPECT_EQ(LineCount(hair), 1 + 3);
+  EXPECT_NE(hair.find("20.00, 12,310.00,205.00, 12.5,  5.0,, 13.2,0.210,0.300,0.700\r\n"), std::string::npos)
+      << hair;
 }
 
 }  // namespace
