@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "document/asciidb.h"
 #include "document/calcmode.h"
 #include "document/newdocument.h"
+#include "platform/cp932text.h"
 #include "tests/tools/toolrun.h"
 
 namespace fs = std::filesystem;
@@ -131,6 +133,71 @@ TEST(CalcDump, ABoreholeWithoutLayersOrTestsIsRefused) {
     EXPECT_EQ(run.status, 1) << c.text;
     EXPECT_TRUE(run.values.empty()) << c.text;
     EXPECT_EQ(run.errors, std::string("message: 計算エラー: ") + c.text + "\n");
+  }
+  fs::remove(file);
+}
+
+// Copies of sand_si.dat (with its own calculation-mode line, a whole-depth one) with one depth,
+// thickness or elevation changed: beyond the borehole bounds the run stops with the box that names
+// the value, its bounds and where it is typed; on the bounds, or odd but possible (water above the
+// surface, an excavation, a test reaching 1000 m), it is calculated; a result that is no number
+// stops the run instead of being printed.
+TEST(CalcDump, ImpossibleValuesStopTheRunAndPossibleOnesOnTheBoundsAreCalculated) {
+  const struct {
+    const char* from;  // a regex on the UTF-8 text, and its replacement
+    const char* to;
+    const char* stop;  // the stop's text; null: calculated
+  } cases[] = {
+      {"\\n3\\.25,1\\.5\\r", "\n10000.0001,1.5\r",
+       "地盤標高が扱える範囲（-10000～10000m）を超えています。\n（地盤データのページで入力して下さい）"},
+      {"\\n3\\.25,1\\.5\\r", "\n-1e300,1.5\r",
+       "地盤標高が扱える範囲（-10000～10000m）を超えています。\n（地盤データのページで入力して下さい）"},
+      {"\\n3\\.25,1\\.5\\r", "\n3.25,1000.5\r",
+       "地下水位が扱える範囲（-1000～1000m）を超えています。\n（地盤データのページで入力して下さい）"},
+      {"\\n0,18,1\\r", "\n1e300,18,1\r",
+       "上載盛土厚が扱える範囲（-1000～1000m）を超えています。\n（地盤データのページで入力して下さい）"},
+      {"\\n0,18,1\\r", "\n-1000.01,18,1\r",
+       "上載盛土厚が扱える範囲（-1000～1000m）を超えています。\n（地盤データのページで入力して下さい）"},
+      {"\\n9\\.40,17,18,", "\n1e300,17,18,",
+       "下端深度が扱える範囲（0～1000m）を超えています。\n（地盤データのページの5行目で入力して下さい）"},
+      {"\\n4\\.15,10,30", "\n1500,10,30",
+       "開始深度が扱える範囲（0～1000m）を超えています。\n（地層データのページの15行目で入力して下さい）"},
+      {"\\n2\\.15,6,30", "\n2.15,6,1e300",
+       "貫入量が扱える範囲（0～99785cm）を超えています。\n（地層データのページの2行目で入力して下さい）"},
+      {"\\n15\\.15,32,30", "\n999.71,32,30",
+       "貫入量が扱える範囲（0～29cm）を超えています。\n（地層データのページの15行目で入力して下さい）"},
+      {"\\n1\\.50,16,17,", "\n1.50,1e308,17,",
+       "計算結果に数値として扱えない値（桁あふれ）が出ました。入力値を確かめて下さい。"},
+      {"\\n3\\.25,1\\.5\\r", "\n10000,1.5\r", nullptr},
+      {"\\n3\\.25,1\\.5\\r", "\n-10000,1.5\r", nullptr},
+      {"\\n3\\.25,1\\.5\\r", "\n3.25,-1000\r", nullptr},
+      {"\\n3\\.25,1\\.5\\r", "\n3.25,1000\r", nullptr},
+      {"\\n0,18,1\\r", "\n1000,18,1\r", nullptr},
+      {"\\n0,18,1\\r", "\n-1000,18,1\r", nullptr},
+      {"\\n18\\.00,20,21,", "\n1000,20,21,", nullptr},
+      {"\\n15\\.15,32,30", "\n999.7,32,30", nullptr},
+      {"\\n15\\.15,32,30", "\n15.15,32,0", nullptr},
+  };
+  const std::string sample = cp932::ToUtf8(ReadAll(fs::path(VRN_SOURCE_DIR) / "samples" / "sand_si.dat"));
+  const fs::path file =
+      fs::temp_directory_path() / ("calc_dump_test_bounds_" + std::to_string(::getpid()) + ".dat");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    const std::string changed = std::regex_replace(sample, std::regex(c.from), c.to);
+    ASSERT_NE(changed, sample);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << cp932::FromUtf8(changed);
+    const DumpRun run = RunDump(file);
+    if (!c.stop) {
+      EXPECT_EQ(run.status, 0) << run.errors;
+      EXPECT_GT(run.values.size(), 100u);
+      for (const auto& [key, text] : run.values) EXPECT_TRUE(std::isfinite(std::stod(text))) << key;
+      continue;
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.values.empty());
+    // The stop is the last box; a test beyond the bounds has deepened the last layer before it.
+    const std::string last = std::string("message: 計算エラー: ") + c.stop + "\n";
+    EXPECT_TRUE(run.errors.ends_with(last)) << run.errors;
   }
   fs::remove(file);
 }
