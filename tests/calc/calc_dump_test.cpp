@@ -182,7 +182,7 @@ TEST(CalcDump, ImpossibleValuesStopTheRunAndPossibleOnesOnTheBoundsAreCalculated
   const fs::path file =
       fs::temp_directory_path() / ("calc_dump_test_bounds_" + std::to_string(::getpid()) + ".dat");
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.to);
+    SCOPED_TRACE(std::regex_replace(c.to, std::regex("[\r\n]"), ""));
     const std::string changed = std::regex_replace(sample, std::regex(c.from), c.to);
     ASSERT_NE(changed, sample);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << cp932::FromUtf8(changed);
