@@ -137,6 +137,55 @@ TEST(CalcDump, ABoreholeWithoutLayersOrTestsIsRefused) {
   fs::remove(file);
 }
 
+// Every sample with one line dropped or doubled: a copy the reader finds damaged gets the damage box
+// naming its first damaged line and how many, and is not calculated (exit 3), as an "EXEC=" start
+// leaves it; a copy read whole is calculated or stopped as any file.
+TEST(CalcDump, EveryDamagedCopyOfEverySampleIsRefusedWithTheDamageBox) {
+  const fs::path copy =
+      fs::temp_directory_path() / ("calc_dump_test_damaged_" + std::to_string(::getpid()) + ".dat");
+  int damaged = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(VRN_SOURCE_DIR) / "samples")) {
+    if (entry.path().extension() != ".dat") continue;
+    const std::string bytes = ReadAll(entry.path());
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+      const std::size_t end = std::min(bytes.find('\n', at), bytes.size() - 1) + 1;
+      lines.push_back(bytes.substr(at, end - at));
+      at = end;
+    }
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      for (const bool doubled : {false, true}) {
+        std::string changed;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+          if (i != line || doubled) changed += i == line ? lines[i] + lines[i] : lines[i];
+        std::ofstream(copy, std::ios::binary | std::ios::trunc) << changed;
+        InitNewDocument();
+        CAsciiDB db;
+        ASSERT_EQ(db.ReadProjectFile(copy.string()), 1);
+        const ProjectFileDamage damage = db.LastReadDamage();
+        FreeDocument();
+        const DumpRun run = RunDump(copy);
+        SCOPED_TRACE(entry.path().filename().string() + (doubled ? ": line doubled " : ": line dropped ") +
+                     std::to_string(line + 1));
+        if (!damage.Any()) {
+          EXPECT_NE(run.status, 3) << run.errors;
+          continue;
+        }
+        ++damaged;
+        EXPECT_EQ(run.status, 3);
+        EXPECT_TRUE(run.values.empty());
+        EXPECT_TRUE(run.errors.starts_with("message: ファイルエラー！: データファイル[" + copy.string() +
+                                           "]の一部が壊れています。\n" + std::to_string(damage.firstLine) +
+                                           "行目から合わせて" + std::to_string(damage.lineCount) + "行"))
+            << run.errors;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 4) << run.errors;  // one box
+      }
+    }
+  }
+  EXPECT_GT(damaged, 0);
+  fs::remove(copy);
+}
+
 // Copies of sand_si.dat (with its own calculation-mode line, a whole-depth one) with one depth,
 // thickness or elevation changed: beyond the borehole bounds the run stops with the box that names
 // the value, its bounds and where it is typed; on the bounds, or odd but possible (water above the

@@ -163,6 +163,12 @@ class PageReadBack : public ::testing::Test {
     EXPECT_TRUE(sheettest::SameBytes(*paged, *prepared)) << FirstDifference(*paged, *prepared);
     EXPECT_EQ(std::memcmp(&pagedParams, &preparedParams, sizeof params), 0)
         << "params differ at byte " << FirstDifferentByte(&pagedParams, &preparedParams, sizeof params);
+    // 計算実行 prepares what it has pulled: that changes nothing more.
+    auto again = std::make_unique<BoringRecord>(*paged);
+    StandardParamRecord againParams = pagedParams;
+    ASSERT_EQ(ApplyPageReadBack(*again, againParams), std::nullopt);
+    EXPECT_TRUE(sheettest::SameBytes(*again, *paged)) << FirstDifference(*again, *paged);
+    EXPECT_EQ(std::memcmp(&againParams, &pagedParams, sizeof params), 0);
   }
 
   static std::size_t FirstDifferentByte(const void* a, const void* b, std::size_t size) {
