@@ -36,8 +36,8 @@ int CCalcCommand::OnRunCalculation() {
   m_lastRunCompleted = false;
   if (!g_Document) return 0;
   std::optional<WaitCursor> wait(std::in_place);
-  if (!m_host.PullPages()) return 0;
-  PrepareCalculation(m_host.AsciiDB(), m_host.FrameWidget());
+  // A refused entry has been reported, by its page or by the preparation; nothing has changed.
+  if (!m_host.PullPages() || !PrepareCalculation(m_host.AsciiDB(), m_host.FrameWidget())) return 0;
   m_host.TransferLayerPages();
   // A failed copy has shown the writer's message; the run goes on.
   m_host.AsciiDB().WriteProjectFile(TempDataFilePath(m_host.ProgramFolder()));

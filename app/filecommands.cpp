@@ -8,8 +8,8 @@
 #include "app/documentsnapshot.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
+#include "document/damagedfile.h"
 #include "document/newdocument.h"
-#include "platform/cnumber.h"
 #include "platform/gui/filedialog.h"
 #include "platform/textinput.h"
 
@@ -109,16 +109,7 @@ int CFileCommands::OnOpenDataFile() {
 }
 
 void CFileCommands::ReportDamagedFile() {
-  const ProjectFileDamage& damage = m_host.AsciiDB().LastReadDamage();
-  if (!damage.Any()) return;
-  ShowMessageBox(
-      m_host.GetMessageOwner(),
-      "データファイル[" + m_host.DataFilePath() + "]の一部が壊れています。\n" +
-          cnum::Format("%d行目から合わせて%d行が読み取れません。\n", damage.firstLine, damage.lineCount) +
-          "（行が足りないか余分な行があるか、欄の数が合わない行があるか、"
-          "数値の欄が空か数値として読めないものがあります）\n"
-          "読み取れた値だけで開きました。計算の前に入力を確かめてください。",
-      "ファイルエラー！", mb::kOk | mb::kIconExclamation);
+  ShowDamagedFileBox(m_host.GetMessageOwner(), m_host.DataFilePath(), m_host.AsciiDB().LastReadDamage());
 }
 
 void CFileCommands::ReportRefusedFile(const std::string& refusal) {

@@ -41,8 +41,8 @@ class CFileCommands {
   DataFileOpening OpenDataFile();
   // The box "ファイルエラー！" with the refusal of OpenDataFile.
   void ReportRefusedFile(const std::string& refusal);
-  // The box "データファイル[…]の一部が壊れています。…" naming the first damaged line and how many
-  // lines are damaged or missing, when the file read last was damaged; nothing otherwise.
+  // The damage box of the file read last (document/damagedfile.h), owned by the message owner;
+  // nothing when it read whole.
   void ReportDamagedFile();
 
   // The open and save filters.

@@ -18,6 +18,9 @@ inline constexpr const char* kNoLayersNoTests =
 inline constexpr const char* kGammaSatNotPositive = "γsatの値が０以下です、正しいγsatを入力して下さい。";
 inline constexpr const char* kDivisionByZero = "計算エラー（０での除算）が発生しました！パラメータが不正です";
 inline constexpr const char* kSiteStrengthFailed = "せん断強度比Rの計算に失敗しました。";
+// Inputs within their bounds can still overflow a product (a unit weight of 1e308, say).
+inline constexpr const char* kResultNotANumber =
+    "計算結果に数値として扱えない値（桁あふれ）が出ました。入力値を確かめて下さい。";
 // The stress profile has room for one entry per layer bottom, the surface and the water level.
 inline constexpr const char* kProfileTooLong =
     "地層の数が多すぎるため応力を計算できません。地層数を減らして下さい。";
@@ -33,7 +36,11 @@ inline constexpr const char* kNefMissing = "有効波数が入力されていま
 // A wave count of 0 makes the wave-count correction (nef/5)^c invalid or infinite.
 inline constexpr const char* kNefZero = "有効波数に０が設定されています。０より大きな値が必要です。";
 inline constexpr const char* kFrequencyTooLow = "固有振動数が０．５より小さな値が設定されています。";
-// Tab captions of the pages where the values of the port and reclaimed-land stops are typed.
+// A depth, thickness or elevation beyond what a borehole can have (borehole bounds, caliculate.h):
+// printf format of the value's name and its bounds ("地下水位", "-1000～1000m").
+inline constexpr const char* kOutOfBounds = "%sが扱える範囲（%s）を超えています。";
+// Tab captions of the pages where the values of the stops are typed.
+inline constexpr const char* kSoilPageCaption = "地盤データ";
 inline constexpr const char* kTestPageCaption = "地層データ";
 inline constexpr const char* kReclaimPageCaption = "埋立地";
 

@@ -9,6 +9,7 @@
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
 #include "document/calcmode.h"
+#include "document/pageentries.h"
 #include "numlib/layermembership.h"
 #include "platform/cnumber.h"
 
@@ -28,17 +29,8 @@ int TestCount(const BoringRecord& document) {
 
 }  // namespace
 
-void ApplyPageReadBack(BoringRecord& document) {
-  document.fcSetting = document.fcSetting == 2 ? 2 : 1;
-  document.fillTopIsSurface = document.fillTopIsSurface == 1 ? 1 : 0;
-  for (int j = 0; j < LayerCount(document); ++j) {
-    document.nonLiquefiable[j] = document.nonLiquefiable[j] != 0 ? 1 : 0;
-    document.fillLayer[j] = document.fillLayer[j] != 0 ? 1 : 0;
-  }
-  for (int i = 0; i < TestCount(document); ++i) {
-    document.formulaKind[i] = document.formulaKind[i] != 0 ? 1 : 0;
-    document.gradingClass[i] = std::max(static_cast<int>(document.gradingClass[i]), 0);
-  }
+double TestReach(const BoringRecord& document, int i) {
+  return document.sptStart[i] + document.penetration[i] / 100.0;
 }
 
 double RequiredLastLayerBottom(const BoringRecord& document, std::uint32_t mask) {
@@ -49,8 +41,7 @@ double RequiredLastLayerBottom(const BoringRecord& document, std::uint32_t mask)
   const double lastBottom = document.layerBottom[layers - 1];
   if (!wholeDepth && numlib::DepthBelow(lastBottom, g_JudgeDepthLimit)) return -1.0;
   for (int i = tests - 1; i >= 0; --i) {
-    const double depth = std::max(document.sptStart[i] + document.penetration[i] / 100.0,
-                                  static_cast<double>(document.calcDepth[i]));
+    const double depth = std::max(TestReach(document, i), static_cast<double>(document.calcDepth[i]));
     if (wholeDepth || numlib::DepthAtOrAbove(depth, g_JudgeDepthLimit))
       return depth > lastBottom ? depth : -1.0;
   }
@@ -76,9 +67,13 @@ int CheckCalcDepth(WindowHandle owner) {
   return 1;
 }
 
-void PrepareCalculation(CAsciiDB& db, WindowHandle owner) {
-  if (!g_Document) return;
-  ApplyPageReadBack(*g_Document);
+bool PrepareCalculation(CAsciiDB& db, WindowHandle owner) {
+  if (!g_Document) return false;
+  if (const std::optional<std::string> refused = ApplyPageReadBack(*g_Document, g_StandardParams)) {
+    ShowMessageBox(owner, *refused, pageentry::kReportCaption, mb::kOk | mb::kIconStop);
+    return false;
+  }
   db.NormaliseBeforeSave();
   CheckCalcDepth(owner);
+  return true;
 }

@@ -7,16 +7,14 @@
 
 #include <cstdint>
 
+#include "calc/pagereadback.h"
 #include "platform/messagebox.h"
 
 class CAsciiDB;
 struct BoringRecord;
 
-// The values the soil and test pages give back for a document they have shown: the fines measure is
-// Fc (1) unless silt + clay (2) is chosen, since the pages know no third choice; a formula kind other
-// than 0 (sand) is 1 (gravel); a negative grading class is 0; the non-liquefiable and fill-layer flags
-// are 0 or 1; the fill switch is on only at 1.
-void ApplyPageReadBack(BoringRecord& document);
+// The depth test i reaches, start + penetration, in metres (the penetration is in cm).
+double TestReach(const BoringRecord& document, int i);
 
 // The depth the last layer must reach for the selection `mask`, in metres, or a negative value when
 // it is deep enough or the rule does not apply (no layer, no test, a shallow-only run whose last
@@ -27,7 +25,9 @@ double RequiredLastLayerBottom(const BoringRecord& document, std::uint32_t mask)
 // information box ("計算実行", owned by `owner`) naming the old and the new bottom. Always 1.
 int CheckCalcDepth(WindowHandle owner);
 
-// The whole preparation of g_Document, in this order: ApplyPageReadBack, CAsciiDB::NormaliseBeforeSave
-// (layers and tests sorted by depth, soil codes and calculation depths derived again), CheckCalcDepth.
-// Nothing without a document.
-void PrepareCalculation(CAsciiDB& db, WindowHandle owner);
+// The whole preparation of g_Document and g_StandardParams, in this order: ApplyPageReadBack,
+// CAsciiDB::NormaliseBeforeSave (layers and tests sorted by depth, soil codes and calculation depths
+// derived again), CheckCalcDepth. Returns whether the document may be calculated: false without a
+// document, and false after the box of an entry the pages refuse (its report text, caption
+// "数値入力", error icon, owned by `owner`), which leaves the document as it was.
+[[nodiscard]] bool PrepareCalculation(CAsciiDB& db, WindowHandle owner);

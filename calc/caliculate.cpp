@@ -51,5 +51,11 @@ int CCaliculate::RunCalculation() {
     }
   }
 
-  return RunLibraryIntegration();
+  if (!RunLibraryIntegration()) return 0;
+  // A result that is no number would be drawn and written as if it were one.
+  if (!ResultsAreNumbers(store, doc->testCount)) {
+    ShowCalcBox(calcmsg::kResultNotANumber);
+    return 0;
+  }
+  return 1;
 }

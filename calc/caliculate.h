@@ -21,22 +21,37 @@ struct ReclaimResult;
 struct RoadOldResult;
 struct RoadResultTable;
 
+// The extent of a borehole that the calculation takes, in metres: depths below the ground surface
+// (the groundwater, layer bottoms, test starts and the depth a test reaches, its start plus its
+// penetration) and the thickness of a surcharge fill or, negative, of an excavation within
+// kMaxBoreholeLength, the ground elevation within ±kMaxElevation. The groundwater may lie above the
+// surface (the run takes it at the surface).
+// No borehole reaches 1 km below the ground and no ground lies 10 km above or below the sea; a value
+// beyond them is a slip of typing or a broken file, and one such as 1e300 turns the stresses into
+// values that are no numbers.
+inline constexpr double kMaxBoreholeLength = 1000.0;
+inline constexpr double kMaxElevation = 10000.0;
+
 class CCaliculate {
  public:
   // asciiDb applies the Fc setting to the document at the start of each run; it must outlive this.
   explicit CCaliculate(CAsciiDB* asciiDb) : m_asciiDb(asciiDb) {}
 
   // Refuses a borehole without layers or without tests (one "計算エラー" box naming what is missing),
-  // then checks the per-test inputs the port and reclaimed-land standards cannot do without. 1 when
-  // the run may go on, 0 after at least one box. Every path to a calculation runs it first.
+  // then one with a depth, thickness or elevation beyond the borehole bounds above (one "計算エラー"
+  // box naming the first such value in the order of the pages, its bounds, and the page and row
+  // where it is typed), then checks the per-test inputs the port and reclaimed-land standards cannot
+  // do without. 1 when the run may go on, 0 after at least one box. Every path to a calculation runs
+  // it first.
   int CheckCalcParameters() const;
 
-  // Computes every result of the current borehole. 1 when every phase ran; 0 after a "計算エラー" box
-  // (the records then hold a partial calculation and must not be shown). The γt box names the first
-  // layer with γt <= 0 by its row number and name. Writes back into the document: a negative
-  // groundwater depth becomes 0, the reclaimed-land estimated acceleration is filled in when not
-  // entered, the Fc setting is applied to every test's Fc; into g_StandardParams: a building M of 0
-  // becomes 8 and an αmax of 0 becomes 200.
+  // Computes every result of the current borehole. 1 when every phase ran and every result is a
+  // number; 0 after a "計算エラー" box (the records then hold a partial calculation, or values that
+  // are no numbers, and must not be shown). The γt box names the first layer with γt <= 0 by its
+  // row number and name. Writes back into the document: a negative groundwater depth becomes 0, the
+  // reclaimed-land estimated acceleration is filled in when not entered, the Fc setting is applied
+  // to every test's Fc; into g_StandardParams: a building M of 0 becomes 8 and an αmax of 0 becomes
+  // 200.
   int RunCalculation();
 
   // 1 when the last run found a test with a τmax other than 0.

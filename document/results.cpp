@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "document/results.h"
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <new>
 
 #include "document/boringrecord.h"
@@ -177,4 +180,59 @@ std::string GetResultTitle(FigureKind kind) {
     default: return {};
   }
   return cp932::FromUtf8(utf8);
+}
+
+namespace {
+
+// Every value of the arrays, each read for the first `points` entries.
+bool Finite(std::initializer_list<const double*> arrays, int points) {
+  for (const double* values : arrays)
+    for (int i = 0; i < points; ++i)
+      if (!std::isfinite(values[i])) return false;
+  return true;
+}
+bool Finite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+bool RoadTableFinite(const RoadResultTable* r, int n) {
+  if (!r) return true;
+  if (!Finite({r->N1, r->c1, r->c2, r->Na, r->RL}, n)) return false;
+  for (const LevelResult* lv : r->level)
+    if (lv && !(Finite({lv->PL, lv->settlement}) && Finite({lv->FL, lv->L, lv->R, lv->DE}, n))) return false;
+  return true;
+}
+
+bool BuildFinite(const BuildResult* r, int n) {
+  return !r ||
+         (Finite({r->Dcy, r->PL}) && Finite({r->gammaCy, r->FL, r->L, r->R, r->Na, r->beta1988, r->beta}, n));
+}
+
+}  // namespace
+
+bool ResultsAreNumbers(const ResultStore& store, int points) {
+  const int n = std::clamp(points, 0, kMaxPoints);
+  if (const StressTable* s = store.stress;
+      s && !(Finite({s->surchargeV, s->surchargeE}) && Finite({s->sigmaV, s->sigmaVe}, n)))
+    return false;
+  if (const OverburdenProfile* o = store.overburden;
+      o && !Finite({o->depth, o->sigmaV, o->sigmaVe}, std::clamp(o->count, 0, kMaxProfileEntries)))
+    return false;
+  for (const RoadResultTable* table :
+       {store.roadH8, store.roadH14, store.roadH24, store.roadH29, store.gas, store.plant})
+    if (!RoadTableFinite(table, n)) return false;
+  if (const RoadOldResult* r = store.roadOld;
+      r && !(Finite({r->PL}) && Finite({r->FL, r->L, r->R, r->R1, r->R2, r->R3, r->DE}, n)))
+    return false;
+  if (!BuildFinite(store.build, n) || !BuildFinite(store.build2019, n)) return false;
+  if (const PortResult* r = store.port;
+      r && !Finite({r->alphaEq, r->nEq1, r->nEq2, r->Dr, r->d1, r->cAlpha}, n))
+    return false;
+  if (const FireNewResult* r = store.fireNew;
+      r && !(Finite({r->PL}) && Finite({r->FL, r->L, r->R, r->R1, r->R2, r->R3, r->DE, r->N1}, n)))
+    return false;
+  if (const ReclaimResult* r = store.reclaim;
+      r && !Finite({r->alphaEq[0], r->alphaEq[1], r->alphaEq[2], r->alphaEq[3], r->nEq}, n))
+    return false;
+  return true;
 }

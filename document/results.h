@@ -181,6 +181,11 @@ void AllocResultStore();
 // Frees every record and nulls every pointer (exit).
 void FreeResultStore();
 
+// Whether every value that the records of `store` hold for the first `points` points (clamped to
+// kMaxPoints), every PL, settlement and Dcy, the surcharge terms and the overburden profile are
+// finite numbers; a record that is not allocated holds none.
+bool ResultsAreNumbers(const ResultStore& store, int points);
+
 // Dcy, PL and every per-point value and flag := 0.
 void ClearBuildResult(BuildResult* result);
 

@@ -23,17 +23,6 @@ constexpr std::array<GroundRow, 3> kRoadH24Khg0{{{0.12, 0.15, 0.18}, {0.50, 0.45
 constexpr std::array<std::array<double, 5>, 3> kRoadH24Zone{
     {{1.0, 1.0, 0.85, 0.85, 0.7}, {1.2, 1.0, 1.2, 1.0, 0.8}, {1.0, 1.0, 0.85, 0.85, 0.7}}};
 
-constexpr std::array<double, 4> kGasBeta1{1.0, 0.8, 0.65, 0.5};
-constexpr std::array<double, 4> kGasBeta2Level1{1.0, 0.8, 0.6, 0.4};
-constexpr std::array<double, 4> kGasBeta2Level2{1.0, 0.8, 0.7, 0.7};
-constexpr std::array<double, 4> kGasBeta3{1.4, 2.0, 2.0, 2.0};
-
-// The factor values of the first item of each manufacturing list (Ga, Ⅰa, 特A, 第1種).
-constexpr double kPlantFirstAlpha1a = 0.8;
-constexpr double kPlantFirstAlpha1b = 1.0;
-constexpr double kPlantFirstAlpha2 = 1.0;
-constexpr double kPlantFirstAlpha3 = 1.4;
-
 template <std::size_t N>
 double TableByLevel(const std::array<std::array<double, N>, 3>& table, int level, int index) {
   if (level < 0 || level > 2) return 0.0;
@@ -77,18 +66,18 @@ void RoadH24Params::InitDefaults() {
   for (int j = 0; j < 3; ++j) khg[j] = ZoneFactor(j) * StdSeismicCoef(j);
 }
 
-double GasL1Params::Beta1() const { return At(kGasBeta1, beta1); }
-double GasL1Params::Beta2() const { return At(kGasBeta2Level1, beta2); }
-double GasL1Params::Beta3() const { return At(kGasBeta3, beta3); }
+double GasL1Params::Beta1() const { return seismicrule::ImportanceFactor(beta1); }
+double GasL1Params::Beta2() const { return seismicrule::RegionalFactor(1, beta2); }
+double GasL1Params::Beta3() const { return seismicrule::GroundFactor(beta3); }
 double GasL1Params::Beta12() const { return std::max(Beta1() * Beta2(), 0.33); }
 void GasL1Params::InitDefaults() {
   direct = beta1 = beta2 = beta3 = 0;
   kh = Beta3() * (Beta12() * 0.15);
 }
 
-double GasL2Params::Beta1() const { return At(kGasBeta1, beta1); }
-double GasL2Params::Beta2() const { return At(kGasBeta2Level2, beta2); }
-double GasL2Params::Beta3() const { return At(kGasBeta3, beta3); }
+double GasL2Params::Beta1() const { return seismicrule::ImportanceFactor(beta1); }
+double GasL2Params::Beta2() const { return seismicrule::RegionalFactor(2, beta2); }
+double GasL2Params::Beta3() const { return seismicrule::GroundFactor(beta3); }
 double GasL2Params::Beta12() const { return std::max(Beta1() * Beta2(), 0.33); }
 void GasL2Params::InitDefaults() {
   direct = beta1 = beta2 = beta3 = 0;
@@ -101,8 +90,8 @@ void PlantSeismicParams::InitDefaults(int level) {
   alpha1a = alpha1b = alpha2 = alpha3 = 0;
   // The kh the page computes from these selections, so that a calculation without the pages and
   // one through them agree.
-  kh = seismicrule::PlantKh(alpha0, kPlantFirstAlpha1a, kPlantFirstAlpha1b, kPlantFirstAlpha2,
-                            kPlantFirstAlpha3);
+  kh = seismicrule::PlantKh(alpha0, seismicrule::ProductionFactor(0), seismicrule::HazardFactor(0),
+                            seismicrule::RegionalFactor(level, 0), seismicrule::GroundFactor(0));
 }
 
 // --- per-kind accessors ---

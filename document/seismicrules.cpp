@@ -25,11 +25,23 @@ constexpr int kAreaRegion[kAreaCount] = {0, 0, 1, 1, 2};
 constexpr int kFirstArea[kRegionCount] = {0, 2, 4};
 constexpr const char* kRegionFactors[kRegionCount] = {"1.0", "0.85", "0.7"};
 
+constexpr std::array<double, kImportanceItems> kImportance{1.0, 0.8, 0.65, 0.5};
+constexpr std::array<std::array<double, kRegionalItems>, 2> kRegional{
+    {{1.0, 0.8, 0.6, 0.4}, {1.0, 0.8, 0.7, 0.7}}};
+constexpr std::array<double, kGroundItems> kGround{1.4, 2.0, 2.0, 2.0};
+constexpr std::array<double, kProductionItems> kProduction{0.8, 0.65, 0.5, 0.35};
+constexpr std::array<double, kHazardItems> kHazard{1.0, 0.8, 0.65, 0.5, 0.35};
+
 bool InRange(int index, int count) { return index >= 0 && index < count; }
 
 double Khg0(const std::array<GroundRow, 3>& table, int level, int groundType) {
   if (!InRange(level, 3) || !InRange(groundType, kGroundTypeCount)) return 0.0;
   return table[static_cast<std::size_t>(level)][static_cast<std::size_t>(groundType)];
+}
+
+template <std::size_t N>
+double ItemOf(const std::array<double, N>& items, int index) {
+  return InRange(index, static_cast<int>(N)) ? items[static_cast<std::size_t>(index)] : 0.0;
 }
 
 }  // namespace
@@ -88,6 +100,12 @@ double PlantKh(double alpha0, double alpha1a, double alpha1b, double alpha2, dou
   if (alpha2 * m <= 0.33) return Round2(0.15 * alpha0 * 0.33 * alpha3);
   return Round2(0.15 * alpha0 * m * alpha2 * alpha3);
 }
+
+double ImportanceFactor(int index) { return ItemOf(kImportance, index); }
+double RegionalFactor(int level, int index) { return ItemOf(kRegional[level == 2 ? 1 : 0], index); }
+double GroundFactor(int index) { return ItemOf(kGround, index); }
+double ProductionFactor(int index) { return ItemOf(kProduction, index); }
+double HazardFactor(int index) { return ItemOf(kHazard, index); }
 
 double BaseAccelerationItem(double baseAcceleration) {
   if (baseAcceleration > 250.0) return 300.0;

@@ -53,6 +53,19 @@ double GasKh(int level, double beta1, double beta2, double beta3);
 // Manufacturing kh from α0 and the factor values: m = max(α1a, α1b); α2 · m <= 0.33 takes 0.33.
 double PlantKh(double alpha0, double alpha1a, double alpha1b, double alpha2, double alpha3);
 
+// The lists of the gas and manufacturing page: how many items each has and the factor value of an
+// item (0 for an index outside the list, which selects no item).
+constexpr int kImportanceItems = 4;  // β1: Ⅰa, Ⅰ, Ⅱ, Ⅲ
+constexpr int kRegionalItems = 4;    // β2 and α2: 特A, A, B, C (level 2 values differ)
+constexpr int kGroundItems = 4;      // β3 and α3: 第1種 … 第4種
+constexpr int kProductionItems = 4;  // α1a: Ga … Gd
+constexpr int kHazardItems = 5;      // α1b: Ⅰa … Ⅳ
+double ImportanceFactor(int index);
+double RegionalFactor(int level, int index);  // level 1 or 2
+double GroundFactor(int index);
+double ProductionFactor(int index);
+double HazardFactor(int index);
+
 // Reclaimed land: the base acceleration item (200, 250 or 300 gal) a value falls into (above 250:
 // 300, above 200: 250, else 200), and αest (gal) from f (Hz), the item and the wave (0 "S-252 NS
 // Base", other "S-1210 E41S"); 0 below 0.5 Hz.

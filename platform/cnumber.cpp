@@ -110,6 +110,8 @@ std::optional<long> ParseLong(std::string_view text) {
   return value;
 }
 
+std::string FormatShown(double value) { return Format("%.15g", value); }
+
 std::string Format(const char* format, ...) {
   va_list args;
   va_start(args, format);

@@ -25,6 +25,11 @@ std::optional<int> LeadingInt(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 std::optional<long> ParseLong(std::string_view text);
 
+// A number as the table pages show it in their cells and edits: general decimal text with at most
+// 15 significant digits ("%.15g"). What a page gives back for a value it shows is ParseDouble of
+// this text (nothing for nan, inf, or a value that rounds beyond the range of a double).
+std::string FormatShown(double value);
+
 // printf-style formatting in the "C" locale.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatV(const char* format, va_list args) __attribute__((format(printf, 1, 0)));

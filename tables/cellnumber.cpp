@@ -7,7 +7,7 @@
 
 namespace cellnum {
 
-std::string Format(double value) { return cnum::Format("%.15g", value); }
+std::string Format(double value) { return cnum::FormatShown(value); }
 
 std::string FormatInt(long value) { return std::to_string(value); }
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "document/pageentries.h"
 #include "document/seismicrules.h"
 #include "platform/cp932text.h"
 #include "tables/entryreport.h"
@@ -128,13 +129,13 @@ int TFireParamTable::Get(StandardParamRecord& params) {
   p.fireRegion = m_region->currentIndex() == 1 ? 1 : 0;
   p.nu1 = seismicrule::FireNu1OfIndex(m_nu1->currentIndex());
   double nu2 = 0.0, nu = 0.0, direct = 0.0;
-  reader.number(cp932::FromUtf8(m_nu2->currentText().toStdString()), "地盤別補正係数ν'2", &nu2);
-  reader.number(cp932::FromUtf8(m_nu->currentText().toStdString()), "重要度別補正係数ν", &nu);
+  reader.number(cp932::FromUtf8(m_nu2->currentText().toStdString()), pageentry::kFireNu2, &nu2);
+  reader.number(cp932::FromUtf8(m_nu->currentText().toStdString()), pageentry::kFireNu, &nu);
   p.nu2 = nu2;
   p.nu = nu;
   p.fireKs = seismicrule::FireKs(p.nu1, nu2, nu);
   if (m_direct->isChecked())
-    reader.number(cp932::FromUtf8(m_ks->text().toStdString()), "設計水平震度 ｋs", &direct);
+    reader.number(cp932::FromUtf8(m_ks->text().toStdString()), pageentry::kFireKsDirect, &direct);
   p.fireKsDirect = direct;
   if (reader.failed()) {
     entryreport::Report(*m_page, nullptr, *reader.report());

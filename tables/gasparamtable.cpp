@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "document/pageentries.h"
 #include "document/seismicrules.h"
 #include "platform/cp932text.h"
 #include "tables/entryreport.h"
@@ -182,6 +183,8 @@ void TGasParamTable::Transfer(const BoringRecord& document) {
   Select(m_gas[0].beta[2], l1.beta3);
   m_gas[0].direct->setChecked(l1.direct != 0);
   ApplyDirectState(true, 0);  // also when the box kept its state and sent no toggle
+  // A direct kh below 0 is not shown: the edit must not keep the value of the last document.
+  m_gas[0].kh->clear();
   CalcKh_L1(l1.kh);
   const GasL2Params& l2 = document.gasL2;
   Select(m_gas[1].beta[0], l2.beta1);
@@ -189,6 +192,7 @@ void TGasParamTable::Transfer(const BoringRecord& document) {
   Select(m_gas[1].beta[2], l2.beta3);
   m_gas[1].direct->setChecked(l2.direct != 0);
   ApplyDirectState(true, 1);
+  m_gas[1].kh->clear();
   CalcKh_L2(l2.kh);
   const PlantSeismicParams* plant[2] = {&document.plantL1, &document.plantL2};
   for (int level = 0; level < 2; ++level) {
@@ -201,6 +205,7 @@ void TGasParamTable::Transfer(const BoringRecord& document) {
     row.direct->setChecked(plant[level]->direct != 0);
     ApplyDirectState(false, level);
   }
+  for (const PlantRow& row : m_plant) row.kh->clear();
   CalcKh_L1S(document.plantL1.kh);
   CalcKh_L2S(document.plantL2.kh);
 }
@@ -211,27 +216,25 @@ int TGasParamTable::Get(BoringRecord& document) {
   PlantSeismicParams plant[2] = {document.plantL1, document.plantL2};
   EntryReader reader;
   // A ticked block stores what was typed; the others what their selections give.
-  auto readKh = [&reader](bool direct, const QLineEdit* edit, const char* name,
+  auto readKh = [&reader](bool direct, const QLineEdit* edit, const pageentry::NumberEntry& entry,
                           std::optional<double> computed) {
     double kh = 0.0;
     if (!direct && computed)
       kh = *computed;
     else
-      reader.number(Cp932Of(edit), name, &kh);
+      reader.number(Cp932Of(edit), entry, &kh);
     return kh;
   };
   l1.direct = m_gas[0].direct->isChecked() ? 1 : 0;
   l1.beta1 = m_gas[0].beta[0]->currentIndex();
   l1.beta2 = m_gas[0].beta[1]->currentIndex();
   l1.beta3 = m_gas[0].beta[2]->currentIndex();
-  l1.kh = readKh(l1.direct != 0, m_gas[0].kh, "高圧ガス 水平設計震度 レベル1", ComputedGasKh(0));
+  l1.kh = readKh(l1.direct != 0, m_gas[0].kh, pageentry::kGasKh[0], ComputedGasKh(0));
   l2.direct = m_gas[1].direct->isChecked() ? 1 : 0;
   l2.beta1 = m_gas[1].beta[0]->currentIndex();
   l2.beta2 = m_gas[1].beta[1]->currentIndex();
   l2.beta3 = m_gas[1].beta[2]->currentIndex();
-  l2.kh = readKh(l2.direct != 0, m_gas[1].kh, "高圧ガス 水平設計震度 レベル2", ComputedGasKh(1));
-  const char* alpha0Names[2] = {"製造設備 α0 レベル1", "製造設備 α0 レベル2"};
-  const char* khNames[2] = {"製造設備 水平設計震度 レベル1", "製造設備 水平設計震度 レベル2"};
+  l2.kh = readKh(l2.direct != 0, m_gas[1].kh, pageentry::kGasKh[1], ComputedGasKh(1));
   for (int level = 0; level < 2; ++level) {
     const PlantRow& row = m_plant[level];
     PlantSeismicParams& p = plant[level];
@@ -240,13 +243,13 @@ int TGasParamTable::Get(BoringRecord& document) {
     if (p.direct != 0)
       alpha0 = NumberOf(row.alpha0->text()).value_or(0.0);  // not in use while direct
     else
-      reader.number(Cp932Of(row.alpha0), alpha0Names[level], &alpha0);
+      reader.number(Cp932Of(row.alpha0), pageentry::kPlantAlpha0[level], &alpha0);
     p.alpha0 = alpha0;
     p.alpha1a = row.alpha[0]->currentIndex();
     p.alpha1b = row.alpha[1]->currentIndex();
     p.alpha2 = row.alpha[2]->currentIndex();
     p.alpha3 = row.alpha[3]->currentIndex();
-    p.kh = readKh(p.direct != 0, row.kh, khNames[level], ComputedPlantKh(level));
+    p.kh = readKh(p.direct != 0, row.kh, pageentry::kPlantKh[level], ComputedPlantKh(level));
   }
   if (reader.failed()) {
     entryreport::Report(*m_page, nullptr, *reader.report());

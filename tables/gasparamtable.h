@@ -21,7 +21,8 @@ class TGasParamTable : public QWidget {
 
   // TransferStructTbl9 / GetStructTbl9 (1 done, 0 after the numeric-entry report; a refused entry
   // stores nothing). A block without direct input stores the kh its selections give; only a
-  // ticked block's kh edit takes typing and is read.
+  // ticked block's kh edit takes typing and is read. A stored direct kh below 0 leaves its edit
+  // empty, so that the next Get reports it.
   void Transfer(const BoringRecord& document);
   int Get(BoringRecord& document);
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "document/pageentries.h"
 #include "document/seismicrules.h"
 #include "platform/cp932text.h"
 #include "platform/messagebox.h"
@@ -19,7 +20,6 @@
 using namespace paramctl;
 
 namespace {
-constexpr const char* kFrequencyName = "［固有周期］が数値ではありません！";
 constexpr int kBaseItems[3] = {200, 250, 300};
 }  // namespace
 
@@ -62,7 +62,8 @@ void TReclaimParamTable::UpdateUnit(int unitSystem) {
 void TReclaimParamTable::EstimateAlpha() {
   const std::optional<double> f = NumberOf(m_frequency->text());
   if (!f) {
-    ShowMessageBox(m_page->host(), kFrequencyName, "数値入力", mb::kOk | mb::kIconStop);
+    ShowMessageBox(m_page->host(), pageentry::FieldText(pageentry::kNaturalFrequency.name),
+                   pageentry::kReportCaption, mb::kOk | mb::kIconStop);
     return;
   }
   const int item = m_base->currentIndex();
@@ -82,9 +83,9 @@ void TReclaimParamTable::Transfer(const BoringRecord& document) {
 int TReclaimParamTable::Get(BoringRecord& document) {
   EntryReader reader;
   double factor = 0.0, frequency = 0.0, alpha = 0.0;
-  reader.number(cp932::FromUtf8(m_factor->text().toStdString()), "任意倍率", &factor);
-  reader.number(cp932::FromUtf8(m_frequency->text().toStdString()), "固有周期", &frequency);
-  reader.number(cp932::FromUtf8(m_alpha->text().toStdString()), "地表面最大加速度", &alpha);
+  reader.number(cp932::FromUtf8(m_factor->text().toStdString()), pageentry::kTauFactor, &factor);
+  reader.number(cp932::FromUtf8(m_frequency->text().toStdString()), pageentry::kNaturalFrequency, &frequency);
+  reader.number(cp932::FromUtf8(m_alpha->text().toStdString()), pageentry::kEstimatedAcceleration, &alpha);
   if (reader.failed()) {
     entryreport::Report(*m_page, nullptr, *reader.report());
     return 0;

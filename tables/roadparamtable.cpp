@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "document/pageentries.h"
 #include "document/seismicrules.h"
 #include "platform/cp932text.h"
 #include "tables/entryreport.h"
@@ -24,8 +25,9 @@ constexpr std::initializer_list<const char*> kRegions = {"A", "B", "C"};
 double FactorOf(const QLineEdit* edit) { return NumberOf(edit->text()).value_or(0.0); }
 double FactorOf(const QComboBox* list) { return NumberOf(list->currentText()).value_or(0.0); }
 
-void ReadNumber(EntryReader& reader, const QLineEdit* edit, const char* name, double* out) {
-  reader.number(cp932::FromUtf8(edit->text().toStdString()), name, out);
+void ReadNumber(EntryReader& reader, const QLineEdit* edit, const pageentry::NumberEntry& entry,
+                double* out) {
+  reader.number(cp932::FromUtf8(edit->text().toStdString()), entry, out);
 }
 
 void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
@@ -241,28 +243,24 @@ int TRoadParamTable::Get(BoringRecord& document, StandardParamRecord& params) {
   p.cg = FactorOf(m_cg);
   p.ci = FactorOf(m_ci);
   double ks = 0.0;
-  ReadNumber(reader, m_ks, "平成2年度 設計水平震度 ks", &ks);
+  ReadNumber(reader, m_ks, pageentry::kRoadH02Ks, &ks);
   p.ks = m_h02Direct->isChecked() ? 0.0 : ks;
   p.ksDirect = m_h02Direct->isChecked() ? ks : 0.0;
 
   h14.direct = m_h14Direct->isChecked() ? 1 : 0;
   h14.cz = FactorOf(m_h14Cz);
   h14.groundType = m_h14Ground->currentIndex();
-  const char* h14Names[3] = {"平成8,14年度 設計水平震度LEVEL I", "平成8,14年度 設計水平震度TYPE I",
-                             "平成8,14年度 設計水平震度TYPE II"};
   for (int level = 0; level < 3; ++level) {
     double khg = 0.0;
-    ReadNumber(reader, m_h14Khg[level], h14Names[level], &khg);
+    ReadNumber(reader, m_h14Khg[level], pageentry::kRoadH14Khg[level], &khg);
     h14.khg[level] = khg;
   }
   h24.direct = m_h24Direct->isChecked() ? 1 : 0;
   h24.groundType = m_h24Ground->currentIndex();
   h24.area = m_area->currentIndex();
-  const char* h24Names[3] = {"平成24年度 設計水平震度LEVEL I", "平成24年度 設計水平震度TYPE I",
-                             "平成24年度 設計水平震度TYPE II"};
   for (int level = 0; level < 3; ++level) {
     double khg = 0.0;
-    ReadNumber(reader, m_h24Khg[level], h24Names[level], &khg);
+    ReadNumber(reader, m_h24Khg[level], pageentry::kRoadH24Khg[level], &khg);
     h24.khg[level] = khg;
   }
   if (reader.failed()) {

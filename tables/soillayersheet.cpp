@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "document/boringrecord.h"
+#include "document/pageentries.h"
 #include "platform/cp932text.h"
 #include "tables/cellnumber.h"
 
@@ -66,10 +67,10 @@ void SoilLayerSheet::Transfer(const BoringRecord& document) {
       m_codes[static_cast<std::size_t>(row)].clear();
       continue;
     }
-    m_cells.setCell(kBottom, row, cellnum::FormatOrEmpty(document.layerBottom[i]));
+    m_cells.setCell(kBottom, row, ShownText(pageentry::kLayerBottom, document.layerBottom[i]));
     m_cells.setCell(kName, row, document.layerName[i].View());
-    m_cells.setCell(kGammaT, row, cellnum::Format(document.gammaT[i]));
-    m_cells.setCell(kGammaSat, row, cellnum::Format(document.gammaSat[i]));
+    m_cells.setCell(kGammaT, row, ShownText(pageentry::kGammaT, document.gammaT[i]));
+    m_cells.setCell(kGammaSat, row, ShownText(pageentry::kGammaSat, document.gammaSat[i]));
     m_cells.setCell(kNonLiquefiable, row, cellnum::FormatInt(document.nonLiquefiable[i]));
     m_cells.setCell(kFill, row, cellnum::FormatInt(document.fillLayer[i]));
     m_codes[static_cast<std::size_t>(row)] = document.userClassCode[i].Str();
@@ -84,11 +85,11 @@ std::optional<std::string> SoilLayerSheet::Get(BoringRecord& document) {
   result.boringNo.Assign(fields.boring);
   double height = 0, water = 0, fillThickness = 0, fillWeight = 0;
   int count = 0;
-  read.number(fields.height, "地盤標高", &height);
-  read.number(fields.waterLevel, "地下水位", &water);
-  read.integer(fields.layerCount, "土層数", &count);
-  read.number(fields.overloadHeight, "上載盛土厚", &fillThickness);
-  read.number(fields.overloadGamma, "盛土単位体積重量", &fillWeight);
+  read.number(fields.height, pageentry::kGroundElevation, &height);
+  read.number(fields.waterLevel, pageentry::kGroundwaterDepth, &water);
+  read.integer(fields.layerCount, pageentry::kLayerCount, &count);
+  read.number(fields.overloadHeight, pageentry::kFillThickness, &fillThickness);
+  read.number(fields.overloadGamma, pageentry::kFillUnitWeight, &fillWeight);
   if (read.failed()) return read.report();
   result.groundElevation = height;
   result.groundwaterDepth = std::max(water, 0.0);
@@ -110,9 +111,9 @@ std::optional<std::string> SoilLayerSheet::Get(BoringRecord& document) {
     const int row = k + 1;
     const std::size_t i = static_cast<std::size_t>(k - 1);
     double bottom = 0, gammaT = 0, gammaSat = 0;
-    if (!read.cellNumber(m_cells, kBottom, row, "下端深度", &bottom) ||
-        !read.cellNumber(m_cells, kGammaT, row, "γt", &gammaT) ||
-        !read.cellNumber(m_cells, kGammaSat, row, "γsat", &gammaSat))
+    if (!read.cellNumber(m_cells, kBottom, row, pageentry::kLayerBottom, &bottom) ||
+        !read.cellNumber(m_cells, kGammaT, row, pageentry::kGammaT, &gammaT) ||
+        !read.cellNumber(m_cells, kGammaSat, row, pageentry::kGammaSat, &gammaSat))
       return read.report();
     result.layerBottom[i] = bottom;
     result.layerName[i].Assign(m_cells.cell(kName, row), kNameBytes);

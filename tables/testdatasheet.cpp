@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "document/boringrecord.h"
+#include "document/pageentries.h"
 #include "document/reftable.h"
 #include "numlib/layermembership.h"
 #include "platform/cp932text.h"
@@ -92,22 +93,24 @@ void TestDataSheet::Transfer(const BoringRecord& d) {
     }
     const std::size_t i = static_cast<std::size_t>(t - 1);
     auto set = [&](int column, std::string text) { m_cells.setCell(column, row, text); };
-    set(kStart, cellnum::FormatOrEmpty(d.sptStart[i]));
-    set(kPenetration, cellnum::FormatOrEmpty(d.penetration[i]));
-    set(kNValue, cellnum::FormatOrEmpty(d.nValue[i]));
-    set(kCalcDepth, cellnum::FormatOrEmpty(d.calcDepth[i]));
-    set(kFc, cellnum::FormatOrEmpty(d.fc[i]));
-    set(kSilt, cellnum::FormatOrEmpty(d.silt[i]));
-    set(kClay, cellnum::FormatOrEmpty(d.clay[i]));
-    set(kD50, cellnum::FormatOrEmpty(d.d50[i]));
-    set(kD10, cellnum::FormatOrEmpty(d.d10[i]));
-    set(kIp, cellnum::FormatOrEmpty(d.ip[i]));
-    set(kRl, d.rlGiven[i] <= 0 ? std::string() : cellnum::Format(d.rlGiven[i]));
+    set(kStart, ShownText(pageentry::kStart, d.sptStart[i]));
+    set(kPenetration, ShownText(pageentry::kPenetration, d.penetration[i]));
+    set(kNValue, ShownText(pageentry::kNValue, d.nValue[i]));
+    set(kCalcDepth, cellnum::FormatOrEmpty(d.calcDepth[i]));  // shown only: a Get derives it again
+    set(kFc, ShownText(pageentry::kFc, d.fc[i]));
+    set(kSilt, ShownText(pageentry::kSilt, d.silt[i]));
+    set(kClay, ShownText(pageentry::kClay, d.clay[i]));
+    set(kD50, ShownText(pageentry::kD50, d.d50[i]));
+    set(kD10, ShownText(pageentry::kD10, d.d10[i]));
+    set(kIp, ShownText(pageentry::kIp, d.ip[i]));
+    set(kRl, ShownText(pageentry::kRl, d.rlGiven[i]));
     set(kFormula, d.formulaKind[i] == 0 ? "S" : "G");
-    set(kTauMax, d.tauMax[i] == 0 ? std::string() : cellnum::Format(d.tauMax[i] / tauScale));
-    set(kGrading, d.gradingClass[i] < 0 ? std::string() : cellnum::FormatInt(d.gradingClass[i]));
-    set(kNef, cellnum::FormatOrEmpty(d.nef[i]));
-    set(kLGiven, cellnum::FormatOrEmpty(d.lGiven[i]));
+    set(kTauMax, ShownText(pageentry::kTauMax, d.tauMax[i] / tauScale));
+    set(kGrading, pageentry::ShowsEmpty(pageentry::kGrading, d.gradingClass[i])
+                      ? std::string()
+                      : cellnum::FormatInt(d.gradingClass[i]));
+    set(kNef, ShownText(pageentry::kNef, d.nef[i]));
+    set(kLGiven, ShownText(pageentry::kLGiven, d.lGiven[i]));
   }
 }
 
@@ -115,7 +118,7 @@ std::optional<std::string> TestDataSheet::Get(BoringRecord& document) {
   BoringRecord d = document;  // a bad entry leaves the record as it was
   EntryReader read;
   int count = 0;
-  if (!read.integer(countText, "計算深度の個数", &count)) return read.report();
+  if (!read.integer(countText, pageentry::kTestCount, &count)) return read.report();
   count = std::clamp(count, 0, kMaxTests);
   for (int row = kLastRow; row >= kFirstRow; --row)
     if (!m_cells.isEmpty(kStart, row)) {
@@ -131,26 +134,26 @@ std::optional<std::string> TestDataSheet::Get(BoringRecord& document) {
     double start = 0, penetration = 0, n = 0, fc = 0, silt = 0, clay = 0, d50 = 0, d10 = 0, ip = 0, rl = 0,
            tau = 0, nef = 0, l = 0;
     int grading = 0;
-    if (!read.cellNumber(m_cells, kStart, row, "開始深度", &start) ||
-        !read.cellNumber(m_cells, kPenetration, row, "貫入量", &penetration) ||
-        !read.cellNumber(m_cells, kNValue, row, "Ｎ値", &n))
+    if (!read.cellNumber(m_cells, kStart, row, pageentry::kStart, &start) ||
+        !read.cellNumber(m_cells, kPenetration, row, pageentry::kPenetration, &penetration) ||
+        !read.cellNumber(m_cells, kNValue, row, pageentry::kNValue, &n))
       return read.report();
     const double depth = CalcDepth(start, penetration);
     m_cells.setCell(kCalcDepth, row, cellnum::Format(depth));
-    if (!read.cellNumber(m_cells, kFc, row, "Ｆｃ", &fc) ||
-        !read.cellNumber(m_cells, kSilt, row, "シルト分", &silt, -1) ||
-        !read.cellNumber(m_cells, kClay, row, "粘土分", &clay, -1) ||
-        !read.cellNumber(m_cells, kD50, row, "Ｄ５０", &d50, -1) ||
-        !read.cellNumber(m_cells, kD10, row, "Ｄ１０", &d10, -1) ||
-        !read.cellNumber(m_cells, kIp, row, "Ｉｐ", &ip, -1) ||
-        !read.cellNumber(m_cells, kRl, row, "ＲL", &rl, -1))
+    if (!read.cellNumber(m_cells, kFc, row, pageentry::kFc, &fc) ||
+        !read.cellNumber(m_cells, kSilt, row, pageentry::kSilt, &silt) ||
+        !read.cellNumber(m_cells, kClay, row, pageentry::kClay, &clay) ||
+        !read.cellNumber(m_cells, kD50, row, pageentry::kD50, &d50) ||
+        !read.cellNumber(m_cells, kD10, row, pageentry::kD10, &d10) ||
+        !read.cellNumber(m_cells, kIp, row, pageentry::kIp, &ip) ||
+        !read.cellNumber(m_cells, kRl, row, pageentry::kRl, &rl))
       return read.report();
     const std::string& formula = m_cells.cell(kFormula, row);
     const int kind = formula.empty() ? (d50 >= 2 ? 1 : 0) : std::max(FormulaOf(formula), 0);
-    if (!read.cellNumber(m_cells, kTauMax, row, "τmax", &tau, 0) ||
-        !read.cellInteger(m_cells, kGrading, row, "粒度分類", &grading, 0) ||
-        !read.cellNumber(m_cells, kNef, row, "有効波数", &nef, -1) ||
-        !read.cellNumber(m_cells, kLGiven, row, "繰返せん断応力L", &l, -1))
+    if (!read.cellNumber(m_cells, kTauMax, row, pageentry::kTauMax, &tau) ||
+        !read.cellInteger(m_cells, kGrading, row, pageentry::kGrading, &grading) ||
+        !read.cellNumber(m_cells, kNef, row, pageentry::kNef, &nef) ||
+        !read.cellNumber(m_cells, kLGiven, row, pageentry::kLGiven, &l))
       return read.report();
     d.sptStart[i] = start;
     d.penetration[i] = penetration;

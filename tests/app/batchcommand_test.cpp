@@ -226,6 +226,29 @@ TEST_F(BatchCommandTest, ABoreholeWhoseCalculationStopsIsNamedWithTheStopAndTheR
   EXPECT_TRUE(Frame()->figureWindow()->isVisible());
 }
 
+// A borehole with an entry the pages refuse, or a value beyond what a borehole can have, is failed
+// with the report or the stop, as the calculation command and calc_dump refuse it.
+TEST_F(BatchCommandTest, ABoreholeThePagesRefuseOrBeyondTheBoundsIsNamedWithItsStop) {
+  B1Variant("refused.dat", [](const std::string& text) {
+    return std::regex_replace(text, std::regex("\n2,3,30\r"), "\n-2,3,30\r");
+  });
+  B1Variant("thick_fill.dat", [](const std::string& text) {
+    return std::regex_replace(text, std::regex("\n0,18,1\r"), "\n1e300,18,1\r");
+  });
+  WriteList("refused.lst", "refused.dat\r\nthick_fill.dat\r\nB-1.dat\r\n");
+
+  RunBatch(m_data / "refused.lst");
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_EQ(m_boxes.boxes()[0].text,
+            "計算できなかったボーリングが 2 件あります。\n\n"
+            "refused：計算が止まった（1行目で［開始深度］が数値ではありません！）\n"
+            "thick_fill：計算が止まった（上載盛土厚が扱える範囲（-1000～1000m）を超えています。）");
+  EXPECT_EQ(ReadBytes(m_data / kOutputNames[0]), GoldenHeader(0) + FailedSummaryLine("refused") +
+                                                     FailedSummaryLine("thick_fill") +
+                                                     GoldenLinesOf(0, "B-1"));
+  ExpectPointLinesOfB1Alone();
+}
+
 // A borehole whose tests lack D50 is calculated and written as it is; the closing box names it with
 // the tests it left out, after the boreholes that failed. Test 2 (in the non-liquefiable layer) and
 // test 3 (a D10 of 2 mm) are left out by their soil and not named.

@@ -71,7 +71,7 @@ ResultDump ReferenceRun(const std::string& path) {
   CAsciiDB db;
   EXPECT_EQ(db.ReadProjectFile(path), 1);
   db.ApplyPostLoadFixups();
-  PrepareCalculation(db, nullptr);
+  EXPECT_TRUE(PrepareCalculation(db, nullptr));
   AllocResultStore();
   CCaliculate calculator(&db);
   EXPECT_EQ(calculator.CheckCalcParameters(), 1);

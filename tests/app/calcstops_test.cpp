@@ -247,7 +247,7 @@ TEST_F(CalcStops, TheParameterStopsNameThePageAndTheRowWhereTheValueIsTyped) {
        "埋立地の液状化判定：パラメータの不正"},
       // A natural frequency below 0.5 Hz.
       {"low_frequency.dat",
-       {{"\\n1\\.2,170,0,0,1", "\n0.3,170,0,0,1"}},
+       {{"\\n1\\.2,(\\d+),0,0,1", "\n0.3,$1,0,0,1"}},
        nullptr,
        {kReclaim},
        "固有振動数が０．５より小さな値が設定されています。\n（埋立地のページで入力して下さい）",
@@ -279,6 +279,52 @@ TEST_F(CalcStops, TheParameterStopsNameThePageAndTheRowWhereTheValueIsTyped) {
   // The pages named are those the tabs name.
   EXPECT_EQ(tabCaption(kPropPage), "地層データ");
   EXPECT_EQ(tabCaption(kReclaimPage), "埋立地");
+}
+
+// Depths, thicknesses and elevations that no borehole can have, read from a file: 計算実行 stops with
+// the box that names the value, its bounds and the page and row where it is typed (the rows as the
+// pages show them after the run has sorted them), and nothing is shown. A run whose result is still
+// no number (every value within its bounds, but a γt of 1e308) stops likewise instead of drawing it.
+TEST_F(CalcStops, ImpossibleDepthsThicknessesElevationsAndResultsThatAreNoNumberStopTheRun) {
+  const struct {
+    const char* name;
+    const char* from;  // a regex on the UTF-8 text of sand_si.dat, and its replacement
+    const char* to;
+    const char* text;
+  } cases[] = {
+      {"elevation.dat", "\\n3\\.25,1\\.5\\r", "\n20000,1.5\r",
+       "地盤標高が扱える範囲（-10000～10000m）を超えています。\n（地盤データのページで入力して下さい）"},
+      {"elevation_low.dat", "\\n3\\.25,1\\.5\\r", "\n-1e300,1.5\r",
+       "地盤標高が扱える範囲（-10000～10000m）を超えています。\n（地盤データのページで入力して下さい）"},
+      {"water.dat", "\\n3\\.25,1\\.5\\r", "\n3.25,1500\r",
+       "地下水位が扱える範囲（-1000～1000m）を超えています。\n（地盤データのページで入力して下さい）"},
+      {"fill.dat", "\\n0,18,1\\r", "\n1e300,18,1\r",
+       "上載盛土厚が扱える範囲（-1000～1000m）を超えています。\n（地盤データのページで入力して下さい）"},
+      {"excavation.dat", "\\n0,18,1\\r", "\n-5000,18,1\r",
+       "上載盛土厚が扱える範囲（-1000～1000m）を超えています。\n（地盤データのページで入力して下さい）"},
+      {"layer.dat", "\\n9\\.40,17,18,", "\n5000,17,18,",
+       "下端深度が扱える範囲（0～1000m）を超えています。\n（地盤データのページの5行目で入力して下さい）"},
+      {"start.dat", "\\n4\\.15,10,30", "\n1500,10,30",
+       "開始深度が扱える範囲（0～1000m）を超えています。\n（地層データのページの15行目で入力して下さい）"},
+      {"penetration.dat", "\\n2\\.15,6,30", "\n2.15,6,1e300",
+       "貫入量が扱える範囲（0～99785cm）を超えています。\n（地層データのページの2行目で入力して下さい）"},
+      {"gamma.dat", "\\n1\\.50,16,17,", "\n1.50,1e308,17,",
+       "計算結果に数値として扱えない値（桁あふれ）が出ました。入力値を確かめて下さい。"},
+  };
+  MessageBoxHook boxes;
+  ASSERT_TRUE(Start(""));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(SampleVariant(
+        c.name, [&](const std::string& text) { return std::regex_replace(text, std::regex(c.from), c.to); }));
+    boxes.clear();
+    CalculateH29AndBuilding();
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, c.text);
+    EXPECT_EQ(boxes.boxes()[0].caption, "計算エラー");
+    EXPECT_EQ(boxes.boxes()[0].flags, mb::kOk | mb::kIconStop);
+    EXPECT_FALSE(AnyResultOnOffer());
+  }
 }
 
 // A new borehole typed by the user, with the reclaimed-land handbook ticked: the natural frequency

@@ -124,4 +124,97 @@ TEST_F(WindowlessCalc, EveryRealBoreholeAsConvertedGivesWhatTheProgramShowed) {
   EXPECT_EQ(files, 10);
 }
 
+// Copies of sand_si.dat as a user's hand or a broken disk leaves them, each started with "EXEC=" and
+// given to calc_dump: a damaged copy gets the damage box and no calculation from both, an entry that
+// the pages refuse gets the pages' report from both, a value that the check before the run or the run
+// itself stops gets the same stop from both, and every other copy is calculated to the same values.
+TEST_F(WindowlessCalc, ADamagedOrRefusedCopyIsRefusedByBothWithTheSameTextOrCalculatedAlike) {
+  const struct {
+    const char* name;
+    const char* from;  // a regex on the UTF-8 text, and its replacement
+    const char* to;
+    int status;        // calc_dump's: 0 calculated, 1 stopped, 3 damaged
+    const char* told;  // a part of the one box both raise; null: no box
+  } copies[] = {
+      {"as shipped", "", "", 0, nullptr},
+      {"a base acceleration of 170 (the page gives back 200)", "\n1\\.2,200,0,0,1", "\n1.2,170,0,0,1", 0,
+       nullptr},
+      {"the last test's start negative (the page drops the test)", "\n15\\.15,32,30", "\n-15.15,32,30", 0,
+       nullptr},
+      {"a letter in an N value", "\n5\\.15,12,30", "\n5.15,1x,30", 3, "51行目から合わせて1行"},
+      {"a doubled layer line", "(\n1\\.50,16,17,[^\n]*)", "$1$1", 3, "の一部が壊れています。"},
+      {"a fraction in the test count", "\n5,15\r", "\n5,15.5\r", 3, "の一部が壊れています。"},
+      {"the first start negative", "\n1\\.15,4,30", "\n-1.15,4,30", 1,
+       "1行目で［開始深度］が数値ではありません！"},
+      {"a penetration negative", "\n2\\.15,6,30", "\n2.15,6,-30", 1,
+       "2行目で［貫入量］が数値ではありません！"},
+      {"an N value negative", "\n3\\.15,8,30", "\n3.15,-8,30", 1, "3行目で［Ｎ値］が数値ではありません！"},
+      {"an Fc negative, without silt and clay to fill it", "\n0\\.25,1,5\\.6,2\\.4,-1\r\n0,0,0\\.06,8,0,",
+       "\n0.25,1,-1,-1,-1\r\n0,0,0.06,-8,0,", 1, "3行目で［Ｆｃ］が数値ではありません！"},
+      {"the first layer bottom negative", "\n1\\.50,16,17,", "\n-1.50,16,17,", 1,
+       "1行目で［下端深度］が数値ではありません！"},
+      {"a negative direct gas kh", "\n0,0,0,0,0\\.21", "\n1,0,0,0,-0.21", 1,
+       "［高圧ガス 水平設計震度 レベル1］が数値ではありません！"},
+      {"a fill 1e300 m thick", "\n0,18,1\r", "\n1e300,18,1\r", 1, "上載盛土厚が扱える範囲"},
+      {"a γt of 1e308 (every value in its bounds)", "\n1\\.50,16,17,", "\n1.50,1e308,17,", 1,
+       "計算結果に数値として扱えない値"},
+  };
+  const std::string sample =
+      cp932::ToUtf8(toolrun::ReadAll(fs::path(VRN_SOURCE_DIR) / "samples" / "sand_si.dat"));
+  for (const auto& c : copies) {
+    SCOPED_TRACE(c.name);
+    const std::string changed = *c.from ? std::regex_replace(sample, std::regex(c.from), c.to) : sample;
+    if (*c.from) {
+      ASSERT_NE(changed, sample);
+    }
+    const fs::path file = m_folder / "copy_of_sand_si.dat";
+    WriteFileBytes(file.string(), cp932::FromUtf8(changed));
+
+    const toolrun::ToolRun dumped = toolrun::Run(m_folder, CALC_DUMP_PATH, {file.string()});
+    EXPECT_EQ(dumped.status, c.status) << dumped.errors;
+
+    m_boxes.clear();
+    ASSERT_TRUE(Start("EXEC=" + file.string()));
+    std::string shown;
+    for (const MessageBoxRequest& box : m_boxes.boxes())
+      shown += "message: " + box.caption + ": " + box.text + "\n";
+    EXPECT_EQ(dumped.errors, shown);
+    EXPECT_EQ(m_boxes.boxes().size(), c.told ? 1u : 0u);
+    if (c.told) {
+      EXPECT_NE(shown.find(c.told), std::string::npos) << shown;
+    }
+    const bool calculated = AnyFigureOrListEnabled();
+    EXPECT_EQ(calculated, c.status == 0);
+    if (!calculated) {
+      runningprogram::Stop(m_program);
+      continue;
+    }
+    // The program's own results, and calc_dump's of the copy it wrote, are calc_dump's of the file.
+    std::map<std::string, double> ofProgram;
+    for (int i = 0; i < g_Document->testCount; ++i) {
+      const std::string at = "[" + std::to_string(i) + "]";
+      ofProgram["stress.sv" + at] = g_ResultStore.stress->GetTotalStress(i);
+      ofProgram["roadH29.L2T1.FL" + at] = g_ResultStore.roadH29->level[1]->FL[i];
+      ofProgram["reclaim.accel[1]" + at] = g_ResultStore.reclaim->alphaEq[1][i];
+      ofProgram["reclaim.rank[3]" + at] = g_ResultStore.reclaim->rank[3][i];
+    }
+    ofProgram["roadH29.L1.PL"] = g_ResultStore.roadH29->level[0]->PL;
+    const fs::path written = m_folder / "written.dat";
+    fs::copy_file(m_folder / "_datafile.tmp", written, fs::copy_options::overwrite_existing);
+    runningprogram::Stop(m_program);
+    const Values ofFile = toolrun::KeyValues(dumped.out), ofWritten = Dump(written);
+    for (const auto& [key, want] : ofProgram) {
+      const auto it = ofFile.find(key);
+      ASSERT_NE(it, ofFile.end()) << key;
+      EXPECT_NEAR(std::stod(it->second), want, 1e-8 * (1.0 + std::fabs(want))) << key;  // "%.9g"
+    }
+    EXPECT_EQ(ofWritten.size(), ofFile.size());
+    for (const auto& [key, text] : ofWritten) {
+      const auto it = ofFile.find(key);
+      ASSERT_NE(it, ofFile.end()) << key;
+      EXPECT_NEAR(std::stod(it->second), std::stod(text), 1e-9 * (1.0 + std::fabs(std::stod(text)))) << key;
+    }
+  }
+}
+
 }  // namespace

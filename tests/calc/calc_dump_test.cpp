@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "document/asciidb.h"
 #include "document/calcmode.h"
 #include "document/newdocument.h"
+#include "platform/cp932text.h"
 #include "tests/tools/toolrun.h"
 
 namespace fs = std::filesystem;
@@ -131,6 +133,120 @@ TEST(CalcDump, ABoreholeWithoutLayersOrTestsIsRefused) {
     EXPECT_EQ(run.status, 1) << c.text;
     EXPECT_TRUE(run.values.empty()) << c.text;
     EXPECT_EQ(run.errors, std::string("message: 計算エラー: ") + c.text + "\n");
+  }
+  fs::remove(file);
+}
+
+// Every sample with one line dropped or doubled: a copy the reader finds damaged gets the damage box
+// naming its first damaged line and how many, and is not calculated (exit 3), as an "EXEC=" start
+// leaves it; a copy read whole is calculated or stopped as any file.
+TEST(CalcDump, EveryDamagedCopyOfEverySampleIsRefusedWithTheDamageBox) {
+  const fs::path copy =
+      fs::temp_directory_path() / ("calc_dump_test_damaged_" + std::to_string(::getpid()) + ".dat");
+  int damaged = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(VRN_SOURCE_DIR) / "samples")) {
+    if (entry.path().extension() != ".dat") continue;
+    const std::string bytes = ReadAll(entry.path());
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+      const std::size_t end = std::min(bytes.find('\n', at), bytes.size() - 1) + 1;
+      lines.push_back(bytes.substr(at, end - at));
+      at = end;
+    }
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      for (const bool doubled : {false, true}) {
+        std::string changed;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+          if (i != line || doubled) changed += i == line ? lines[i] + lines[i] : lines[i];
+        std::ofstream(copy, std::ios::binary | std::ios::trunc) << changed;
+        InitNewDocument();
+        CAsciiDB db;
+        ASSERT_EQ(db.ReadProjectFile(copy.string()), 1);
+        const ProjectFileDamage damage = db.LastReadDamage();
+        FreeDocument();
+        const DumpRun run = RunDump(copy);
+        SCOPED_TRACE(entry.path().filename().string() + (doubled ? ": line doubled " : ": line dropped ") +
+                     std::to_string(line + 1));
+        if (!damage.Any()) {
+          EXPECT_NE(run.status, 3) << run.errors;
+          continue;
+        }
+        ++damaged;
+        EXPECT_EQ(run.status, 3);
+        EXPECT_TRUE(run.values.empty());
+        EXPECT_TRUE(run.errors.starts_with("message: ファイルエラー！: データファイル[" + copy.string() +
+                                           "]の一部が壊れています。\n" + std::to_string(damage.firstLine) +
+                                           "行目から合わせて" + std::to_string(damage.lineCount) + "行"))
+            << run.errors;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 4) << run.errors;  // one box
+      }
+    }
+  }
+  EXPECT_GT(damaged, 0);
+  fs::remove(copy);
+}
+
+// Copies of sand_si.dat (with its own calculation-mode line, a whole-depth one) with one depth,
+// thickness or elevation changed: beyond the borehole bounds the run stops with the box that names
+// the value, its bounds and where it is typed; on the bounds, or odd but possible (water above the
+// surface, an excavation, a test reaching 1000 m), it is calculated; a result that is no number
+// stops the run instead of being printed.
+TEST(CalcDump, ImpossibleValuesStopTheRunAndPossibleOnesOnTheBoundsAreCalculated) {
+  const struct {
+    const char* from;  // a regex on the UTF-8 text, and its replacement
+    const char* to;
+    const char* stop;  // the stop's text; null: calculated
+  } cases[] = {
+      {"\\n3\\.25,1\\.5\\r", "\n10000.0001,1.5\r",
+       "地盤標高が扱える範囲（-10000～10000m）を超えています。\n（地盤データのページで入力して下さい）"},
+      {"\\n3\\.25,1\\.5\\r", "\n-1e300,1.5\r",
+       "地盤標高が扱える範囲（-10000～10000m）を超えています。\n（地盤データのページで入力して下さい）"},
+      {"\\n3\\.25,1\\.5\\r", "\n3.25,1000.5\r",
+       "地下水位が扱える範囲（-1000～1000m）を超えています。\n（地盤データのページで入力して下さい）"},
+      {"\\n0,18,1\\r", "\n1e300,18,1\r",
+       "上載盛土厚が扱える範囲（-1000～1000m）を超えています。\n（地盤データのページで入力して下さい）"},
+      {"\\n0,18,1\\r", "\n-1000.01,18,1\r",
+       "上載盛土厚が扱える範囲（-1000～1000m）を超えています。\n（地盤データのページで入力して下さい）"},
+      {"\\n9\\.40,17,18,", "\n1e300,17,18,",
+       "下端深度が扱える範囲（0～1000m）を超えています。\n（地盤データのページの5行目で入力して下さい）"},
+      {"\\n4\\.15,10,30", "\n1500,10,30",
+       "開始深度が扱える範囲（0～1000m）を超えています。\n（地層データのページの15行目で入力して下さい）"},
+      {"\\n2\\.15,6,30", "\n2.15,6,1e300",
+       "貫入量が扱える範囲（0～99785cm）を超えています。\n（地層データのページの2行目で入力して下さい）"},
+      {"\\n15\\.15,32,30", "\n999.71,32,30",
+       "貫入量が扱える範囲（0～29cm）を超えています。\n（地層データのページの15行目で入力して下さい）"},
+      {"\\n1\\.50,16,17,", "\n1.50,1e308,17,",
+       "計算結果に数値として扱えない値（桁あふれ）が出ました。入力値を確かめて下さい。"},
+      {"\\n3\\.25,1\\.5\\r", "\n10000,1.5\r", nullptr},
+      {"\\n3\\.25,1\\.5\\r", "\n-10000,1.5\r", nullptr},
+      {"\\n3\\.25,1\\.5\\r", "\n3.25,-1000\r", nullptr},
+      {"\\n3\\.25,1\\.5\\r", "\n3.25,1000\r", nullptr},
+      {"\\n0,18,1\\r", "\n1000,18,1\r", nullptr},
+      {"\\n0,18,1\\r", "\n-1000,18,1\r", nullptr},
+      {"\\n18\\.00,20,21,", "\n1000,20,21,", nullptr},
+      {"\\n15\\.15,32,30", "\n999.7,32,30", nullptr},
+      {"\\n15\\.15,32,30", "\n15.15,32,0", nullptr},
+  };
+  const std::string sample = cp932::ToUtf8(ReadAll(fs::path(VRN_SOURCE_DIR) / "samples" / "sand_si.dat"));
+  const fs::path file =
+      fs::temp_directory_path() / ("calc_dump_test_bounds_" + std::to_string(::getpid()) + ".dat");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::regex_replace(c.to, std::regex("[\r\n]"), ""));
+    const std::string changed = std::regex_replace(sample, std::regex(c.from), c.to);
+    ASSERT_NE(changed, sample);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << cp932::FromUtf8(changed);
+    const DumpRun run = RunDump(file);
+    if (!c.stop) {
+      EXPECT_EQ(run.status, 0) << run.errors;
+      EXPECT_GT(run.values.size(), 100u);
+      for (const auto& [key, text] : run.values) EXPECT_TRUE(std::isfinite(std::stod(text))) << key;
+      continue;
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.values.empty());
+    // The stop is the last box; a test beyond the bounds has deepened the last layer before it.
+    const std::string last = std::string("message: 計算エラー: ") + c.stop + "\n";
+    EXPECT_TRUE(run.errors.ends_with(last)) << run.errors;
   }
   fs::remove(file);
 }

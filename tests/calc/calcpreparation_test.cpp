@@ -87,7 +87,7 @@ TEST_F(Preparation, AFileWithoutTheFcSettingIsCalculatedWithItsFc) {
   Doc().fcSetting = -1;
   CalcModeMask = kRoadH29;
   CAsciiDB db;
-  PrepareCalculation(db, nullptr);
+  ASSERT_TRUE(PrepareCalculation(db, nullptr));
   EXPECT_EQ(Doc().fcSetting, 1);
   EXPECT_EQ(Doc().sptStart[0], 3.0);
   EXPECT_NEAR(Doc().layerBottom[0], 9.0, 1e-12);

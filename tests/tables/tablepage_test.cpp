@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <vector>
 
+#include "document/pageentries.h"
 #include "platform/cp932text.h"
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
@@ -80,10 +81,10 @@ TEST(TablePage, MouseMovementIsReportedByThePagesThatTrackIt) {
 }
 
 TEST(EntryReport, TextsNameTheFieldOrTheDataRow) {
-  EXPECT_EQ(entryreport::FieldText("地下水位"), "［地下水位］が数値ではありません！");
-  EXPECT_EQ(entryreport::CellText(3, "γt"), "2行目で［γt］が数値ではありません！");
+  EXPECT_EQ(pageentry::FieldText("地下水位"), "［地下水位］が数値ではありません！");
+  EXPECT_EQ(pageentry::RowText(2, "γt"), "2行目で［γt］が数値ではありません！");
   const std::string longName(120, 'n');
-  const std::string text = entryreport::FieldText(longName);
+  const std::string text = pageentry::FieldText(longName);
   EXPECT_EQ(cp932::FromUtf8(text).size(), 80u);
 }
 
@@ -100,7 +101,7 @@ TEST(EntryReport, ShowsThePageThroughItsTabMessageHidesItsPartnerAndAsksTheHostO
   soil.tabBar()->setCurrentIndex(kGasPage);
   soil.tabBar()->blockSignals(false);
   MessageBoxHook hook;
-  entryreport::Report(soil, &prop, entryreport::FieldText("土層数"));
+  entryreport::Report(soil, &prop, pageentry::FieldText("土層数"));
   EXPECT_TRUE(soil.isVisible());
   EXPECT_FALSE(prop.isVisible());
   EXPECT_EQ(soil.tabBar()->currentIndex(), kSoilPage);

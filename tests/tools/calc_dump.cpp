@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // calc_dump FILE.dat: calculates a project file as 計算実行 calculates it once the program has opened
 // it: reads it into a new document as the open command does (its own unit system becomes the display
-// unit, so no conversion), prepares it as every calculation does (calc/calcpreparation.h: the values
-// the pages give back, such as Fc as the fines measure when the file names none, sorting, the last
-// layer deepened to the deepest assessed test), allocates the result store for the file's
-// calculation-mode line, checks the parameters, runs the calculation, shows the notice of tests left
-// out for a missing D50 and prints every result, one "key = value" a line ("%.9g"). Message boxes go
-// to standard error as "message: CAPTION: TEXT".
-// Exit status: 0 when the run completed, 1 when it stopped, 2 when the file could not be read.
+// unit, so no conversion); a file read with damage gets the program's damage box and is not
+// calculated, as an "EXEC=" start leaves it; prepares it as every calculation does
+// (calc/calcpreparation.h: the values the pages give back, such as Fc as the fines measure when the
+// file names none, or the entry the pages refuse with their box; sorting; the last layer deepened to
+// the deepest assessed test), allocates the result store for the file's calculation-mode line,
+// checks the parameters, runs the calculation, shows the notice of tests left out for a missing D50
+// and prints every result, one "key = value" a line ("%.9g"). Message boxes go to standard error as
+// "message: CAPTION: TEXT".
+// Exit status: 0 when the run completed, 1 when the preparation, the parameter check or the run
+// stopped it, 2 when the file could not be read, 3 when it was read with damage.
 // A test tool; not installed with the program.
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +22,7 @@
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
 #include "document/calcmode.h"
+#include "document/damagedfile.h"
 #include "document/newdocument.h"
 #include "document/results.h"
 #include "platform/messagebox.h"
@@ -141,10 +145,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "calc_dump: cannot read %s\n", argv[1]);
     return 2;
   }
+  if (db.LastReadDamage().Any()) {
+    ShowDamagedFileBox(nullptr, argv[1], db.LastReadDamage());
+    FreeDocument();
+    return 3;
+  }
   // The file's own unit system is the display unit: no conversion, both systems get exercised.
   g_DisplayUnit = g_Document->unitSystem;
   db.ApplyPostLoadFixups();
-  PrepareCalculation(db, nullptr);
+  if (!PrepareCalculation(db, nullptr)) {
+    FreeDocument();
+    return 1;
+  }
   AllocResultStore();
 
   CCaliculate calc(&db);

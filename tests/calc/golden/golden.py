@@ -55,7 +55,7 @@ FIXTURES = [
          tests=[(3.0, 5, 30, 0.15, 1, 8, 4, -1, 0, -1, 12, 0, -1, -1, 5),
                 (6.0, 8, 30, 0.25, 1, 2, 1, -1, 0, -1, 3, 0, -1, -1, 5),
                 (9.0, 11, 30, 0.3, 1, 20, 10, 14, 0, -1, 30, 0, -1, -1, 5),
-                (12.0, 15, 30, 0.4, 1, 0, 0, -1, 0, -1, -1, 0, -1, -1, 5),
+                (12.0, 15, 30, 0.4, 1, 0, 0, -1, 0, -1, 0, 0, -1, -1, 5),
                 (15.0, 9, 30, 0.2, 1, 25, 15, 22, 0, -1, 40, 0, -1, -1, 5),
                 (17.0, 20, 30, 0.5, 1, 6, 2, -1, 0, -1, 8, 0, -1, -1, 5),
                 (19.0, 25, 30, 0.6, 1, 0, 0, -1, 0, -1, 4, 0, -1, -1, 5)],
@@ -596,6 +596,9 @@ def reclaim(f, pts, out):
     si = f["unit"] == "SI"
     gw = f["gw"]
     freq, base, wave, est, factor = f["reclaim"]
+    # The reclaimed-land page offers the items 200, 250 and 300 gal and gives back the item a stored
+    # value falls into, as every calculation takes it.
+    base = 300.0 if base > 250 else 250.0 if base > 200 else 200.0
     if est <= 0:
         if wave == 0:
             if base == 200:

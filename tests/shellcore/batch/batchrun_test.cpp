@@ -166,6 +166,40 @@ TEST_F(BatchRun, AStoppedCalculationIsReportedWithTheFirstLineOfItsStop) {
   EXPECT_TRUE(m_boxes.boxes().empty());
 }
 
+// Without the pages, a borehole they would refuse, or one with a value beyond what a borehole can
+// have, is stopped by the preparation or the check with the same report, and not written.
+TEST_F(BatchRun, ABoreholeThePagesWouldRefuseOrBeyondTheBoundsIsStoppedWithItsReport) {
+  const std::string b1 = ReadBytes(m_folder / "B-1.dat");
+  const struct {
+    const char* name;
+    const char* from;
+    const char* to;
+    const char* message;
+  } cases[] = {
+      {"refused.dat", "\r\n2,3,30\r\n", "\r\n-2,3,30\r\n", "1行目で［開始深度］が数値ではありません！"},
+      {"thick_fill.dat", "\r\n0,18,1\r\n", "\r\n1e300,18,1\r\n",
+       "上載盛土厚が扱える範囲（-1000～1000m）を超えています。"},
+  };
+  std::string list;
+  for (const auto& c : cases) {
+    std::string bytes = b1;
+    ASSERT_NE(bytes.find(c.from), std::string::npos) << c.name;
+    bytes.replace(bytes.find(c.from), std::string(c.from).size(), c.to);
+    std::ofstream(m_folder / c.name, std::ios::binary) << bytes;
+    list += std::string(c.name) + "\r\n";
+  }
+  std::ofstream(m_folder / "refused.lst", std::ios::binary) << list;
+  WindowlessBatchSteps steps;
+  const BatchOutcome outcome = RunBatchCalculation((m_folder / "refused.lst").string(), steps);
+  ASSERT_EQ(outcome.failed.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(outcome.failed[i].reason, BatchFailure::kStopped);
+    EXPECT_EQ(outcome.failed[i].stopMessage, cases[i].message);
+  }
+  EXPECT_TRUE(m_boxes.boxes().empty());
+}
+
 TEST_F(BatchRun, MissingListOrUnwritableFolderIsAFileErrorBeforeAnyBorehole) {
   struct CountingSteps : WindowlessBatchSteps {
     int opened = 0;

@@ -24,7 +24,7 @@ class WindowlessBatchSteps : public BatchSteps {
     return m_db.LastReadDamage().Any() ? BatchFailure::kDamaged : BatchFailure::kNone;
   }
   bool CalculateBorehole() override {
-    PrepareCalculation(m_db, nullptr);
+    if (!PrepareCalculation(m_db, nullptr)) return false;
     AllocResultStore();
     return m_calc.CheckCalcParameters() && m_calc.RunCalculation();
   }
