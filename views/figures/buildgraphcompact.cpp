@@ -56,6 +56,11 @@ class CompactSheet : SheetBase {
     m_dc.SetTextAlign(draw::ta::kCenter | draw::ta::kBottom);
     m_paint.Text(x, y, text);
   }
+  // A value centred in its cell from paper x left to right, its bottom on y.
+  void CellValue(double left, double right, double y, const std::string& text) {
+    m_dc.SetTextAlign(draw::ta::kCenter | draw::ta::kBottom);
+    m_paint.TextInCell((left + right) / 2, y, left, right, text);
+  }
   // A square of half side r around the device point, right and bottom one unit further out.
   void Square(draw::Point c) { m_dc.Rectangle(c.x - m_r, c.y - m_r, c.x + m_r + 1, c.y + m_r + 1); }
   void Dot(draw::Point c) { m_dc.Ellipse(c.x - m_r, c.y - m_r, c.x + m_r, c.y + m_r); }
@@ -174,9 +179,9 @@ void CompactSheet::DrawPLBoxAndLegends() {
   Bottom(90, 255.5, "PL法");
   Bottom(90, 261.5, "沈下量");
   if (m_result != nullptr) {
-    Bottom(105, 255.5, Format("%5.2f", m_result->PL));
+    CellValue(100, 110, 255.5, Format("%5.2f", m_result->PL));
     Bottom(115, 255.5, PlRankSymbol(m_result->PL));
-    Bottom(110, 261.5, Format("%5.2fcm", m_result->Dcy * 100));
+    CellValue(100, 120, 261.5, Format("%5.2fcm", m_result->Dcy * 100));
   }
   ScopedFont legend(m_dc, m_legend);
   m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
@@ -257,8 +262,9 @@ void CompactSheet::DrawPointRows() {
     if (stop) break;
     const int y = m_paint.DeviceY(yPaper);
     m_paint.Line(60, yPaper, 120, yPaper);
-    Bottom(65, yPaper, Format("%5.2f", z));
-    Bottom(75, yPaper, Format("%3g", m_doc->nValue[i]));
+    const ScopedRowFont rowFont(m_dc, previousLine, y, m_textHeight);
+    CellValue(60, 70, yPaper, Format("%5.2f", z));
+    CellValue(70, 80, yPaper, Format("%3g", m_doc->nValue[i]));
     const double r = m_result->R[i];
     const double fl = m_result->FL[i];
     const bool beyond = z > 20;
@@ -278,10 +284,10 @@ void CompactSheet::DrawPointRows() {
       }
       m_dc.SelectBrush(draw::WhiteBrush());
     }
-    Bottom(85, yPaper, rText);
-    Bottom(95, yPaper, lText);
-    Bottom(105, yPaper, flText);
-    Bottom(115, yPaper, judgement);
+    CellValue(80, 90, yPaper, rText);
+    CellValue(90, 100, yPaper, lText);
+    CellValue(100, 110, yPaper, flText);
+    CellValue(110, 120, yPaper, judgement);
     if (!beyond) {
       const draw::Point mark = {m_paint.DeviceX(PlotX(fl, 25, kPlotLeft, kPlotRight)), y};
       m_dc.SelectBrush(draw::SolidBrush(kFLBlue));
