@@ -60,8 +60,8 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
 // Figures
 
 // sand_si.dat (every standard selected) with its first test started at the surface, so that it is
-// calculated at 0.15 m, N 50 in its sandy silt at 9.15 m (road H29 R 9,116.793, FL 32,319.818) and
-// RL given at 5.15 m (R in brackets).
+// calculated at 0.15 m, N 50 in its sandy silt at 9.15 m (road H29 R 9,116.793, FL 32,319.818), RL
+// given at 5.15 m (R in brackets) and the ground 1,234.25 m up (the road sheets' elevation scale).
 class OddRows : public RealProgram {
  protected:
   void PrepareProgramFolder() override {
@@ -70,6 +70,7 @@ class OddRows : public RealProgram {
     Replace(text, "\r\n1.15,4,30\r\n", "\r\n0.00,4,30\r\n");
     Replace(text, "\r\n9.15,4,30\r\n", "\r\n9.15,50,30\r\n");
     Replace(text, "\r\n0,0,0.08,7,0,-1,-1,-1\r\n", "\r\n0,0,0.08,7,0,0.25,-1,-1\r\n");  // RL given
+    Replace(text, "\r\n3.25,1.5\r\n", "\r\n1234.25,1.5\r\n");  // ground elevation
     std::ofstream(m_folder / "odd_rows.dat", std::ios::binary) << text;
   }
 

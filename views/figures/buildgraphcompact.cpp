@@ -215,7 +215,7 @@ void CompactSheet::DrawLayerRows() {
     const std::string name = cp932::ToUtf8(m_doc->layerName[i].View());
     const int bytes = static_cast<int>(m_doc->layerName[i].View().size());
     if ((bytes / 2 + 1) * m_textHeight <= labelHeight) {
-      m_paint.Text(45, yPaper, depth);
+      m_paint.TextInCell(45, yPaper, 40, 50, depth);
       {
         ScopedFont vertical(m_dc, m_vertical);
         m_dc.TextOut(m_paint.DeviceX(53.5), (labelTop + y) / 2, name);
@@ -234,13 +234,13 @@ void CompactSheet::DrawLayerRows() {
       DrawWrappedText(m_dc, lines, (nameLeft + nameRight) / 2, boxTop);
       if (boxBottom > y) {
         // The name reaches below its layer: the depth and a bent boundary follow the name's bottom.
-        m_dc.TextOut(m_paint.DeviceX(45), boxBottom, depth);
+        m_paint.TextInCell(draw::Point{m_paint.DeviceX(45), boxBottom}, 40, 50, depth);
         const std::array<draw::Point, 4> bent = {
             draw::Point{m_paint.DeviceX(40), y}, draw::Point{m_paint.DeviceX(41), boxBottom},
             draw::Point{m_paint.DeviceX(59), boxBottom}, draw::Point{m_paint.DeviceX(60), y}};
         m_dc.Polyline(bent);
       } else {
-        m_paint.Text(45, yPaper, depth);
+        m_paint.TextInCell(45, yPaper, 40, 50, depth);
         m_paint.Line(40, yPaper, 60, yPaper);
       }
       floor = boxBottom;

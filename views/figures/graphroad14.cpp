@@ -345,8 +345,13 @@ void RoadSheet::DrawDepthLabels() {
   for (int k = 5; k < m_scale.range; k += 5) {
     const double y = m_scale.Y(k);
     if (m_doc != nullptr) {
-      m_paint.TextCentredOnY(Left(1) - 1.3, y, Format("%0.2f", m_doc->GetGroundElevation() - k),
-                             draw::ta::kRight);
+      // A value of column 0, kept between the frame and the tick (a borehole inland lies hundreds
+      // of metres up).
+      const unsigned previous = m_dc.SetTextAlign(draw::ta::kRight | draw::ta::kTop);
+      const draw::Point at = m_paint.ToDevice(Left(1) - 1.3, y);
+      m_paint.TextInCell(draw::Point{at.x, at.y - m_dc.GetTextMetrics().height / 2}, Left(0), Left(1) - 1,
+                         Format("%0.2f", m_doc->GetGroundElevation() - k));
+      m_dc.SetTextAlign(previous);
     }
     m_paint.TextCentredOnY(Left(2) - 1.3, y, Format("%d", k), draw::ta::kRight);
     m_paint.TextCentredOnY(Left(28) + 1.3, y, Format("%d", k), draw::ta::kLeft);
