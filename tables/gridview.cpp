@@ -1,17 +1,43 @@
 // SPDX-License-Identifier: MIT
 #include "tables/gridview.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
+#include "tables/cellnumber.h"
 #include "tables/cp932validator.h"
 #include "tables/gridtablemodel.h"
 
 namespace {
 bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+// Pixel size of a font, whether it was given in pixels or in points.
+double PixelSizeOf(const QFont& font, const QWidget* widget) {
+  if (font.pixelSize() > 0) return font.pixelSize();
+  return font.pointSizeF() * (widget ? widget->logicalDpiY() : 96) / 72.0;
+}
 }  // namespace
+
+namespace gridview {
+
+QFont CellTextFont(const QFont& font, const QString& text, int room, const QWidget* widget) {
+  if (room <= 0 || QFontMetrics(font, widget).horizontalAdvance(text) <= room ||
+      !cellnum::Parse(text.toStdString()))
+    return font;
+  const int full = static_cast<int>(PixelSizeOf(font, widget));
+  QFont fitted = font;
+  for (int size = full - 1; size >= std::max(1, full / 2); --size) {
+    fitted.setPixelSize(size);
+    if (QFontMetrics(fitted, widget).horizontalAdvance(text) <= room) break;
+  }
+  return fitted;
+}
+
+}  // namespace gridview
 
 // Line editors with the column's cp932 limit; Enter stores the text and then reaches the page.
 class GridCellDelegate : public QStyledItemDelegate {
@@ -27,6 +53,18 @@ class GridCellDelegate : public QStyledItemDelegate {
     (void)option;
     m_view->m_openEditor = editor;
     return editor;
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem shown = option;
+    initStyleOption(&shown, index);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    // The room the style leaves the text: the text rectangle less its margins on both sides.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &shown, widget).width() - 2 * margin;
+    shown.font = gridview::CellTextFont(shown.font, shown.text, room, widget);
+    style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, widget);
   }
 
  protected:

@@ -9,13 +9,22 @@
 // - cell editors take only text that cp932 can hold, within the column's byte limit;
 // - mouse movement over the cells can be forwarded (the page reports it to its host).
 // Column widths are set by grid column; width 0 hides a column; a fixed column 0 is the row-title
-// column.
+// column. A number wider than its cell is written smaller rather than cut (CellTextFont).
 #pragma once
 
+#include <QFont>
 #include <QPointer>
+#include <QString>
 #include <QTableView>
 
 class GridTableModel;
+
+namespace gridview {
+// The font a cell writes `text` in, given `room` pixels between its margins: `font` itself, or for a
+// number (cellnumber.h) wider than the room, that font made smaller until the whole number fits,
+// but not below half its size; a text still too wide there is elided as any other.
+QFont CellTextFont(const QFont& font, const QString& text, int room, const QWidget* widget);
+}  // namespace gridview
 
 class GridView : public QTableView {
   Q_OBJECT

@@ -50,6 +50,13 @@ QLineEdit* PlaceEdit(QWidget* parent, int x, int y, int width, std::size_t maxBy
   return edit;
 }
 
+// Fills an edit so that it shows the text's start: setText leaves the cursor at the end, and an
+// edit scrolls a text longer than itself to keep its cursor in view.
+void ShowFromStart(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
+  edit->setCursorPosition(0);
+}
+
 const char* GammaUnit(int si) { return si ? "(kN/m3)" : "(tf/m3)"; }
 
 }  // namespace
@@ -141,9 +148,9 @@ void TSoilDataTbl::buildControls() {
   connect(m_boring, &QLineEdit::textChanged, this,
           [](const QString& text) { Library().currentBoring = Cp932(text); });
   connect(m_titleHistory, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { m_title->setText(item->text()); });
+          [this](QListWidgetItem* item) { ShowFromStart(m_title, item->text()); });
   connect(m_boringHistory, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { m_boring->setText(item->text()); });
+          [this](QListWidgetItem* item) { ShowFromStart(m_boring, item->text()); });
   // Ticking or clearing by code runs the same rule (clearing switches reference use off).
   connect(m_useReference, &QCheckBox::toggled, this, &TSoilDataTbl::onReferenceChoice);
   // Only the user's choice of a file loads it; filling the list from code does not.
@@ -205,13 +212,13 @@ void TSoilDataTbl::resizeEvent(QResizeEvent* event) {
 
 void TSoilDataTbl::showFields() {
   const SoilFields& f = m_sheet.fields;
-  m_title->setText(Text(f.title));
-  m_boring->setText(Text(f.boring));
-  m_height->setText(Text(f.height));
-  m_waterLevel->setText(Text(f.waterLevel));
-  m_layerCount->setText(Text(f.layerCount));
-  m_overloadHeight->setText(Text(f.overloadHeight));
-  m_overloadGamma->setText(Text(f.overloadGamma));
+  ShowFromStart(m_title, Text(f.title));
+  ShowFromStart(m_boring, Text(f.boring));
+  ShowFromStart(m_height, Text(f.height));
+  ShowFromStart(m_waterLevel, Text(f.waterLevel));
+  ShowFromStart(m_layerCount, Text(f.layerCount));
+  ShowFromStart(m_overloadHeight, Text(f.overloadHeight));
+  ShowFromStart(m_overloadGamma, Text(f.overloadGamma));
   (f.fillTopIsSurface ? m_fillTopSurface : m_fillTopGround)->setChecked(true);
 }
 

@@ -52,10 +52,12 @@ void BuildSheet1988::DrawLegends() {
   m_dc.SelectFont(m_main);
 }
 
-// Point rows always use the main font; stresses are the stored ones, without the surcharge terms.
+// Point rows use the main font unless the row is lower than it; stresses are the stored ones,
+// without the surcharge terms.
 void BuildSheet1988::DrawPointRows() {
   const char* stressFormat = Si() ? "%5.1f" : "%5.2f";
   JudgeDepthCut cut;
+  int top = m_paint.DeviceY(kHeaderBottom);
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = CalcDepth(i);
@@ -65,15 +67,17 @@ void BuildSheet1988::DrawPointRows() {
     const int y = m_paint.DeviceY(yPaper);
     m_paint.Line(X(7), yPaper, X(21), yPaper);
     const bool beyondJudgement = numlib::DepthBelow(z, g_JudgeDepthLimit);
-    auto at = [&](double x, const std::string& text) { m_dc.TextOut(m_paint.DeviceX(x), y, text); };
+    const ScopedRowFont rowFont(m_dc, top, y, m_textHeight);
+    top = y;
+    auto at = [&](int column, const std::string& text) { Cell(column, X(column) + 2, y, text); };
     m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kBottom);
-    at(X(7) + 2, Format("%5.2f", z));
-    at(X(8) + 2, Format("%3g", m_doc->nValue[i]));
-    at(X(9) + 2, Format(stressFormat, m_in.stress->sigmaV[i]));
-    at(X(10) + 2, Format(stressFormat, m_in.stress->sigmaVe[i]));
+    at(7, Format("%5.2f", z));
+    at(8, Format("%3g", m_doc->nValue[i]));
+    at(9, Format(stressFormat, m_in.stress->sigmaV[i]));
+    at(10, Format(stressFormat, m_in.stress->sigmaVe[i]));
     DrawGrainCells(i, y);
-    at(X(15) + 2, m_result->notApplicable[i] != 0 ? std::string("***") : Format("%5.1f", m_result->Na[i]));
-    at(X(20) + 2, numlib::DepthBelow(z, 20) ? std::string("***") : Format("%5.2f", m_result->beta1988[i]));
+    at(15, m_result->notApplicable[i] != 0 ? std::string("***") : Format("%5.1f", m_result->Na[i]));
+    at(20, numlib::DepthBelow(z, 20) ? std::string("***") : Format("%5.2f", m_result->beta1988[i]));
     DrawJudgementCells(i, y, beyondJudgement);
     DrawPlotMarks(i, y, m_result->FL[i], numlib::DepthAtOrAbove(z, 20));
   }

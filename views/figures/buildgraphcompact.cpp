@@ -57,6 +57,11 @@ class CompactSheet : SheetBase {
     m_dc.SetTextAlign(draw::ta::kCenter | draw::ta::kBottom);
     m_paint.Text(x, y, text);
   }
+  // A value centred in its cell from paper x left to right, its bottom on y.
+  void CellValue(double left, double right, double y, const std::string& text) {
+    m_dc.SetTextAlign(draw::ta::kCenter | draw::ta::kBottom);
+    m_paint.TextInCell((left + right) / 2, y, left, right, text);
+  }
   // A square of half side r around the device point, right and bottom one unit further out.
   void Square(draw::Point c) { m_dc.Rectangle(c.x - m_r, c.y - m_r, c.x + m_r + 1, c.y + m_r + 1); }
   void Dot(draw::Point c) { m_dc.Ellipse(c.x - m_r, c.y - m_r, c.x + m_r, c.y + m_r); }
@@ -175,9 +180,9 @@ void CompactSheet::DrawPLBoxAndLegends() {
   Bottom(90, 255.5, "PL法");
   Bottom(90, 261.5, "沈下量");
   if (m_result != nullptr) {
-    Bottom(105, 255.5, Format("%5.2f", m_result->PL));
+    CellValue(100, 110, 255.5, Format("%5.2f", m_result->PL));
     Bottom(115, 255.5, PlRankSymbol(m_result->PL));
-    Bottom(110, 261.5, Format("%5.2fcm", m_result->Dcy * 100));
+    CellValue(100, 120, 261.5, Format("%5.2fcm", m_result->Dcy * 100));
   }
   ScopedFont legend(m_dc, m_legend);
   m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
@@ -211,7 +216,7 @@ void CompactSheet::DrawLayerRows() {
     const std::string name = cp932::ToUtf8(m_doc->layerName[i].View());
     const int bytes = static_cast<int>(m_doc->layerName[i].View().size());
     if ((bytes / 2 + 1) * m_textHeight <= labelHeight) {
-      m_paint.Text(45, yPaper, depth);
+      m_paint.TextInCell(45, yPaper, 40, 50, depth);
       {
         ScopedFont vertical(m_dc, m_vertical);
         m_dc.TextOut(m_paint.DeviceX(53.5), (labelTop + y) / 2, name);
@@ -230,13 +235,13 @@ void CompactSheet::DrawLayerRows() {
       DrawWrappedText(m_dc, lines, (nameLeft + nameRight) / 2, boxTop);
       if (boxBottom > y) {
         // The name reaches below its layer: the depth and a bent boundary follow the name's bottom.
-        m_dc.TextOut(m_paint.DeviceX(45), boxBottom, depth);
+        m_paint.TextInCell(draw::Point{m_paint.DeviceX(45), boxBottom}, 40, 50, depth);
         const std::array<draw::Point, 4> bent = {
             draw::Point{m_paint.DeviceX(40), y}, draw::Point{m_paint.DeviceX(41), boxBottom},
             draw::Point{m_paint.DeviceX(59), boxBottom}, draw::Point{m_paint.DeviceX(60), y}};
         m_dc.Polyline(bent);
       } else {
-        m_paint.Text(45, yPaper, depth);
+        m_paint.TextInCell(45, yPaper, 40, 50, depth);
         m_paint.Line(40, yPaper, 60, yPaper);
       }
       floor = boxBottom;
@@ -258,8 +263,9 @@ void CompactSheet::DrawPointRows() {
     if (stop) break;
     const int y = m_paint.DeviceY(yPaper);
     m_paint.Line(60, yPaper, 120, yPaper);
-    Bottom(65, yPaper, Format("%5.2f", z));
-    Bottom(75, yPaper, Format("%3g", m_doc->nValue[i]));
+    const ScopedRowFont rowFont(m_dc, previousLine, y, m_textHeight);
+    CellValue(60, 70, yPaper, Format("%5.2f", z));
+    CellValue(70, 80, yPaper, Format("%3g", m_doc->nValue[i]));
     const double r = m_result->R[i];
     const double fl = m_result->FL[i];
     const bool beyond = numlib::DepthBelow(z, 20);
@@ -279,10 +285,10 @@ void CompactSheet::DrawPointRows() {
       }
       m_dc.SelectBrush(draw::WhiteBrush());
     }
-    Bottom(85, yPaper, rText);
-    Bottom(95, yPaper, lText);
-    Bottom(105, yPaper, flText);
-    Bottom(115, yPaper, judgement);
+    CellValue(80, 90, yPaper, rText);
+    CellValue(90, 100, yPaper, lText);
+    CellValue(100, 110, yPaper, flText);
+    CellValue(110, 120, yPaper, judgement);
     if (!beyond) {
       const draw::Point mark = {m_paint.DeviceX(PlotX(fl, 25, kPlotLeft, kPlotRight)), y};
       m_dc.SelectBrush(draw::SolidBrush(kFLBlue));

@@ -81,7 +81,8 @@ void BuildSheetNew::DrawBelowFrame() {
   m_paint.Text(m, yb + 1, "地表最大水平変位Dcy");
   if (m_result != nullptr) {
     const int decimals = std::clamp(m_in.dcyDecimals, 0, 6);
-    m_paint.Text(leftQuarter, yb + 6, Format("%*.*f m", decimals + 3, decimals, m_result->Dcy));
+    m_paint.TextInCell(leftQuarter, yb + 6, left, m,
+                       Format("%*.*f m", decimals + 3, decimals, m_result->Dcy));
     m_paint.Text(rightQuarter, yb + 6, DcyDegree(m_result->Dcy));
   }
   const bool showPL = m_in.showBuildingPL != 0;
@@ -89,7 +90,7 @@ void BuildSheetNew::DrawBelowFrame() {
     box(yb + 10);
     m_paint.Text(m, yb + 11, "PL法");
     if (m_result != nullptr) {
-      m_paint.Text(leftQuarter, yb + 16, Format("%5.2f", m_result->PL));
+      m_paint.TextInCell(leftQuarter, yb + 16, left, m, Format("%5.2f", m_result->PL));
       m_paint.Text(rightQuarter, yb + 16, PlRankSymbol(m_result->PL));
     }
   }
@@ -135,10 +136,10 @@ void BuildSheetNew::DrawFillRow() {
   m_paint.Line(X(2), yf, X(21), yf);
   const bool rowFont = SelectRowFont(top, y, false);
   const char* weightFormat = Si() ? "%5.1f" : "%5.2f";
-  m_paint.Text(X(2) + 2, yf, Format("%5.2f", t));
-  m_paint.Text(X(3) + 2, yf, Format("%5.2f", t));
-  m_paint.Text(X(4) + 2, yf, Format(weightFormat, m_doc->fillUnitWeight));
-  m_paint.Text(X(5) + 2, yf, Format(weightFormat, m_doc->fillUnitWeight));
+  Cell(2, X(2) + 2, y, Format("%5.2f", t));
+  Cell(3, X(3) + 2, y, Format("%5.2f", t));
+  Cell(4, X(4) + 2, y, Format(weightFormat, m_doc->fillUnitWeight));
+  Cell(5, X(5) + 2, y, Format(weightFormat, m_doc->fillUnitWeight));
   if (rowFont) m_dc.SelectFont(m_main);
 }
 
@@ -168,16 +169,16 @@ void BuildSheetNew::DrawPointRow(int i, double z, int y) {
   const char* stressFormat = Si() ? "%5.1f" : "%5.2f";
   const bool notTarget = m_result->notApplicable[i] != 0;
   const bool beyondJudgement = Edition2001() && numlib::DepthBelow(z, 20);
-  auto at = [&](double x, const std::string& text) { m_dc.TextOut(m_paint.DeviceX(x), y, text); };
+  auto at = [&](int column, const std::string& text) { Cell(column, X(column) + 2, y, text); };
   m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kBottom);
-  at(X(7) + 2, Format("%5.2f", z));
-  at(X(8) + 2, Format("%3g", m_doc->nValue[i]));
-  at(X(9) + 2, Format(stressFormat, m_in.stress->GetTotalStress(i)));
-  at(X(10) + 2, Format(stressFormat, m_in.stress->GetEffectiveStress(i)));
-  if (m_doc->fillThickness != 0) at(X(11) + 2, Format(stressFormat, m_in.stress->sigmaVe[i]));
+  at(7, Format("%5.2f", z));
+  at(8, Format("%3g", m_doc->nValue[i]));
+  at(9, Format(stressFormat, m_in.stress->GetTotalStress(i)));
+  at(10, Format(stressFormat, m_in.stress->GetEffectiveStress(i)));
+  if (m_doc->fillThickness != 0) at(11, Format(stressFormat, m_in.stress->sigmaVe[i]));
   DrawGrainCells(i, y);
-  at(X(15) + 2, notTarget ? std::string("*****") : Format("%5.1f", m_result->Na[i]));
-  at(X(20) + 2, beyondJudgement ? std::string("*****") : Format("%5.2f", m_result->beta[i]));
+  at(15, notTarget ? std::string("*****") : Format("%5.1f", m_result->Na[i]));
+  at(20, beyondJudgement ? std::string("*****") : Format("%5.2f", m_result->beta[i]));
   DrawJudgementCells(i, y, beyondJudgement);
 }
 

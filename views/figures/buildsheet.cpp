@@ -209,34 +209,36 @@ void BuildSheet::DrawLayerRows(int top) {
 }
 
 void BuildSheet::DrawGrainCells(int i, int y) {
-  auto at = [&](double x, double value) {
-    if (value >= 0) m_dc.TextOut(m_paint.DeviceX(x), y, Format("%5.1f", value));
+  auto at = [&](int column, double value) {
+    if (value >= 0) Cell(column, X(column) + 2, y, Format("%5.1f", value));
   };
   m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kBottom);
   const int fcSetting = m_doc->fcSetting;
-  if (fcSetting == 1 || fcSetting == 2) at(X(12) + 2, fcSetting == 1 ? m_doc->fc[i] : m_doc->silt[i]);
-  at(X(13) + 2, m_doc->clay[i]);
-  at(X(14) + 2, m_doc->ip[i]);
+  if (fcSetting == 1 || fcSetting == 2) at(12, fcSetting == 1 ? m_doc->fc[i] : m_doc->silt[i]);
+  at(13, m_doc->clay[i]);
+  at(14, m_doc->ip[i]);
 }
 
 void BuildSheet::DrawJudgementCells(int i, int y, bool beyondJudgement) {
-  auto at = [&](double x, const char* text) { m_dc.TextOut(m_paint.DeviceX(x), y, text); };
+  auto at = [&](int column, double offset, const std::string& text) {
+    Cell(column, X(column) + offset, y, text);
+  };
   const double r = m_result->R[i];
   const double fl = m_result->FL[i];
   m_dc.SetTextAlign(draw::ta::kCenter | draw::ta::kBottom);
   if (beyondJudgement || (r == 2.0 && fl == 2.0) || m_result->notApplicable[i] != 0) {
-    at(X(16) + 5, "*****");
-    at(X(17) + 5, "*****");
-    at(X(18) + 5, "*****");
+    at(16, 5, "*****");
+    at(17, 5, "*****");
+    at(18, 5, "*****");
   } else {
     FormatToBuffer(g_TextBuffer, FormatFixedWidth(r, 5, m_result->rlGiven[i] != 0).c_str(), r);
-    at(X(16) + 5, g_TextBuffer);
-    at(X(17) + 5, Format(m_result->lGiven[i] != 0 ? "[%5.3f]" : "%5.3f", m_result->L[i]).c_str());
+    at(16, 5, g_TextBuffer);
+    at(17, 5, Format(m_result->lGiven[i] != 0 ? "[%5.3f]" : "%5.3f", m_result->L[i]));
     FormatToBuffer(g_TextBuffer, FormatFixedWidth(fl, 5, false).c_str(), fl);
-    at(X(18) + 5, g_TextBuffer);
+    at(18, 5, g_TextBuffer);
   }
   m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kBottom);
-  at(X(19) + 4, beyondJudgement ? "*" : (fl < 1.0 ? "Ｘ" : "○"));
+  at(19, 4, beyondJudgement ? "*" : (fl < 1.0 ? "Ｘ" : "○"));
 }
 
 void BuildSheet::DrawPlotMarks(int i, int y, double fl, bool withFL) {

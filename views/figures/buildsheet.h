@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "views/figures/figureinputs.h"
 #include "views/figures/figurelayout.h"
@@ -55,6 +56,11 @@ class BuildSheet : protected SheetBase {
   // The N-value mark (black) and, unless the point lies beyond the judgement, the FL mark (white)
   // of a point row at device y, each joined to the previous mark.
   void DrawPlotMarks(int i, int y, double fl, bool withFL);
+  // A value of column `column` (from X(column) to X(column + 1)) at paper x and device y in the
+  // context's font and alignment, kept in its cell (SheetPainter::TextInCell).
+  void Cell(int column, double x, int y, const std::string& text) {
+    m_paint.TextInCell(draw::Point{m_paint.DeviceX(x), y}, X(column), X(column + 1), text);
+  }
 
   const BuildResult* m_result;
   BuildEdition m_edition;

@@ -181,7 +181,7 @@ void FireNewSheet::DrawPlBox() {
     m_paint.Text(170, 178, "ＰＬ法");
   }
   if (m_result == nullptr) return;
-  m_paint.Text(191, 178, Format("%5.2f", m_result->PL));
+  m_paint.TextInCell(191, 178, 190, 200, Format("%5.2f", m_result->PL));
   m_paint.Text(194, 183, PlRankSymbol(m_result->PL));
 }
 
@@ -195,6 +195,8 @@ void FireNewSheet::DrawPoints() {
   JudgeDepthCut cut;
   std::optional<draw::Point> previousN;
   std::optional<draw::Point> previousFL;
+  const int textHeight = m_dc.GetTextMetrics().height;
+  int top = m_paint.DeviceY(kJudgedSheetTop);
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->calcDepth[i];
@@ -203,7 +205,11 @@ void FireNewSheet::DrawPoints() {
     const double yPaper = *row;
     const int y = m_paint.DeviceY(yPaper);
     m_paint.Line(100, yPaper, kPlotLeft, yPaper);
-    DrawPointTexts(i, z, y);
+    {
+      const ScopedRowFont rowFont(m_dc, top, y, textHeight);
+      DrawPointTexts(i, z, y);
+    }
+    top = y;
 
     const draw::Point n = {m_paint.DeviceX(PlotX(m_doc->nValue[i], 0.8, kPlotLeft, kPlotRight)), y};
     m_dc.SelectBrush(draw::BlackBrush());
@@ -223,7 +229,11 @@ void FireNewSheet::DrawPoints() {
 
 void FireNewSheet::DrawPointTexts(int i, double z, int y) {
   const FireNewResult& r = *m_result;
-  auto at = [&](double x, const std::string& text) { m_dc.TextOut(m_paint.DeviceX(x), y, text); };
+  // The value columns lie on the 10 mm grid: a value's cell is the column its x falls in.
+  auto at = [&](double x, const std::string& text) {
+    const double left = 10 * std::floor(x / 10);
+    m_paint.TextInCell(draw::Point{m_paint.DeviceX(x), y}, left, left + 10, text);
+  };
   const char* stressFormat = Si() ? "%6.2f" : "%6.3f";
   at(102, Format("%5.2f", z));
   at(112, Format("%3g", m_doc->nValue[i]));

@@ -77,6 +77,11 @@ class FireNewCheckSheet {
     m_dc.SetTextAlign(align);
     m_paint.Text(x, y, text);
   }
+  // A value kept in its cell from paper x left to right (SheetPainter::TextInCell).
+  void InCell(double x, double y, unsigned align, double left, double right, const std::string& text) {
+    m_dc.SetTextAlign(align);
+    m_paint.TextInCell(x, y, left, right, text);
+  }
   void DrawRows();
 
   const FigureCall& m_call;
@@ -104,7 +109,7 @@ void FireNewCheckSheet::Draw() {
   }
   if (m_doc != nullptr && m_result != nullptr) {
     DrawRows();
-    Aligned(152, 242, kL, Format("PL = %.2f", m_result->PL));
+    InCell(152, 242, kL, 147, 199, Format("PL = %.2f", m_result->PL));
   }
   m_dc.SetTextAlign(kL);
   m_dc.SelectFont(previous);
@@ -133,26 +138,26 @@ void FireNewCheckSheet::DrawRows() {
     const double z = m_doc->calcDepth[i];
     if (numlib::DepthBelow(z, kSheetDepth)) break;
     const double y = 74 + kRowHeight * i;
-    Aligned(59, y, draw::ta::kRight, Format("%.2f", z));
-    Aligned(69, y, draw::ta::kRight, Format("%g", m_doc->nValue[i]));
+    InCell(59, y, draw::ta::kRight, 49, 61, Format("%.2f", z));
+    InCell(69, y, draw::ta::kRight, 61, 73, Format("%g", m_doc->nValue[i]));
     // Optional values that were not given (negative) leave their cells empty.
-    if (m_doc->d50[i] >= 0) Aligned(76, y, kL, Format("%.3f", m_doc->d50[i]));
-    if (m_doc->fc[i] >= 0) Aligned(93, y, draw::ta::kRight, Format("%g", m_doc->fc[i]));
+    if (m_doc->d50[i] >= 0) InCell(76, y, kL, 73, 85, Format("%.3f", m_doc->d50[i]));
+    if (m_doc->fc[i] >= 0) InCell(93, y, draw::ta::kRight, 85, 97, Format("%g", m_doc->fc[i]));
     const int found = LayerHoldingDepth(*m_doc, layer, z);
     if (found >= 0) {
       layer = found;
       const std::string name = cp932::ToUtf8(m_doc->layerName[layer].View());
       if (!name.empty()) Aligned(36.5, y, kC, name);
-      Aligned(100.5, y, kL, Format(m_in.displayUnit == 0 ? "%.1f" : "%.2f", m_doc->gammaT[layer]));
+      InCell(100.5, y, kL, 97, 110, Format(m_in.displayUnit == 0 ? "%.1f" : "%.2f", m_doc->gammaT[layer]));
     } else {
       layer = kMaxLayers;  // no deeper layer: nor for the points below
     }
     if ((r.R[i] == 2.0 && r.FL[i] == 2.0) || r.notTarget[i] != 0) {
       for (double x : {112.5, 125.0, 137.0}) Aligned(x, y, kL, "*****");
     } else {
-      Aligned(112.5, y, kL, Format("%.3f", r.R[i]));
-      Aligned(125, y, kL, Format("%.3f", r.L[i]));
-      Aligned(137, y, kL, Format("%.3f", r.FL[i]));
+      InCell(112.5, y, kL, 110, 122, Format("%.3f", r.R[i]));
+      InCell(125, y, kL, 122, 134, Format("%.3f", r.L[i]));
+      InCell(137, y, kL, 134, 147, Format("%.3f", r.FL[i]));
     }
     // Not clamped to the plot: an FL above 2.6 lies right of the frame. Only an FL far off the
     // sheet (a vanishing L) is held back so that the mark's device box stays representable.

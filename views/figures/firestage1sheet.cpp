@@ -35,6 +35,11 @@ class Stage1Sheet {
     m_dc.SetTextAlign(align);
     m_paint.Text(x, y, text);
   }
+  // A value kept in its cell from paper x left to right (SheetPainter::TextInCell).
+  void InCell(double x, double y, unsigned align, double left, double right, const std::string& text) {
+    m_dc.SetTextAlign(align);
+    m_paint.TextInCell(x, y, left, right, text);
+  }
   void DrawFrame();
   void DrawLayers();
   void DrawPoints();
@@ -107,11 +112,11 @@ void Stage1Sheet::DrawPoints() {
       const double middle = (DepthY(m_doc->calcDepth[i - 1]) + y) / 2;
       m_paint.Line(113, middle, 190, middle);
     }
-    Aligned(128, y, kRightTop, Format("%g", m_doc->nValue[i]));
+    InCell(128, y, kRightTop, 113, 139, Format("%g", m_doc->nValue[i]));
     if (InNonLiquefiableLayer(*m_doc, z)) continue;
     // Optional values that were not given (negative) leave their cells empty.
-    if (m_doc->fc[i] >= 0) Aligned(154, y, kRightTop, Format("%g", m_doc->fc[i]));
-    if (m_doc->d50[i] >= 0) Aligned(169, y, kLeftTop, Format("%.3f", m_doc->d50[i]));
+    if (m_doc->fc[i] >= 0) InCell(154, y, kRightTop, 139, 164, Format("%g", m_doc->fc[i]));
+    if (m_doc->d50[i] >= 0) InCell(169, y, kLeftTop, 164, 190, Format("%.3f", m_doc->d50[i]));
   }
 }
 

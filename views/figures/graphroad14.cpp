@@ -86,11 +86,11 @@ class RoadSheet : SheetBase, RoadSheetFonts {
   void DrawFLDistribution(int k);
   void DrawValuesBelow();
   // Texts of one row (centred, bottom on the row's line y) in F25, or in a font as high as the band
-  // when the band from `top` to y is lower than F25.
+  // when the band from `top` to y is lower than F25; the body gets the row's font.
   template <typename Body>
   void InRowFont(int top, int y, Body body);
   void CellText(int column, int y, const std::string& text) {
-    m_dc.TextOut(m_paint.DeviceX(Centre(column)), y, text);
+    m_paint.TextInCell(draw::Point{m_paint.DeviceX(Centre(column)), y}, Left(column), Right(column), text);
   }
 
   const RoadResultTable* m_result;
@@ -346,8 +346,13 @@ void RoadSheet::DrawDepthLabels() {
   for (int k = 5; k < m_scale.range; k += 5) {
     const double y = m_scale.Y(k);
     if (m_doc != nullptr) {
-      m_paint.TextCentredOnY(Left(1) - 1.3, y, Format("%0.2f", m_doc->GetGroundElevation() - k),
-                             draw::ta::kRight);
+      // A value of column 0, kept between the frame and the tick (a borehole inland lies hundreds
+      // of metres up).
+      const unsigned previous = m_dc.SetTextAlign(draw::ta::kRight | draw::ta::kTop);
+      const draw::Point at = m_paint.ToDevice(Left(1) - 1.3, y);
+      m_paint.TextInCell(draw::Point{at.x, at.y - m_dc.GetTextMetrics().height / 2}, Left(0), Left(1) - 1,
+                         Format("%0.2f", m_doc->GetGroundElevation() - k));
+      m_dc.SetTextAlign(previous);
     }
     m_paint.TextCentredOnY(Left(2) - 1.3, y, Format("%d", k), draw::ta::kRight);
     m_paint.TextCentredOnY(Left(28) + 1.3, y, Format("%d", k), draw::ta::kLeft);
@@ -395,14 +400,9 @@ void RoadSheet::DrawGroundwaterMark() {
 
 template <typename Body>
 void RoadSheet::InRowFont(int top, int y, Body body) {
-  int textHeight = 0;
-  {
-    ScopedFont font(m_dc, m_f25);
-    textHeight = m_dc.GetTextMetrics().height;
-  }
-  const std::optional<int> narrow = NarrowRowFontHeight(y - top, textHeight);
-  ScopedFont font(m_dc, narrow ? MinchoFont(*narrow) : m_f25);
-  body();
+  ScopedFont font(m_dc, m_f25);
+  const ScopedRowFont row(m_dc, top, y, m_dc.GetTextMetrics().height);
+  body(row);
 }
 
 void RoadSheet::DrawLayers() {
@@ -416,7 +416,7 @@ void RoadSheet::DrawLayers() {
     m_paint.LineDevice({m_paint.DeviceX(Left(2)), y}, {m_paint.DeviceX(ChartLeft()), y});
     PaintSoilCell(m_dc, draw::Rect{m_paint.DeviceX(Left(2)), top, m_paint.DeviceX(Left(3)), y}, 0,
                   m_call.printing != 0);
-    InRowFont(top, y, [&] {
+    InRowFont(top, y, [&](const ScopedRowFont&) {
       CellText(3, y, Format("%.2f", t));
       CellText(4, y, Format("%.2f", t));
       CellText(5, y, UnitWeight(m_doc->fillUnitWeight));
@@ -437,7 +437,7 @@ void RoadSheet::DrawLayers() {
     const double thickness =
         i == 0 ? m_doc->layerBottom[0] : m_doc->layerBottom[i] - m_doc->layerBottom[i - 1];
     const double gammaPrime = m_doc->gammaSat[i] - (si ? m_in.conversionFactor : 1.0);
-    InRowFont(top, y, [&] {
+    InRowFont(top, y, [&](const ScopedRowFont&) {
       CellText(3, y, Format("%.2f", z));
       CellText(4, y, Format("%.2f", thickness));
       CellText(5, y, UnitWeight(m_doc->gammaT[i]));
@@ -475,7 +475,7 @@ void RoadSheet::DrawPointValues(int i, double z, int top, int y) {
   auto optional = [&](int column, double value, const char* format) {
     if (value >= 0) CellText(column, y, Format(format, value));
   };
-  InRowFont(top, y, [&] {
+  InRowFont(top, y, [&](const ScopedRowFont& row) {
     CellText(8, y, Format("%.2f", z));
     CellText(9, y, Format("%g", m_doc->nValue[i]));
     CellText(10, y, stress(m_in.stress->GetTotalStress(i)));
@@ -524,7 +524,7 @@ void RoadSheet::DrawPointValues(int i, double z, int top, int y) {
       CellText(c + 3, y, de);
     }
     if (!highlighted[0] && !highlighted[1]) return;
-    ScopedFont bold(m_dc, m_f3b);
+    ScopedFont bold(m_dc, row.Fit(m_f3b));
     for (int k = 0; k < m_curves; ++k) {
       if (!highlighted[static_cast<std::size_t>(k)]) continue;
       const int c = CurveColumn(k);
@@ -577,17 +577,21 @@ void RoadSheet::DrawValuesBelow() {
   for (int k = 0; k < m_curves; ++k) {
     if (!HasLevel(k)) continue;
     const int curve = k + 1;
-    const double x = Centre(CurveColumn(k) + 2);
+    const int column = CurveColumn(k) + 2;
+    const double x = Centre(column);
+    auto value = [&](double y, const std::string& text) {
+      m_paint.TextInCell(x, y, Left(column), Right(column), text);
+    };
     double pl = m_result->GetPL(m_call.kind, curve);
     double cnl = CnlFromPl(pl);
     RoundToDecimals(&pl, 2);
     RoundToDecimals(&cnl, 2);
-    m_paint.Text(x, b + 5, Format("%.2f", pl));
-    m_paint.Text(x, b + 10, Format("%.2f", cnl));
+    value(b + 5, Format("%.2f", pl));
+    value(b + 10, Format("%.2f", cnl));
     if (m_settlementRow) {
       double settlement = m_result->GetSettlement(m_call.kind, curve);
       RoundToDecimals(&settlement, 2);
-      m_paint.Text(x, b + 15, Format("%.2f %c", settlement, 'm'));
+      value(b + 15, Format("%.2f %c", settlement, 'm'));
     }
   }
 }

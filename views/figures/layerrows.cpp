@@ -27,14 +27,14 @@ void DrawLayerRow(SheetPainter& paint, const BoringRecord& doc, int layer, doubl
                 static_cast<unsigned>(doc.soilCode[layer]), style.printing != 0);
   if (style.transparentValues) dc.SetBkMode(draw::BkMode::Transparent);
   paint.Line(style.logRight, y, style.valuesRight, y);
-  std::optional<ScopedFont> rowFont;
-  if (const std::optional<int> narrow = NarrowRowFontHeight(yDevice - topDevice, style.textHeight)) {
-    rowFont.emplace(dc, MinchoFont(*narrow));
-  }
+  const ScopedRowFont rowFont(dc, topDevice, yDevice, style.textHeight);
   const double values[5] = {bottom, thickness, doc.gammaT[layer], doc.gammaSat[layer],
                             doc.gammaSat[layer] - style.gammaW};
+  const double cellWidth = (style.valuesRight - style.logRight) / 5;
   for (int k = 0; k < 5; ++k) {
-    paint.Text(style.valueX[static_cast<std::size_t>(k)], y, Format(k < 2 ? "%5.2f" : style.weightFormat, values[k]));
+    const double left = style.logRight + k * cellWidth;
+    paint.TextInCell(style.valueX[static_cast<std::size_t>(k)], y, left, left + cellWidth,
+                     Format(k < 2 ? "%5.2f" : style.weightFormat, values[k]));
   }
 }
 

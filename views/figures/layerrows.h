@@ -16,8 +16,9 @@ namespace figures {
 
 // One layer row of a table with a boring log: the rule at the layer's line y, the boring-log cell
 // from the previous line to y filled by the composite-code rule, the rule across the value columns,
-// and bottom, thickness, γt, γsat and γ′ at valueX (with the context's alignment, on the line y). A
-// row lower than `textHeight` device units writes its values in a font as high as the row.
+// and bottom, thickness, γt, γsat and γ′ at valueX (with the context's alignment, on the line y),
+// each kept in its cell: the five cells share the width from logRight to valuesRight. A row lower
+// than `textHeight` device units writes its values in a font as high as the row.
 struct LayerRowStyle {
   double logLeft = 40;  // boring-log column
   double logRight = 50;

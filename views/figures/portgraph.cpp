@@ -186,12 +186,17 @@ void PortSheet::DrawLayers() {
 void PortSheet::DrawPoints() {
   const PortResult& r = *m_result;
   const char* stressFormat = Si() ? "%5.1f" : "%5.2f";
+  const int textHeight = m_dc.GetTextMetrics().height;
+  int top = m_paint.DeviceY(kHeaderBottom);
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double y = m_scale.Y(m_doc->calcDepth[i]);
     m_paint.Line(100, y, kRight, y);
+    const ScopedRowFont rowFont(m_dc, top, m_paint.DeviceY(y), textHeight);
+    top = m_paint.DeviceY(y);
+    // Every value column is 10 mm wide.
     auto cell = [&](double centre, const std::string& text) {
-      if (!text.empty()) Centred(centre, y, text);
+      if (!text.empty()) m_paint.TextInCell(centre, y, centre - 5, centre + 5, text);
     };
     cell(105, Format("%5.2f", m_doc->calcDepth[i]));
     cell(115, Format("%5g", m_doc->nValue[i]));

@@ -2,6 +2,7 @@
 #include "views/figures/reclaimgraph.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "document/boringrecord.h"
 #include "document/results.h"
@@ -208,6 +209,8 @@ void ReclaimSheet::DrawTests() {
   const ReclaimResult& r = *m_result;
   const char* valueFormat = Si() ? "%5.1f" : "%5.2f";
   JudgeDepthCut cut;
+  const int textHeight = m_dc.GetTextMetrics().height;
+  int top = m_paint.DeviceY(kJudgedSheetTop);
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->calcDepth[i];
@@ -215,26 +218,33 @@ void ReclaimSheet::DrawTests() {
     if (!row) break;
     const double y = *row;
     m_paint.Line(100, y, 210, y);
+    const ScopedRowFont rowFont(m_dc, top, m_paint.DeviceY(y), textHeight);
+    top = m_paint.DeviceY(y);
+    // The value columns lie on the 10 mm grid: a value's cell is the column its x falls in.
+    auto cell = [&](double x, const std::string& text) {
+      const double left = 10 * std::floor(x / 10);
+      m_paint.TextInCell(x, y, left, left + 10, text);
+    };
     // A point the calculation does not judge (flagged or beyond the judgement depth) has no results.
     const bool unjudged = numlib::DepthBelow(z, 20) || r.notTarget[i] != 0;
     const double accel = r.alphaEq[m_variant][i];
-    m_paint.Text(102, y, Format("%5.2f", z));
-    m_paint.Text(112, y, Format("%3g", m_doc->nValue[i]));
-    m_paint.Text(122, y, Format(valueFormat, m_in.stress->sigmaV[i]));
-    m_paint.Text(132, y, Format(valueFormat, m_in.stress->sigmaVe[i]));
+    cell(102, Format("%5.2f", z));
+    cell(112, Format("%3g", m_doc->nValue[i]));
+    cell(122, Format(valueFormat, m_in.stress->sigmaV[i]));
+    cell(132, Format(valueFormat, m_in.stress->sigmaVe[i]));
     // Optional values that were not given (negative) leave their cells empty.
-    if (m_doc->fc[i] >= 0) m_paint.Text(142, y, Format("%5.1f", m_doc->fc[i]));
-    if (m_doc->ip[i] >= 0) m_paint.Text(152, y, Format("%5.1f", m_doc->ip[i]));
+    if (m_doc->fc[i] >= 0) cell(142, Format("%5.1f", m_doc->fc[i]));
+    if (m_doc->ip[i] >= 0) cell(152, Format("%5.1f", m_doc->ip[i]));
     if (m_variant == variant::kTauMax) {
-      m_paint.Text(161, y, Format(valueFormat, m_doc->tauMax[i]));
+      cell(161, Format(valueFormat, m_doc->tauMax[i]));
     } else {
-      m_paint.Text(161, y, Format("%5.2f", accel * m_in.stress->sigmaVe[i] / 686));
+      cell(161, Format("%5.2f", accel * m_in.stress->sigmaVe[i] / 686));
     }
     const bool noN = unjudged || m_doc->gradingClass[i] == 0;
-    m_paint.Text(172, y, noN ? std::string("****") : Format("%5.1f", r.nEq[i]));
-    m_paint.Text(182, y, unjudged ? std::string("****") : Format("%5.1f", accel));
-    m_paint.Text(191, y, unjudged ? "****" : (m_doc->gradingClass[i] != 0 ? "範囲内" : "範囲外"));
-    m_paint.Text(204, y, RankNumeral(r.rank[m_variant][i]));
+    cell(172, noN ? std::string("****") : Format("%5.1f", r.nEq[i]));
+    cell(182, unjudged ? std::string("****") : Format("%5.1f", accel));
+    cell(191, unjudged ? "****" : (m_doc->gradingClass[i] != 0 ? "範囲内" : "範囲外"));
+    cell(204, RankNumeral(r.rank[m_variant][i]));
     if (!unjudged && IsChartedTest(*m_doc, i)) DrawChartPoint(i);
   }
 }

@@ -92,7 +92,11 @@ class RoadH8Sheet : SheetBase, RoadSheetFonts {
   void DrawBelowFrame();
   void DrawLayerRows();
   void DrawTestRows();
-  void DrawTypeCells(const TypeColumns& type, int i, double z, int top, int y);
+  void DrawTypeCells(const TypeColumns& type, int i, double z, int top, int y, const ScopedRowFont& row);
+  // A row value centred in its column from paper x left to right, standing on the device y.
+  void Cell(double left, double right, int y, const std::string& text) {
+    m_paint.TextInCell(draw::Point{m_paint.DeviceX((left + right) / 2), y}, left, right, text);
+  }
   void DrawNPlot();
   void DrawFLPlot(const TypeColumns& type, bool filled, bool linesOverMarkers);
   void DrawPLValues();
@@ -364,14 +368,13 @@ void RoadH8Sheet::DrawLayerRows() {
     const double thickness =
         i == 0 ? m_doc->layerBottom[0] : m_doc->layerBottom[i] - m_doc->layerBottom[i - 1];
     const char* weight = Si() ? "%.2f" : "%.3f";
-    const std::optional<int> narrow = NarrowRowFontHeight(y - top, textHeight);
-    ScopedFont font(m_dc, narrow ? MinchoFont(*narrow) : m_f25);
-    const auto at = [&](double x, const std::string& text) { m_dc.TextOut(m_paint.DeviceX(x), y, text); };
-    at(31, Format("%.2f", z));
-    at(41, Format("%.2f", thickness));
-    at(50.5, Format(weight, m_doc->gammaT[i]));
-    at(59.5, Format(weight, m_doc->gammaSat[i]));
-    at(68.5, Format(weight, m_doc->gammaSat[i] - (Si() ? m_in.conversionFactor : 1.0)));
+    const ScopedRowFont font(m_dc, top, y, textHeight);
+    const auto cell = [&](double left, double right, const std::string& text) { Cell(left, right, y, text); };
+    cell(26, 36, Format("%.2f", z));
+    cell(36, 46, Format("%.2f", thickness));
+    cell(46, 55, Format(weight, m_doc->gammaT[i]));
+    cell(55, 64, Format(weight, m_doc->gammaSat[i]));
+    cell(64, 73, Format(weight, m_doc->gammaSat[i] - (Si() ? m_in.conversionFactor : 1.0)));
     top = y;
     if (last) break;
   }
@@ -379,6 +382,7 @@ void RoadH8Sheet::DrawLayerRows() {
 
 void RoadH8Sheet::DrawTestRows() {
   const RoadRowCut cut{0};
+  const int textHeight = m_dc.GetTextMetrics().height;
   int top = m_paint.DeviceY(kTableTop);
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
@@ -387,39 +391,44 @@ void RoadH8Sheet::DrawTestRows() {
     const double yPaper = cut.Y(m_scale, z, &last);
     const int y = m_paint.DeviceY(yPaper);
     m_paint.Line(73, yPaper, m_plot, yPaper);
-    const auto at = [&](double x, const std::string& text) { m_dc.TextOut(m_paint.DeviceX(x), y, text); };
-    const auto optional = [&](double x, const char* format, double value) {
-      if (value >= 0) at(x, Format(format, value));
+    const ScopedRowFont font(m_dc, top, y, textHeight);
+    const auto cell = [&](double left, double right, const std::string& text) { Cell(left, right, y, text); };
+    const auto optional = [&](double left, double right, const char* format, double value) {
+      if (value >= 0) cell(left, right, Format(format, value));
     };
     const auto stress = [&](double value) {
       RoundToDecimals(&value, Si() ? 2 : 3);
       if (m_both) return Format(Si() ? "%6.2f" : "%6.3f", value);
       return Format(Si() ? "%.2f" : "%.3f", value);
     };
-    at(78, Format(m_both ? "%.2f" : "%.3f", z));
-    at(87, Format("%g", m_doc->nValue[i]));
-    at(95.5, stress(m_in.stress->GetTotalStress(i)));
-    at(104.5, stress(m_in.stress->GetEffectiveStress(i)));
-    optional(112.5, "%.1f", m_doc->fc[i]);
-    optional(119.5, "%.1f", m_doc->clay[i]);
-    optional(127.5, "%.1f", m_doc->ip[i]);
-    optional(137, "%.3f", m_doc->d50[i]);
-    optional(147, "%.3f", m_doc->d10[i]);
-    at(154.5, m_doc->formulaKind[i] == 0 ? "Ｓ" : "Ｇ");
-    for (const TypeColumns& type : m_types) DrawTypeCells(type, i, z, top, y);
+    cell(73, 83, Format(m_both ? "%.2f" : "%.3f", z));
+    cell(83, 91, Format("%g", m_doc->nValue[i]));
+    cell(91, 100, stress(m_in.stress->GetTotalStress(i)));
+    cell(100, 109, stress(m_in.stress->GetEffectiveStress(i)));
+    optional(109, 116, "%.1f", m_doc->fc[i]);
+    optional(116, 123, "%.1f", m_doc->clay[i]);
+    optional(123, 132, "%.1f", m_doc->ip[i]);
+    optional(132, 142, "%.3f", m_doc->d50[i]);
+    optional(142, 152, "%.3f", m_doc->d10[i]);
+    cell(152, 157, m_doc->formulaKind[i] == 0 ? "Ｓ" : "Ｇ");
+    for (const TypeColumns& type : m_types) DrawTypeCells(type, i, z, top, y, font);
     top = y;
     if (last) break;
   }
 }
 
-void RoadH8Sheet::DrawTypeCells(const TypeColumns& type, int i, double z, int top, int y) {
+void RoadH8Sheet::DrawTypeCells(const TypeColumns& type, int i, double z, int top, int y,
+                                const ScopedRowFont& row) {
   const double t = type.left;
-  const auto at = [&](double x, const std::string& text) { m_dc.TextOut(m_paint.DeviceX(x), y, text); };
+  // Columns R, L, FL and DE: t to t + 10, + 20, + 30, + 37.
+  const auto at = [&](double left, double right, const std::string& text) {
+    Cell(t + left, t + right, y, text);
+  };
   const bool notTarget = m_result->notTarget[i] != 0;
   if (notTarget) {
-    at(t + 5, "****");
-    at(t + 15, "****");
-    at(t + 25, "****");
+    at(0, 10, "****");
+    at(10, 20, "****");
+    at(20, 30, "****");
   } else {
     double r = type.level->R[i];
     double l = type.level->L[i];
@@ -427,18 +436,18 @@ void RoadH8Sheet::DrawTypeCells(const TypeColumns& type, int i, double z, int to
     RoundToDecimals(&r, 3);
     RoundToDecimals(&l, 3);
     RoundToDecimals(&fl, 3);
-    at(t + 5, Format(m_result->rlGiven[i] > 0 ? "[%.3f]" : "%.3f", r));
-    at(t + 15, Format("%.3f", l));
+    at(0, 10, Format(m_result->rlGiven[i] > 0 ? "[%.3f]" : "%.3f", r));
+    at(10, 20, Format("%.3f", l));
     if (fl <= 1) {
       if (m_call.printing == 0) {
         const draw::Brush previous = m_dc.SelectBrush(draw::SolidBrush(kGrey));
         m_dc.Rectangle(m_paint.DeviceX(t + 20), top, m_paint.DeviceX(t + 30) + 1, y + 1);
         m_dc.SelectBrush(previous);
       }
-      ScopedFont bold(m_dc, m_f3b);
-      at(t + 25, Format("%.3f", fl));
+      ScopedFont bold(m_dc, row.Fit(m_f3b));
+      at(20, 30, Format("%.3f", fl));
     } else {
-      at(t + 25, Format("%.3f", fl));
+      at(20, 30, Format("%.3f", fl));
     }
   }
   std::string de;
@@ -449,7 +458,7 @@ void RoadH8Sheet::DrawTypeCells(const TypeColumns& type, int i, double z, int to
   } else {
     de = DeLabel(type.level->DE[i]);
   }
-  at(t + 33.5, de);
+  at(30, 37, de);
 }
 
 void RoadH8Sheet::DrawNPlot() {
@@ -484,16 +493,16 @@ void RoadH8Sheet::DrawPLValues() {
   ScopedFont font(m_dc, m_f25);
   m_dc.SetTextAlign(draw::ta::kCenter | draw::ta::kBottom);
   for (const TypeColumns& type : m_types) {
-    const double x = type.left + 25;
+    const double left = type.left + 20;
     double pl = type.level->PL;
     double cnl = CnlFromPl(pl);
     double settlement = type.level->settlement;
     RoundToDecimals(&pl, 2);
     RoundToDecimals(&cnl, 2);
     RoundToDecimals(&settlement, 2);
-    m_paint.Text(x, 185, Format("%.2f", pl));
-    m_paint.Text(x, 190, Format("%.2f", cnl));
-    m_paint.Text(x, 195, Format("%.2f", settlement));
+    m_paint.TextInCell(left + 5, 185, left, left + 10, Format("%.2f", pl));
+    m_paint.TextInCell(left + 5, 190, left, left + 10, Format("%.2f", cnl));
+    m_paint.TextInCell(left + 5, 195, left, left + 10, Format("%.2f", settlement));
   }
 }
 

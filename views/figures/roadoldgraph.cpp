@@ -153,6 +153,8 @@ void RoadOldSheet::DrawPointRows() {
   const char* stressFormat = Si() ? "%5.1f" : "%5.2f";
   StackedPlotMarks marks(m_paint, kPlotLeft, m_paint.Length(2) / 2);
   JudgeDepthCut cut;
+  const int textHeight = m_dc.GetTextMetrics().height;
+  int top = m_paint.DeviceY(kHeaderBottom);
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->calcDepth[i];
@@ -161,7 +163,13 @@ void RoadOldSheet::DrawPointRows() {
     const double yPaper = place == RowPlace::AtBottom ? m_scale.Bottom() : m_scale.Y(z);
     const int y = m_paint.DeviceY(yPaper);
     m_paint.Line(100, yPaper, 210, yPaper);
-    auto at = [&](double x, const std::string& text) { m_dc.TextOut(m_paint.DeviceX(x), y, text); };
+    const ScopedRowFont rowFont(m_dc, top, y, textHeight);
+    top = y;
+    // The value columns lie on the 10 mm grid: a value's cell is the column its x falls in.
+    auto at = [&](double x, const std::string& text) {
+      const double left = 10 * std::floor(x / 10);
+      m_paint.TextInCell(draw::Point{m_paint.DeviceX(x), y}, left, left + 10, text);
+    };
     // Values that were not given (negative) leave their cell empty.
     auto optional = [&](double x, const char* format, double value) {
       if (value >= 0) at(x, Format(format, value));

@@ -8,6 +8,11 @@
 
 namespace figures {
 
+namespace {
+// Paper room (mm) a value that had to be fitted keeps from each rule of its cell.
+constexpr double kCellPadding = 0.25;
+}  // namespace
+
 draw::Font MinchoFont(int height, int weight, bool vertical) {
   draw::Font font;
   font.face = vertical ? "@ＭＳ 明朝" : "ＭＳ 明朝";
@@ -47,37 +52,79 @@ void SheetPainter::TextCentredOnY(double x, double y, std::string_view utf8, uns
   m_dc.SetTextAlign(previous);
 }
 
+draw::Font SheetPainter::FittingFont(std::string_view utf8, int width, int smallest) {
+  const draw::Font current = m_dc.CurrentFont();
+  draw::Font font = current;
+  const int full = m_dc.GetTextExtent(utf8).cx;
+  if (full > width && width > 0) {
+    const int sign = current.height < 0 ? -1 : 1;
+    smallest = std::max(1, smallest);
+    auto fits = [&](int height) {
+      font.height = sign * height;
+      m_dc.SelectFont(font);
+      return m_dc.GetTextExtent(utf8).cx <= width;
+    };
+    // A text's width follows its font's height: start from the proportional height, then step to
+    // the largest that fits, as the device rounds the characters' advances either way.
+    const int em = draw::EmHeightOf(current);
+    int height = std::clamp(static_cast<int>(static_cast<long long>(em) * width / full), smallest,
+                            std::max(em, smallest));
+    while (height < em && fits(height + 1)) ++height;
+    while (height > smallest && !fits(height)) --height;
+    font.height = sign * height;
+    m_dc.SelectFont(current);
+  }
+  return font;
+}
+
 void SheetPainter::TextInField(double x, double y, double right, std::string_view utf8) {
   const draw::Point at = ToDevice(x, y);
   const int width = DeviceX(right) - at.x;
   const draw::Font current = m_dc.CurrentFont();
-  draw::Font font = current;
-  const int sign = current.height < 0 ? -1 : 1;
-  const int em = draw::EmHeightOf(current);
-  const int smallest = std::max(1, em / 2);
-  auto extent = [&](const std::string& text) {
-    m_dc.SelectFont(font);
-    return m_dc.GetTextExtent(text).cx;
-  };
+  const draw::Font font = FittingFont(utf8, width, std::max(1, draw::EmHeightOf(current) / 2));
+  m_dc.SelectFont(font);
   std::string text(utf8);
-  const int full = extent(text);
-  if (full > width && width > 0) {
-    // A text's width follows its font's height: start from the proportional height and step down
-    // where the device rounds the characters' advances up.
-    int height = std::max(smallest, static_cast<int>(static_cast<long long>(em) * width / full));
-    font.height = sign * height;
-    while (extent(text) > width && height > smallest) font.height = sign * --height;
-  }
-  while (!text.empty() && extent(text) > std::max(width, 0)) {
+  while (!text.empty() && m_dc.GetTextExtent(text).cx > std::max(width, 0)) {
     // Drop the last character whole: its continuation bytes, then its lead byte.
     while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
     if (!text.empty()) text.pop_back();
   }
-  m_dc.SelectFont(font);
   const unsigned previous = m_dc.SetTextAlign(draw::ta::kLeft | (m_dc.TextAlign() & draw::ta::kVerticalMask));
   m_dc.TextOut(at.x, at.y, text);
   m_dc.SetTextAlign(previous);
   m_dc.SelectFont(current);
+}
+
+void SheetPainter::TextInCell(draw::Point at, double left, double right, std::string_view utf8) {
+  const int cellLeft = DeviceX(left);
+  const int cellRight = DeviceX(right);
+  const int width = m_dc.GetTextExtent(utf8).cx;
+  const unsigned align = m_dc.TextAlign();
+  int textLeft = at.x;
+  if ((align & draw::ta::kHorizontalMask) == draw::ta::kCenter) textLeft -= width / 2;
+  if ((align & draw::ta::kHorizontalMask) == draw::ta::kRight) textLeft -= width;
+  // A unit's overhang is rounding, not overprint: the glyphs' side bearings take it.
+  if (textLeft >= cellLeft - 1 && textLeft + width <= cellRight + 1) {
+    m_dc.TextOut(at.x, at.y, utf8);
+    return;
+  }
+  // Clear of the rules on either side by a hairline.
+  const int padding = std::max(1, Length(kCellPadding));
+  const draw::Font current = m_dc.CurrentFont();
+  m_dc.SelectFont(FittingFont(utf8, std::max(1, cellRight - cellLeft - 2 * padding), 1));
+  m_dc.SetTextAlign(draw::ta::kCenter | (align & draw::ta::kVerticalMask));
+  m_dc.TextOut((cellLeft + cellRight) / 2, at.y, utf8);
+  m_dc.SetTextAlign(align);
+  m_dc.SelectFont(current);
+}
+
+ScopedRowFont::ScopedRowFont(draw::Dc& dc, int top, int y, int textHeight)
+    : m_height(NarrowRowFontHeight(y - top, textHeight)) {
+  if (m_height) m_font.emplace(dc, MinchoFont(*m_height));
+}
+
+draw::Font ScopedRowFont::Fit(const draw::Font& font) const {
+  return m_height ? MinchoFont(*m_height, font.weight) : font;
 }
 
 }  // namespace figures

@@ -5,11 +5,13 @@
 // device coordinates toward zero.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/cnumber.h"
 #include "platform/drawing/dc.h"
+#include "views/figures/figurelayout.h"
 
 class CConvertCoord;
 
@@ -48,8 +50,21 @@ class SheetPainter {
   // in that font made smaller until it fits, but not below half its height; what is still too wide
   // then is cut after the last whole character that fits. The current font stays selected.
   void TextInField(double x, double y, double right, std::string_view utf8);
+  // A value of a table cell that runs from paper x `left` to `right`, in the current font and
+  // alignment at its device point when it lies within the cell (an ordinary value stays where the
+  // sheet puts it); otherwise centred in the cell, in the current font made as much smaller as it
+  // must be to fit between the cell's rules. A number is never cut: it keeps every digit. The
+  // current font and alignment stay.
+  void TextInCell(draw::Point at, double left, double right, std::string_view utf8);
+  void TextInCell(double x, double y, double left, double right, std::string_view utf8) {
+    TextInCell(ToDevice(x, y), left, right, utf8);
+  }
 
  private:
+  // The current font, or that font made smaller, down to an em of `smallest` device units, until
+  // the text is at most `width` device units wide. The current font stays selected.
+  draw::Font FittingFont(std::string_view utf8, int width, int smallest);
+
   draw::Dc& m_dc;
   CConvertCoord& m_coord;
 };
@@ -65,6 +80,25 @@ class ScopedFont {
  private:
   draw::Dc& m_dc;
   draw::Font m_previous;
+};
+
+// The font of one table row's texts, whose band runs from the previous row's line (the table's top
+// line for the first row) at device y `top` down to its own line at `y`: while the band is lower
+// than `textHeight`, the cell height of the row's normal font, a font as high as the band is
+// selected for the row's lifetime (NarrowRowFontHeight), so that texts standing on the row's line
+// stay below the line above; otherwise the current font stays.
+class ScopedRowFont {
+ public:
+  ScopedRowFont(draw::Dc& dc, int top, int y, int textHeight);
+  ScopedRowFont(const ScopedRowFont&) = delete;
+  ScopedRowFont& operator=(const ScopedRowFont&) = delete;
+  // `font` (a bold one, say) as this row writes it: as it is in a row of normal height, else as
+  // high as the band.
+  draw::Font Fit(const draw::Font& font) const;
+
+ private:
+  std::optional<int> m_height;
+  std::optional<ScopedFont> m_font;
 };
 
 }  // namespace figures

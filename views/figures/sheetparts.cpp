@@ -93,7 +93,7 @@ void DrawPLBox(SheetPainter& paint, double left, double top, const double* pl, c
   paint.Text(left + 10, top + 2, "ＰＬ法");
   paint.Dc().SelectFont(main);
   if (pl == nullptr) return;
-  paint.Text(left + 31, top + 2, Format("%5.2f", *pl));
+  paint.TextInCell(left + 31, top + 2, left + 30, left + 40, Format("%5.2f", *pl));
   paint.Text(left + 34, top + 7, PlRankSymbol(*pl));
 }
 

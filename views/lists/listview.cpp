@@ -102,6 +102,8 @@ void CListViewWindow::OnResetListPage() {
   m_basePage = PaperRect{0.0, 0.0, 210.0, 297.0};
   SetFrame(m_basePage);
   m_zoomStep = 0;
+  // A new list opens at its top, not where the previous one was left.
+  OnListScroll(0);
 }
 
 std::vector<std::pair<int, std::string>> CListViewWindow::ContextMenuEntries() const {

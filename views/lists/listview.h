@@ -12,8 +12,9 @@
 // Every key that reaches the window is consumed here: an unhandled one is not passed on, because
 // the main frame forwards its own keys to this window.
 //
-// Window messages (platform/gui/usermessages.h), all answered 0: UM_RESET_VIEW restores the whole
-// page and the normal text size (the scroll position stays); WM_COMMAND 3001, 3002.
+// Window messages (platform/gui/usermessages.h), all answered 0: UM_RESET_VIEW (a list chosen)
+// restores the whole page and the normal text size and scrolls to the page's top; WM_COMMAND 3001,
+// 3002.
 #pragma once
 
 #include <QWidget>

@@ -89,7 +89,11 @@ TEST(FireNewGraph, PointRowAndPlotMarks) {
   EXPECT_NE(sheet.TextAt(" 95.40", 121, y1), nullptr);
   EXPECT_NE(sheet.TextAt("0.200", 142, y1), nullptr);  // D50
   EXPECT_NE(sheet.TextAt(" 10.0", 152, y1), nullptr);  // Fc
-  EXPECT_NE(sheet.TextAt("[0.250]", 160, 71 + 2.3 * 5), nullptr);
+  // R from a given RL in brackets is wider than its cell from x 160: centred in it and made smaller.
+  const draw::DrawRecord* bracketed = sheet.TextAt("[0.250]", 165, 71 + 2.3 * 5);
+  ASSERT_NE(bracketed, nullptr);
+  EXPECT_EQ(bracketed->align, draw::ta::kCenter | draw::ta::kBottom);
+  EXPECT_LE(figtest::Mm(static_cast<int>(7 * std::abs(bracketed->font.height) / 2)), 10.0);
   const double y2 = 71 + 8.3 * 5;
   EXPECT_NE(sheet.TextAt("○", 194, y2), nullptr);  // FL exactly 1
   EXPECT_NE(sheet.TextAt("2/3", 203, y2), nullptr);

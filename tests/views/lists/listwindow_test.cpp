@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -14,12 +15,15 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/commandtable.h"
+#include "app/dialogs/calcmodedialog.h"
 #include "app/mainframe.h"
 #include "app/menu.h"
 #include "app/shellstate.h"
@@ -172,13 +176,58 @@ TEST_F(ListWindow, KeysThroughTheFrameZoomPanAndReset) {
   QKeyEvent direct(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
   QCoreApplication::sendEvent(list, &direct);
   EXPECT_TRUE(direct.isAccepted());
-  // Another list command resets zoom and pan but keeps the scroll position.
+  // Another list command resets zoom and pan, and opens the list at its top.
   list->OnListScroll(30);
   ShowList(40067);
   EXPECT_EQ(list->ZoomStep(), 0);
   EXPECT_DOUBLE_EQ(list->PaperFrame().right, 210);
-  EXPECT_EQ(list->ScrollPosition(), 30);
-  EXPECT_DOUBLE_EQ(list->ScrollOffset(), 30 * 5.94);
+  EXPECT_EQ(list->ScrollPosition(), 0);
+  EXPECT_DOUBLE_EQ(list->ScrollOffset(), 0);
+}
+
+// Scrolled to its end with the bar, a list is left; whichever list the user chooses next (another
+// one, the same one, one of another borehole) opens at the page's top.
+TEST_F(ListWindow, ANewListOpensAtItsTopAlsoForAnotherBorehole) {
+  CListViewWindow* list = List();
+  QScrollBar* bar = list->findChild<QScrollBar*>();
+  ASSERT_NE(bar, nullptr);
+  auto scrollToTheEnd = [&] {
+    bar->setValue(bar->maximum());  // as a drag of the bar does
+    ASSERT_EQ(list->ScrollPosition(), 100);
+    ASSERT_LT(list->PageRect().top, 0);
+  };
+  auto expectAtTop = [&](const char* what) {
+    EXPECT_TRUE(list->isVisible()) << what;
+    EXPECT_EQ(list->ScrollPosition(), 0) << what;
+    EXPECT_EQ(bar->value(), 0) << what;
+    EXPECT_EQ(list->PageRect().top, 0) << what;
+  };
+  ShowList(40066);
+  scrollToTheEnd();
+  ShowList(40067);
+  expectAtTop("another list");
+  scrollToTheEnd();
+  ShowList(40067);
+  expectAtTop("the same list again");
+
+  scrollToTheEnd();
+  fs::copy_file(fs::path(VRN_SOURCE_DIR) / "samples/fill_gravel.dat", m_folder / "fill_gravel.dat");
+  {
+    FileDialogHook files([&](const FileDialogRequest&) { return (m_folder / "fill_gravel.dat").string(); });
+    Frame()->menu().action(40002)->trigger();
+  }
+  ASSERT_EQ(g_CurrentDataName, "fill_gravel.dat");
+  // 計算実行 with the standards the file selects: OK in the analysis-type dialog.
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<CCalcModeDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    qobject_cast<QAbstractButton*>(dialog->control(dlgid::kOk))->click();
+  });
+  Frame()->menu().action(40011)->trigger();
+  const int firstList = CommandFinder(Frame()->menu()).FindListCommand(+1, -1, -1);
+  ASSERT_GT(firstList, 0);
+  ShowList(firstList);
+  expectAtTop("a list of another borehole");
 }
 
 TEST_F(ListWindow, PageSpansTheClientWidthAndScrollsBySteps) {
