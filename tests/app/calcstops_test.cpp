@@ -57,7 +57,6 @@ class CalcStops : public apptest::RealProgram {
     ASSERT_TRUE(Choose(40011));
   }
   // The page as the frame holds it once shown, else null.
-  QWidget* Page(TablePageIndex index) const { return WidgetOf(Frame()->tablePage(index)); }
   void Open(const fs::path& file) {
     FileDialogHook chooser([file](const FileDialogRequest&) { return file.string(); });
     ASSERT_TRUE(Choose(40002));

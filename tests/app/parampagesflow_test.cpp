@@ -64,7 +64,6 @@ class ParamPagesFlow : public apptest::RealProgram {
     FileDialogHook files([file](const FileDialogRequest&) { return file.string(); });
     ASSERT_TRUE(Choose(id)) << id;
   }
-  QWidget* Page(TablePageIndex index) const { return WidgetOf(Frame()->tablePage(index)); }
   QComboBox* List(TablePageIndex index, const char* name) const {
     return Page(index)->findChild<QComboBox*>(QString::fromLatin1(name));
   }

@@ -130,11 +130,6 @@ class TestOnABoundary : public apptest::LaidOutProgram, public ::testing::WithPa
     FreeBoreholeImport();
   }
 
-  QWidget* Page(TablePageIndex index) const { return WidgetOf(Frame()->tablePage(index)); }
-  template <typename W>
-  W* Control(TablePageIndex index, const char* name) const {
-    return Page(index) ? Page(index)->findChild<W*>(QString::fromLatin1(name)) : nullptr;
-  }
   void ClickTab(TablePageIndex from, int tab) {
     auto* bar = Page(from)->findChild<QTabBar*>();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());

@@ -19,6 +19,7 @@
 #include "app/mainframe.h"
 #include "app/menu.h"
 #include "app/varnet24.h"
+#include "platform/gui/windowmessage.h"
 #include "tests/app/runningprogram.h"
 #include "tests/platform/gui/guitestapp.h"
 
@@ -56,6 +57,12 @@ class RealProgram : public ::testing::Test {
   bool StartCalculated() { return Start("EXEC=" + (m_folder / "sand_si.dat").string()); }
 
   CMainFrameWindow* Frame() const { return m_program->frame(); }
+  // A table page of the frame, and one of its controls by its design name (null when absent).
+  QWidget* Page(TablePageIndex index) const { return WidgetOf(Frame()->tablePage(index)); }
+  template <typename W>
+  W* Control(TablePageIndex index, const char* name) const {
+    return Page(index) ? Page(index)->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+  }
   // Chooses the menu item as a click does; false when it is greyed or not on the menu.
   bool Choose(int command) {
     QAction* action = Frame()->menu().action(command);

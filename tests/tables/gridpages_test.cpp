@@ -19,11 +19,11 @@
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
-#include "platform/sharedlib.h"
 #include "platform/textinput.h"
 #include "tables/tabwerk.h"
 #include "tests/platform/gui/guitestapp.h"
 #include "tests/tables/gridinput.h"
+#include "tests/tables/loadedtabwerk.h"
 #include "tests/tables/sheetfixture.h"
 
 namespace {
@@ -33,14 +33,8 @@ using namespace gridinput;
 using sheettest::MakeDocument;
 using sheettest::Sj;
 
-SharedLibrary& Tabwerk() {
-  static SharedLibrary library(TABWERK_PATH);
-  return library;
-}
-template <typename Fn>
-Fn Export(const char* name) {
-  return Tabwerk().FindAs<Fn>(name);
-}
+using tablestest::Export;
+using tablestest::Tabwerk;
 
 // A host window that records messages and answers the reference-table request as the program
 // does: with TransferUserTbl of its list.

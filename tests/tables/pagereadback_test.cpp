@@ -21,9 +21,9 @@
 #include "document/boringrecord.h"
 #include "document/newdocument.h"
 #include "platform/messagebox.h"
-#include "platform/sharedlib.h"
 #include "tables/tabwerk.h"
 #include "tests/platform/gui/guitestapp.h"
+#include "tests/tables/loadedtabwerk.h"
 #include "tests/tables/messagehost.h"
 #include "tests/tables/sheetfixture.h"
 
@@ -33,14 +33,8 @@ namespace fs = std::filesystem;
 using sheettest::MakeDocument;
 using sheettest::Sj;
 
-SharedLibrary& Tabwerk() {
-  static SharedLibrary library(TABWERK_PATH);
-  return library;
-}
-template <typename Fn>
-Fn Export(const char* name) {
-  return Tabwerk().FindAs<Fn>(name);
-}
+using tablestest::Export;
+using tablestest::Tabwerk;
 
 StandardParamRecord BaseParams() {
   StandardParamRecord p;

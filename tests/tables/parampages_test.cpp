@@ -15,11 +15,11 @@
 #include "document/boringrecord.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
-#include "platform/sharedlib.h"
 #include "tables/tabwerk.h"
 #include "tests/platform/gui/guitestapp.h"
 #include "tests/tables/decimalhalfup.h"
 #include "tests/tables/gridinput.h"
+#include "tests/tables/loadedtabwerk.h"
 #include "tests/tables/messagehost.h"
 #include "tests/tables/publishedtables.h"
 
@@ -28,14 +28,8 @@ namespace {
 using namespace decimaltest;
 using namespace published;
 
-SharedLibrary& Tabwerk() {
-  static SharedLibrary library(TABWERK_PATH);
-  return library;
-}
-template <typename Fn>
-Fn Export(const char* name) {
-  return Tabwerk().FindAs<Fn>(name);
-}
+using tablestest::Export;
+using tablestest::Tabwerk;
 
 std::unique_ptr<BoringRecord> ZeroDocument() {
   auto d = std::make_unique<BoringRecord>();

@@ -11,19 +11,15 @@
 
 #include "platform/gui/usermessages.h"
 #include "platform/gui/windowmessage.h"
-#include "platform/sharedlib.h"
 #include "tables/tabwerk.h"
 #include "tests/platform/gui/guitestapp.h"
+#include "tests/tables/loadedtabwerk.h"
 #include "tests/tables/messagehost.h"
 
 namespace {
 
 using tablestest::Host;
-
-SharedLibrary& Tabwerk() {
-  static SharedLibrary library(TABWERK_PATH);
-  return library;
-}
+using tablestest::Tabwerk;
 
 TEST(TabwerkExports, ExactlyTheFiftyFiveNamesAreExported) {
   ASSERT_TRUE(Tabwerk().IsLoaded()) << Tabwerk().error();
