@@ -257,6 +257,11 @@ class ProjectReader {
     if (!m_testsRead) sectionsMissing += 3 * m_d.testCount;
     const int missing = m_pending + std::max(0, sectionsMissing - m_unreadLines);
     if (missing > 0) NoteDamage(static_cast<int>(m_lines.size()) + 1, missing);
+    // The program writes every layer line whole; the shorter forms are the converted and older
+    // files', which keep their tests in the older section.
+    if (m_currentTestsRead) {
+      for (int lineNumber : m_shortLayerLines) NoteDamage(lineNumber, 1);
+    }
     return m_damage;
   }
 
@@ -384,7 +389,9 @@ class ProjectReader {
       case kSectionNone: return true;
       case kSectionLayers: return Layers();
       case kSectionTestsOld: return Tests(true);
-      case kSectionTests: return Tests(false);
+      case kSectionTests:
+        m_currentTestsRead = true;
+        return Tests(false);
       case kSectionRoadNewOld: return RoadNewOld();
       case kSectionGas:
         return LevelLines(m_d.gasL1, m_d.gasL2,
@@ -659,8 +666,10 @@ class ProjectReader {
     // A separator after the name calls for the fill flag: an empty one would read as 0.
     if (state == kFill && field.empty() && !IsBlankLine(line.substr(afterName))) m_lineDamaged = true;
     // Seven fields as the program writes them, six (no fill flag) as the converted file does, and
-    // bottom, γt and γsat alone as older files hold them.
+    // bottom, γt and γsat alone as older files hold them. Which of them a file may hold is known
+    // only once its test section tells the layout (Read).
     CheckFieldCount(fields, {3, 6, 7});
+    if (fields != 7 && !m_lineDamaged) m_shortLayerLines.push_back(static_cast<int>(m_next));
   }
 
   bool Tests(bool olderSection) {
@@ -764,6 +773,10 @@ class ProjectReader {
   int m_pending = 0;
   bool m_layersRead = false;
   bool m_testsRead = false;
+  // A test section of the layout the program writes ("Ｎ値データ2") was read.
+  bool m_currentTestsRead = false;
+  // Line numbers of sound layer lines without the fill flag (six fields, or three).
+  std::vector<int> m_shortLayerLines;
   bool m_lineDamaged = false;
   ProjectFileDamage m_damage;
 };

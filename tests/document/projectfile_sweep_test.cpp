@@ -3,9 +3,9 @@
 // must be refused or have its damage recorded, but for those whose damage leaves a file of another
 // sound form. The copies are made from each sample project file, one damage at a time, of each kind
 // a file meets in practice: a line doubled, dropped or swapped with the next, a data line with a
-// field more or its last field left out, the file cut inside a line, a letter, a number out of range
-// or a fraction in a number field, one field emptied, a layer or test count above 100. The test
-// prints how each kind fared per sample.
+// field more or its last field left out (a layer line its fill flag), the file cut inside a line, a
+// letter, a number out of range or a fraction in a number field, one field emptied, a layer or test
+// count above 100. The test prints how each kind fared per sample.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -157,7 +157,6 @@ bool SwapLeavesAnotherSoundFile(const LineRole& a, const LineRole& b) {
          a.fieldKinds->find_first_not_of('-') != std::string::npos;
 }
 
-// A layer line without its fill flag is the converted file's layer line.
 bool IsLayerLine(const LineRole& role) { return role.fieldKinds && *role.fieldKinds == "dddii-i"; }
 
 // A file cut inside the last field of a line, or just before its line end, ends with a line of
@@ -241,7 +240,11 @@ std::vector<DamagedCopy> DamagedCopiesOf(const std::string& bytes) {
       std::vector<std::string> shorter = lines;
       const std::size_t lastComma = line.rfind(',');
       shorter[n] = (lastComma == std::string::npos ? "" : line.substr(0, lastComma)) + "\r\n";
-      copies.push_back({"a data line without its last field", at, Join(shorter), IsLayerLine(roles[n])});
+      // The converted file's layer lines lack the fill flag too, but it keeps its tests in the older
+      // section: in the program's layout the short line is damage.
+      copies.push_back({IsLayerLine(roles[n]) ? "a layer line without its fill flag"
+                                              : "a data line without its last field",
+                        at, Join(shorter)});
     }
   }
   // Cut inside a line: the bytes before the cut end neither with a line end nor at the file's end.

@@ -857,6 +857,29 @@ TEST_F(ProjectFileTest, AnEmptyFieldWhereEveryWriterWritesANumberIsDamage) {
   }
 }
 
+// The program writes every layer line with its fill flag; a line of the program's layout that lost
+// it would read as "not fill" without a word. The converted and older files, whose tests stand in the
+// older section, keep their short lines (OddButValidFilesAreSound).
+TEST_F(ProjectFileTest, ALayerLineWithoutItsFillFlagIsDamageInTheProgramsLayout) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    int line;
+  } cases[] = {
+      {"the fill flag 1 lost", SampleWithLine("fill_gravel.dat", 33, "2.40,17,18,0,800,\"盛土\""), 33},
+      {"the fill flag 0 lost", SampleWithLine("sand_si.dat", 33, "1.50,16,17,0,350,\"シルト混じり砂\""), 33},
+      {"a line of bottom and unit weights alone", SampleWithLine("sand_si.dat", 35, "9.40,17,18"), 35},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(m_dir / "in.dat", c.bytes);
+    InitNewDocument();
+    ASSERT_EQ(m_db.ReadProjectFile((m_dir / "in.dat").string()), 1);
+    EXPECT_EQ(m_db.LastReadDamage().firstLine, c.line);
+    EXPECT_EQ(m_db.LastReadDamage().lineCount, 1);
+  }
+}
+
 TEST_F(ProjectFileTest, OlderSections) {
   ASSERT_EQ(ReadLines(WithHeader({"\"地盤種別\"", "1", "\"Ｍ，αmax，αB,αmaxKa\"", "7.5,200,170,0",
                                    "\"道路橋新基準係数\"", "0,0.9,0,0", "0,0.85,0,0.55", "0,0.8,0,0",
