@@ -3,13 +3,19 @@
 
 #include "document/import/importpaths.h"
 #include "document/import/importsettings.h"
+#include "platform/cnumber.h"
 #include "platform/cp932text.h"
 
 namespace {
 
-std::string LayerLabel(std::size_t index, const ConvertedLayer& layer) {
+// "地層 N：name", N as the soil page counts the layers.
+std::string LayerName(std::size_t index, const ConvertedLayer& layer) {
   const std::string name = layer.name.empty() ? "（名称なし）" : cp932::ToUtf8(layer.name);
-  return "\n  地層 " + std::to_string(index + 1) + "：" + name;
+  return "地層 " + std::to_string(index + 1) + "：" + name;
+}
+
+std::string LayerLabel(std::size_t index, const ConvertedLayer& layer) {
+  return "\n  " + LayerName(index, layer);
 }
 
 // Appends the named lines of a list, the ones beyond the limit counted in `unit`.
@@ -88,6 +94,19 @@ std::string SkippedEntriesText(const std::vector<std::string>& entries) {
   return "XMZファイルの次のファイルは、展開フォルダの外を指すため取り出していません。" + list.Text();
 }
 
+// The tests below every logged layer, named by their start depth to the centimetre, with the
+// layer whose values they took.
+std::string TestsBelowLogText(const std::vector<ConvertedLayer>& layers) {
+  for (std::size_t k = 0; k < layers.size(); ++k) {
+    if (layers[k].testsBelowLog.empty()) continue;
+    CappedList list("件");
+    for (double top : layers[k].testsBelowLog) list.Add("\n  深度 " + cnum::Format("%.2f", top) + "m");
+    return "次の試験は地盤データの最下端より深いため、\n最下層（" + LayerName(k, layers[k]) +
+           "）の値で設定しました。確かめて下さい。" + list.Text();
+  }
+  return {};
+}
+
 // Paragraphs of the notice, a blank line between them.
 void AddParagraph(std::string& notice, const std::string& paragraph) {
   if (paragraph.empty()) return;
@@ -134,6 +153,7 @@ std::string ConversionNotice(const std::vector<ConvertedLayer>& layers, const Im
         notice,
         "次の地層は単位体積重量が設定されていません。\n計算の前に、地盤データでγt、γsatを入力して下さい。" +
             withoutWeight.Text());
+  AddParagraph(notice, TestsBelowLogText(layers));
   // Without them the calculation takes the test for clean sand.
   if (withoutGrain.count() > 0)
     AddParagraph(notice,

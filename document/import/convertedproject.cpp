@@ -5,6 +5,7 @@
 
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
+#include "document/import/depthplacement.h"
 #include "document/import/importsettings.h"
 #include "document/import/referencetables.h"
 #include "platform/cnumber.h"
@@ -51,7 +52,7 @@ ConvertedLayer ConvertLayer(const BoreholeImportRecord& record, const ImportLaye
   int count = 0;
   for (const ImportLabTestNode& s : record.labTestList) {
     // A density that was not measured (-1) never enters the mean.
-    if (s.sampleTop >= previousBottom && s.sampleBottom <= layer.bottom && s.wetDensity > 0.0) {
+    if (SampleWithinLayer(s, previousBottom, layer.bottom) && s.wetDensity > 0.0) {
       sum += s.wetDensity;
       ++count;
     }
@@ -90,14 +91,7 @@ std::string LayerLine(const ConvertedLayer& layer) {
 
 // Writes the three lines of the test; true when its D50, fines content or D10 came from nowhere.
 bool TestLines(const BoreholeImportRecord& record, const ImportSptNode& test, bool extraTest, Writer& out) {
-  double m = test.MidDepth();
-  const ImportLabTestNode* sample = nullptr;
-  for (const ImportLabTestNode& s : record.labTestList) {
-    if (s.sampleTop <= m && m <= s.sampleBottom) {
-      sample = &s;
-      break;
-    }
-  }
+  const ImportLabTestNode* sample = SampleOfTest(record, test);
   double d50 = 0.0, silt = 0.0, clay = 0.0, d10 = 0.0, ip = 0.0;
   bool grainMissing = true;
   if (sample) {
@@ -120,7 +114,7 @@ bool TestLines(const BoreholeImportRecord& record, const ImportSptNode& test, bo
     ip = orRef(sample->ip, &SoilParamNode::ip);
     grainMissing = !ref && (sample->d50 < 0.0 || sample->d10 < 0.0 || !siltGiven);
   } else if (UseReferenceTables()) {
-    const ImportLayerNode* layer = LayerAtDepth(record, m);
+    const ImportLayerNode* layer = LayerOfTest(record, test);
     if (const SoilParamNode* ref = layer ? ReferenceRecordForCode(layer->soilCode) : nullptr) {
       d50 = ref->d50;
       d10 = ref->d10;
@@ -144,10 +138,8 @@ std::string FormatConvertedProject(const BoreholeImportRecord& record,
 
   // The borehole down to 20 m, and the first layer and test below.
   std::vector<const ImportLayerNode*> layers;
-  for (const ImportLayerNode& layer : record.layerList) {
-    layers.push_back(&layer);
-    if (BelowJudgementDepth(layer.bottom)) break;
-  }
+  const std::size_t layerCount = ConvertedLayerCount(record);
+  for (std::size_t k = 0; k < layerCount; ++k) layers.push_back(&record.layerList[k]);
   std::vector<const ImportSptNode*> tests;
   for (const ImportSptNode& test : record.sptList) {
     tests.push_back(&test);
@@ -181,12 +173,15 @@ std::string FormatConvertedProject(const BoreholeImportRecord& record,
   }
   out.Heading("Ｎ値データ");
   for (const ImportSptNode* test : tests) {
-    if (!TestLines(record, *test, BelowJudgementDepth(test->MidDepth()), out) || !converted) continue;
-    // Told by the layer that holds the test, as the notice names layers.
-    const ImportLayerNode* layer = LayerAtDepth(record, test->MidDepth());
+    const bool grainMissing = TestLines(record, *test, BelowJudgementDepth(test->MidDepth()), out);
+    if (!converted) continue;
+    // Told by the layer whose values the test takes, as the notice names layers.
+    const ImportLayerNode* layer = LayerOfTest(record, *test);
     const std::size_t index =
         layer ? static_cast<std::size_t>(layer - record.layerList.data()) : converted->size();
-    if (index < converted->size()) (*converted)[index].grainValuesMissing = true;
+    if (index >= converted->size()) continue;
+    if (grainMissing) (*converted)[index].grainValuesMissing = true;
+    if (TestBelowLoggedLayers(record, *test)) (*converted)[index].testsBelowLog.push_back(test->top);
   }
   return std::move(out.text());
 }

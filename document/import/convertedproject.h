@@ -3,7 +3,7 @@
 // (test section "Ｎ値データ") that the project file reader accepts. The borehole is limited to the
 // depth of judgement (20 m plus one layer and one test below); unit weights come from the laboratory
 // samples or the soil parameter table, grain-size values of each test from the sample that holds it
-// or from the table.
+// or from the table (document/import/depthplacement.h places them).
 #pragma once
 
 #include <string>
@@ -35,6 +35,9 @@ struct ConvertedLayer {
   // A test within it got its D50, its fines content or its D10 from neither a sample nor the
   // soil parameter table: the file holds 0, which the calculation takes for clean sand.
   bool grainValuesMissing = false;
+  // Start depths (m) of the tests below every logged layer: they take the values of this layer,
+  // the deepest one written, which the calculation deepens to hold them.
+  std::vector<double> testsBelowLog{};
 };
 
 // The file's text (cp932, CR LF) for the record and the current document g_Document (freshly

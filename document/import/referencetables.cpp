@@ -6,9 +6,9 @@
 
 #include "document/ascii.h"
 #include "document/boringrecord.h"
+#include "document/import/depthplacement.h"
 #include "document/import/importlines.h"
 #include "document/import/importsettings.h"
-#include "numlib/layermembership.h"
 #include "platform/cp932text.h"
 
 std::vector<SoilParamNode> g_SoilParamList;
@@ -130,20 +130,9 @@ const SoilParamNode* ReferenceRecordForCode(std::int32_t soilCode) {
   return nullptr;
 }
 
-const ImportLayerNode* LayerAtDepth(const BoreholeImportRecord& record, double m) {
-  double previous = 0.0;
-  bool first = true;
-  for (const ImportLayerNode& layer : record.layerList) {
-    if (numlib::LayerHoldsDepth(previous, layer.bottom, !first, m)) return &layer;
-    previous = layer.bottom;
-    first = false;
-  }
-  return nullptr;
-}
-
 const SoilParamNode* FindReferenceRecord(const BoreholeImportRecord& record, const ImportSptNode& test) {
   if (g_UseRefTables != 1) return nullptr;
-  const ImportLayerNode* layer = LayerAtDepth(record, test.MidDepth());
+  const ImportLayerNode* layer = LayerOfTest(record, test);
   return layer ? ReferenceRecordForCode(layer->soilCode) : nullptr;
 }
 

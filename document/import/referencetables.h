@@ -46,12 +46,8 @@ void FreeSoilParamList();
 const SoilClassRange* RangeOfCode(std::int32_t soilCode);
 // The parameter record of a soil code (range by code, record by the range's name); null when none.
 const SoilParamNode* ReferenceRecordForCode(std::int32_t soilCode);
-// The layer holding depth m as the calculation places the converted test (numlib/layermembership.h):
-// the first with previous bottom < m <= bottom (0 <= m in the first), a depth on a boundary
-// belonging to the layer above it.
-const ImportLayerNode* LayerAtDepth(const BoreholeImportRecord& record, double m);
 // The record for a test: null unless g_UseRefTables is 1; otherwise by the soil code of the layer
-// holding the test's mid-depth.
+// whose values the test takes (LayerOfTest, document/import/depthplacement.h).
 const SoilParamNode* FindReferenceRecord(const BoreholeImportRecord& record, const ImportSptNode& test);
 
 // Reads the geology unit boundaries (code 4011: depths, at most 80; code 4012: unit names, at most

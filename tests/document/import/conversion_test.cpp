@@ -10,15 +10,17 @@
 #include "calc/caliculate.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
-#include "document/filedb.h"
 #include "document/calcmode.h"
+#include "document/filedb.h"
 #include "document/import/boreholeconversion.h"
+#include "document/import/conversionnotice.h"
 #include "document/import/convertedproject.h"
 #include "document/import/referencetables.h"
 #include "document/import/resultcsv.h"
 #include "document/newdocument.h"
 #include "document/results.h"
 #include "importtestutil.h"
+#include "platform/cnumber.h"
 #include "platform/inifile.h"
 #include "platform/messagebox.h"
 
@@ -148,6 +150,145 @@ TEST_F(ConversionTest, ConvertedFileInTheOlderLayout) {
   std::string zentrix = FormatConvertedProject(r);
   EXPECT_NE(zentrix.find(Sjis("\"建2001 \"\r\n")), std::string::npos);
   EXPECT_NE(zentrix.find("7.5,200,170,0\r\n"), std::string::npos);
+}
+
+// The second line of every test in a converted file ("D50,1,silt,clay,Ip"), in the file's order.
+std::vector<std::string> GrainLines(const std::string& file) {
+  std::vector<std::string> lines;
+  std::size_t at = file.find(Sjis("\"Ｎ値データ\"\r\n"));
+  if (at == std::string::npos) return lines;
+  at = file.find("\r\n", at) + 2;
+  for (int k = 0; at < file.size(); ++k) {
+    const std::size_t end = file.find("\r\n", at);
+    if (k % 3 == 1) lines.push_back(file.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+// A test below the last logged layer (typically one starting at the log's bottom) takes the values
+// of the layer the calculation deepens to hold it, from a sample holding it first, and is told by
+// that layer; one on the bottom, in binary a hair off it, belongs to the layer as a test inside does.
+// Below 20 m, the layer deepened is the last one written, not the last one logged.
+TEST_F(ConversionTest, ATestBelowTheLoggedLayersTakesTheValuesOfTheLastLayerWritten) {
+  WriteReferenceTables();
+  ASSERT_EQ(ReadReferenceTables(), 1);
+  InitNewDocument();
+  SetNewDocumentUnit(*g_Document, 0);
+  const std::string clay = "0.01,1,80,0,30", sand = "0.3,1,12,0,-1";
+
+  BoreholeImportRecord r;
+  r.layerList = {{5, 300, Sjis("砂"), ""}, {10, 600, Sjis("粘土"), ""}};
+  ImportLabTestNode sample;  // below the log, with its D50 alone
+  sample.sampleTop = 10.9;
+  sample.sampleBottom = 11.2;
+  sample.d50 = 0.5;
+  r.labTestList = {sample};
+  r.sptList = {{8.85, 9.15, 5, 30},          {10, 10, 5, 0},        {10 + 1e-9, 10 + 1e-9, 5, 0},
+               {10 - 1e-9, 10 - 1e-9, 5, 0}, {10.15, 10.45, 5, 30}, {10.85, 11.15, 5, 30}};
+  std::vector<ConvertedLayer> layers;
+  std::string file = FormatConvertedProject(r, &layers);
+  EXPECT_EQ(GrainLines(file), (std::vector<std::string>{clay, clay, clay, clay, clay, "0.5,1,80,0,30"}));
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_TRUE(layers[0].testsBelowLog.empty());
+  EXPECT_EQ(layers[1].testsBelowLog, (std::vector<double>{10.15, 10.85}));
+
+  // Logged below 20 m: the first test below 20 m lies under the 30 m layer, which is not written;
+  // the calculation deepens the 25 m layer, the last written.
+  r.layerList = {{5, 300, Sjis("砂"), ""}, {25, 600, Sjis("粘土"), ""}, {30, 300, Sjis("砂"), ""}};
+  r.labTestList.clear();
+  r.sptList = {{18.85, 19.15, 5, 30}, {30.85, 31.15, 5, 30}};
+  file = FormatConvertedProject(r, &layers);
+  EXPECT_EQ(GrainLines(file), (std::vector<std::string>{clay, clay}));
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_EQ(layers[1].testsBelowLog, std::vector<double>{30.85});
+  r.sptList = {{18.85, 19.15, 5, 30}, {26.85, 27.15, 5, 30}};  // inside the 30 m layer: its values
+  EXPECT_EQ(GrainLines(FormatConvertedProject(r, &layers)), (std::vector<std::string>{clay, sand}));
+  EXPECT_TRUE(layers[1].testsBelowLog.empty());
+
+  // The notice names them by their start depth, as many as it names of any kind.
+  r.layerList = {{5, 300, Sjis("砂"), ""}, {10, 600, Sjis("粘土"), ""}};
+  r.sptList.clear();
+  for (int k = 0; k < kNoticeNamedLayers + 2; ++k)
+    r.sptList.push_back({10.0 + 0.5 * k, 10.3 + 0.5 * k, 5, 30});
+  FormatConvertedProject(r, &layers);
+  std::string named;
+  for (int k = 0; k < kNoticeNamedLayers; ++k) named += cnum::Format("\n  深度 %.2fm", 10.0 + 0.5 * k);
+  EXPECT_EQ(ConversionNotice(layers, {}),
+            "次の試験は地盤データの最下端より深いため、\n最下層（地層 "
+            "2：粘土）の値で設定しました。確かめて下さい。" +
+                named + "\n  …ほか 2 件");
+
+  // A last layer without values: the test below is told with it for its missing grain values too.
+  r.layerList = {{5, 300, Sjis("砂"), ""}, {10, kSoilCodeNotFound, Sjis("謎の土"), ""}};
+  g_SoilClassRanges.clear();  // no soil has reference values
+  r.sptList = {{10.15, 10.45, 5, 30}};
+  FormatConvertedProject(r, &layers);
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_FALSE(layers[0].grainValuesMissing);
+  EXPECT_TRUE(layers[1].grainValuesMissing);
+  EXPECT_EQ(layers[1].testsBelowLog, std::vector<double>{10.15});
+}
+
+// The edges of laboratory samples by the calculation's rule: a test's mid-depth within 1 µm of a
+// sample's top or bottom lies on it; on the boundary between two samples it takes the sample above,
+// on the top or bottom of a lone sample that sample, in either order of the list. The samples whose
+// wet densities give a layer its unit weight end on the layer's edges the same way.
+TEST_F(ConversionTest, TestsAndSamplesOnAnEdgeLieOnItByTheCalculationsRule) {
+  WriteReferenceTables();
+  ASSERT_EQ(ReadReferenceTables(), 1);
+  InitNewDocument();
+  SetNewDocumentUnit(*g_Document, 0);
+  BoreholeImportRecord r;
+  r.layerList = {{10, 300, Sjis("砂"), ""}};
+  auto sample = [](double top, double bottom, double d50) {
+    ImportLabTestNode s;
+    s.sampleTop = top;
+    s.sampleBottom = bottom;
+    s.d50 = d50;
+    return s;
+  };
+  const ImportLabTestNode upper = sample(4.15, 4.30, 0.1), lower = sample(4.30, 4.45, 0.2),
+                          lone = sample(6.00, 6.30, 0.4);
+  const double kHair = 1e-9, kCm = 0.01;
+  const struct {
+    double mid;
+    double d50;  // of the sample taken; 0.3 from the reference table
+  } cases[] = {
+      {4.30, 0.1},         {4.30 + kHair, 0.1}, {4.30 - kHair, 0.1}, {4.30 + kCm, 0.2}, {4.30 - kCm, 0.1},
+      {6.00, 0.4},         {6.00 + kHair, 0.4}, {6.00 - kHair, 0.4}, {6.00 + kCm, 0.4}, {6.00 - kCm, 0.3},
+      {6.30, 0.4},         {6.30 + kHair, 0.4}, {6.30 - kHair, 0.4}, {6.30 + kCm, 0.3}, {6.30 - kCm, 0.4},
+      {4.15 - kHair, 0.1}, {4.45 + kHair, 0.2},
+  };
+  const struct {
+    const char* name;
+    std::vector<ImportLabTestNode> samples;
+  } orders[] = {{"in depth order", {upper, lower, lone}}, {"in reverse order", {lone, lower, upper}}};
+  for (const auto& order : orders) {
+    r.labTestList = order.samples;
+    for (const auto& c : cases) {
+      r.sptList = {{c.mid, c.mid, 5, 0}};
+      const std::vector<std::string> lines = GrainLines(FormatConvertedProject(r));
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0].substr(0, lines[0].find(',')), cnum::Format("%g", c.d50))
+          << cnum::Format("mid-depth %.12g, samples ", c.mid) << order.name;
+    }
+  }
+
+  // Unit weights: a sample ending a hair below the layer's bottom, or starting a hair above it,
+  // is on the bottom; one reaching 1 cm across is in neither layer.
+  auto density = [&](double top, double bottom, double wet) {
+    ImportLabTestNode s = sample(top, bottom, -1);
+    s.wetDensity = wet;
+    return s;
+  };
+  r.layerList = {{4.30, 300, Sjis("砂"), ""}, {8.0, 300, Sjis("砂"), ""}};
+  r.labTestList = {density(1.0, 4.30 + kHair, 1.8), density(4.30 - kHair, 5.0, 2.0), density(4.29, 4.6, 1.0),
+                   density(4.0, 4.31, 1.0)};
+  r.sptList = {{1.15, 1.45, 5, 30}};
+  const std::string file = FormatConvertedProject(r);
+  EXPECT_NE(file.find("\r\n4.3,17.658,17.658,0,300,"), std::string::npos) << file;  // 1.8 t/m3
+  EXPECT_NE(file.find("\r\n8,19.62,19.62,0,300,"), std::string::npos) << file;      // 2.0 t/m3
 }
 
 TEST_F(ConversionTest, ConversionChecksAndTheExistingProjectFile) {
@@ -284,20 +425,24 @@ TEST_F(ConversionTest, ShippedTablesLetABoreholeWithoutSoilTestsCalculate) {
   ASSERT_EQ(std::system(layout.c_str()), 0);
   LoadImportSettings(m_dir, m_dir + "/VRN24.INI");
   auto layer = [](double bottom, const char* name) {
-    return "<岩石土区分><岩石土区分_下端深度>" + std::to_string(bottom) + "</岩石土区分_下端深度><岩石土区分_岩石土名>" +
-           name + "</岩石土区分_岩石土名></岩石土区分>\n";
+    return "<岩石土区分><岩石土区分_下端深度>" + std::to_string(bottom) +
+           "</岩石土区分_下端深度><岩石土区分_岩石土名>" + name + "</岩石土区分_岩石土名></岩石土区分>\n";
   };
   auto test = [](double top, int blows) {
     return "<標準貫入試験><標準貫入試験_開始深度>" + std::to_string(top) +
            "</標準貫入試験_開始深度><標準貫入試験_合計打撃回数>" + std::to_string(blows) +
-           "</標準貫入試験_合計打撃回数><標準貫入試験_合計貫入量>30</標準貫入試験_合計貫入量></標準貫入試験>\n";
+           "</標準貫入試験_合計打撃回数><標準貫入試験_合計貫入量>30</標準貫入試験_合計貫入量></"
+           "標準貫入試験>\n";
   };
   const std::string xml =
       "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<!DOCTYPE ボーリング情報 SYSTEM \"BED0300.DTD\">\n"
-      "<ボーリング情報 DTD_version=\"3.00\"><標題情報><調査基本情報><調査名>出荷表</調査名><ボーリング名>T-1</ボーリング名>"
-      "</調査基本情報><ボーリング基本情報><孔口標高>4.5</孔口標高></ボーリング基本情報></標題情報><コア情報>\n" +
-      layer(1.5, "盛土") + layer(6.0, "砂") + layer(9.0, "シルト") + layer(14.0, "砂礫") + layer(25.0, "粘土") +
-      test(1.0, 3) + test(3.0, 8) + test(5.0, 10) + test(7.0, 4) + test(10.0, 25) + test(12.0, 30) + test(16.0, 6) +
+      "<ボーリング情報 "
+      "DTD_version=\"3.00\"><標題情報><調査基本情報><調査名>出荷表</調査名><ボーリング名>T-1</ボーリング名>"
+      "</調査基本情報><ボーリング基本情報><孔口標高>4.5</孔口標高></ボーリング基本情報></"
+      "標題情報><コア情報>\n" +
+      layer(1.5, "盛土") + layer(6.0, "砂") + layer(9.0, "シルト") + layer(14.0, "砂礫") +
+      layer(25.0, "粘土") + test(1.0, 3) + test(3.0, 8) + test(5.0, 10) + test(7.0, 4) + test(10.0, 25) +
+      test(12.0, 30) + test(16.0, 6) +
       "<孔内水位><孔内水位_孔内水位>1.2</孔内水位_孔内水位></孔内水位></コア情報></ボーリング情報>\n";
   // Unit weights by soil kind: fill 19, sand 18, silt 14, gravel 18, clay 14 kN/m3 (tf/m3 / 10).
   const double gamma[] = {19, 18, 14, 18, 14};

@@ -270,7 +270,7 @@ TEST_F(ReferenceTablesTest, FindReferenceRecordByTheLayerAtMidDepth) {
   ImportSptNode upper{1.15, 1.45, 10, 30};
   EXPECT_EQ(FindReferenceRecord(r, upper), nullptr);  // clay has no range
   ImportSptNode below{7.15, 7.45, 10, 30};
-  EXPECT_EQ(FindReferenceRecord(r, below), nullptr);  // below every layer
+  EXPECT_EQ(FindReferenceRecord(r, below), &g_SoilParamList[0]);  // below every layer: the last one
   g_UseRefTables = 0;
   EXPECT_EQ(FindReferenceRecord(r, test), nullptr);
 }
