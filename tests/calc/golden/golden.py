@@ -185,11 +185,25 @@ def stresses(f, pts):
 SAME_DEPTH = 1e-6
 
 
+def at_or_above(z, level):
+    """Depths grow downwards; a depth within SAME_DEPTH of a level lies on it."""
+    return z <= level or abs(z - level) <= SAME_DEPTH
+
+
+def above(z, level):
+    return z < level and abs(z - level) > SAME_DEPTH
+
+
+def in_shallow_band(z):
+    """The 0-10 m column of the reduction factors, both ends included."""
+    return (z >= 0 or abs(z) <= SAME_DEPTH) and at_or_above(z, 10)
+
+
 def holds(top, bottom, top_is_boundary, z):
     """A layer holds the depths below its top down to and including its bottom: a point on a
     boundary belongs to the layer above. A top that no layer ends at is held as well."""
     below_top = (z > top and abs(z - top) > SAME_DEPTH) if top_is_boundary else top <= z
-    return below_top and (z <= bottom or abs(z - bottom) <= SAME_DEPTH)
+    return below_top and at_or_above(z, bottom)
 
 
 def pl_integral(layers, top, points, weight, limit=LIMIT, limit_is_bottom=False):
@@ -282,7 +296,7 @@ def road_rl(na, h29):
 
 
 def de_road(fl, r, z, deep):
-    if 0 <= z <= 10:
+    if in_shallow_band(z):
         col = 0 if r <= 0.3 else 1
     elif deep:
         col = 2
@@ -360,7 +374,7 @@ def road(f, pts, std, kh, out):
             else:
                 r = rl
             fl = r / ls[k]
-            deep = zr <= LIMIT if k == 0 else (zr <= LIMIT or whole == 1)
+            deep = at_or_above(zr, LIMIT) if k == 0 else (at_or_above(zr, LIMIT) or whole == 1)
             de = de_road(fl, r, zr, deep)
             res[k].append(dict(FL=fl, L=ls[k], R=r, DE=de))
     layers = [(b + shift, gt, gs, nl, fl) for (b, gt, gs, nl, fl) in f["layers"]]
@@ -404,9 +418,9 @@ def three_term(f, pts, ks, clamp, name, out):
         fl = r / l
         if clamp and fl < 0:
             fl = 0.0
-        if 0 <= p.z <= 10:
+        if in_shallow_band(p.z):
             col = 0
-        elif p.z <= LIMIT:
+        elif at_or_above(p.z, LIMIT):
             col = 1
         else:
             col = None
