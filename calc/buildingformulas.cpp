@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/depthbands.h"
 #include "numlib/layermembership.h"
 #include "platform/checkedmath.h"
 
@@ -38,9 +39,9 @@ double ResistanceRatio(double na) {
 double Beta1988(double fl, double z, double na, double stays) {
   if (fl > 1.0) return 1.0;
   int band;
-  if (z >= 0.0 && z <= 10.0)
+  if (depthband::InShallowBand(z))
     band = 0;
-  else if (z > 10.0 && numlib::DepthAtOrAbove(z, 20.0))
+  else if (numlib::DepthBelow(z, depthband::kShallowBottom) && numlib::DepthAtOrAbove(z, 20.0))
     band = 1;
   else
     return stays;
@@ -55,8 +56,9 @@ double Beta1988(double fl, double z, double na, double stays) {
 }
 
 double BetaFromNa(double fl, double z, double na, int kind, double depthLimit) {
-  if (fl >= 1.0 || z < 0.0) return 1.0;
-  if (z < 10.0) {
+  if (fl >= 1.0 || numlib::DepthAbove(z, 0.0)) return 1.0;
+  // A depth on 10 m takes the deeper polynomial, as 10 m itself does.
+  if (numlib::DepthAbove(z, depthband::kShallowBottom)) {
     if (na > 25.0) return 1.0;
     const double n2 = na * na, n3 = n2 * na, n4 = n3 * na, n5 = n4 * na, n6 = n5 * na;
     return 0.00195763908 * na + 0.00290635296 * n2 - 0.000561904962 * n3 + 5.37053381e-5 * n4 -

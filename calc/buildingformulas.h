@@ -19,11 +19,13 @@ double StressCorrection(double sigmaEff, int kind, int displayUnit, double conve
 double ResistanceRatio(double na);
 
 // Tabulated reduction factor of the 1988 method for a judged point; `stays` is returned for a depth
-// outside both bands (0-10 m, 10-20 m; a depth on 20 m, numlib/layermembership.h, is within).
+// outside both bands (0-10 m, 10-20 m; a depth on 10 m lies in the first, calc/depthbands.h, and
+// one on 20 m, numlib/layermembership.h, in the second).
 double Beta1988(double fl, double z, double na, double stays);
 
-// Reduction factor β from Na of the 2001 and 2019 methods; depthLimit is the judgement limit (a depth
-// on it is within, as the FL judgement takes it).
+// Reduction factor β from Na of the 2001 and 2019 methods: one polynomial above 10 m, another from
+// 10 m down (a depth on 10 m, numlib/layermembership.h, takes the deeper one); depthLimit is the
+// judgement limit (a depth on it is within, as the FL judgement takes it).
 double BetaFromNa(double fl, double z, double na, int kind, double depthLimit);
 
 // Cyclic shear strain γcy (%) of a point with FL < 1 from L and Na; 0 at FL >= 1.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "calc/depthbands.h"
 #include "numlib/layermembership.h"
 #include "platform/checkedmath.h"
 
@@ -33,7 +34,7 @@ double EffectiveSeismicCoef(double computed, double direct) {
 
 double ReductionFactor(double fl, double z, double depthLimit) {
   int column;
-  if (z >= 0.0 && z <= 10.0)
+  if (depthband::InShallowBand(z))
     column = 0;
   else if (numlib::DepthAtOrAbove(z, depthLimit))
     column = 1;

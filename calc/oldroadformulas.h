@@ -22,8 +22,9 @@ double SeismicLoad(double z, double ks, double sigmaV, double sigmaEff);
 // The seismic coefficient to use: the direct value when its magnitude is at least 0.0001.
 double EffectiveSeismicCoef(double computed, double direct);
 
-// Reduction factor DE by FL and the stored depth z (m); depthLimit is the judgement depth limit (a
-// depth on it is within, as the FL judgement takes it).
+// Reduction factor DE by FL and the stored depth z (m): one column for 0-10 m (calc/depthbands.h: a
+// depth on 10 m lies in it), one below it down to depthLimit, the judgement depth limit (a depth on
+// it is within, as the FL judgement takes it).
 double ReductionFactor(double fl, double z, double depthLimit);
 
 }  // namespace oldroad

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calc/roadformulas.h"
 
+#include "calc/depthbands.h"
 #include "platform/checkedmath.h"
 
 namespace roadfl {
@@ -57,7 +58,7 @@ double TypeIICorrection(double rl) {
 
 double ReductionFactor(double fl, double r, double z, bool deepAllowed) {
   int column;
-  if (z >= 0.0 && z <= 10.0)
+  if (depthband::InShallowBand(z))
     column = r <= 0.3 ? 0 : 1;
   else if (deepAllowed)
     column = 2;

@@ -46,8 +46,9 @@ double StrengthRatioRL(int standard, double na);
 double TypeIICorrection(double rl);
 
 // Reduction factor DE of the soil constants. r is the level's R (level 1: RL); deepAllowed says
-// whether the column for depths outside 0-10 m applies (depth within the judgement limit, or for
-// level 2 the whole-depth switch). z is the reported depth in metres.
+// whether the column for depths outside 0-10 m (calc/depthbands.h: a depth on 10 m lies in it)
+// applies (depth within the judgement limit, or for level 2 the whole-depth switch). z is the
+// reported depth in metres.
 double ReductionFactor(double fl, double r, double z, bool deepAllowed);
 
 }  // namespace roadfl

@@ -15,11 +15,12 @@ TargetVerdict RoadFamilyTarget(const BoringRecord& doc, const StressTable& st, i
   const double z = doc.calcDepth[i];
   const double zr = doc.GetCalcDepth(i);
   // An excavated point (reported depth above the new surface, or no effective stress left) is out.
-  const bool outside =
-      st.notTarget[i] != 0 || DepthAbove(z, doc.groundwaterDepth) ||
-      (wholeDepth == 0 && DepthBelow(zr, g_JudgeDepthLimit)) || DepthBelow(doc.GetGroundwaterDepth(), 10.0) ||
-      (doc.fc[i] > 35.0 && doc.ip[i] > 15.0) || doc.d10[i] > 1.0 ||
-      (standard == kRoadFamilyGas && doc.clay[i] > 20.0) || st.GetEffectiveStress(i) <= 0.0 || zr < 0.0;
+  const bool outside = st.notTarget[i] != 0 || DepthAbove(z, doc.groundwaterDepth) ||
+                       (wholeDepth == 0 && DepthBelow(zr, g_JudgeDepthLimit)) ||
+                       DepthBelow(doc.GetGroundwaterDepth(), 10.0) ||
+                       (doc.fc[i] > 35.0 && doc.ip[i] > 15.0) || doc.d10[i] > 1.0 ||
+                       (standard == kRoadFamilyGas && doc.clay[i] > 20.0) ||
+                       st.GetEffectiveStress(i) <= 0.0 || DepthAbove(zr, 0.0);
   if (outside) return TargetVerdict::kNotTarget;
   // A D50 not given leaves the point out, as in the older road bridge.
   if (doc.d50[i] < 0.0) return TargetVerdict::kD50Missing;

@@ -11,5 +11,5 @@ extern "C" __attribute__((visibility("default"))) void editlay(
       *nLayers, *n, *topDepth, OneBased<const double>(layerBottom), OneBased<const double>(workDepth),
       {OneBased<double>(calcTop), OneBased<double>(calcBottom), OneBased<std::int32_t>(calcCount),
        OneBased<std::int32_t>(calcSource), OneBased<std::int32_t>(calcFirst)},
-      numlib::DepthLimit{*limit, false});
+      *limit);
 }

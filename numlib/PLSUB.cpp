@@ -2,6 +2,7 @@
 #include "numlib/ostracalc.h"
 
 #include "numlib/calclayers.h"
+#include "numlib/layermembership.h"
 #include "numlib/onebased.h"
 #include "numlib/pointintegration.h"
 
@@ -20,24 +21,24 @@ numlib::PointIntegrationArrays Arrays(double* layerBottom, std::int32_t* layerFl
 }
 
 // In the deep mode the limit follows the deepest depth left in workDepth[1..nPoints] (the
-// collected depths of the PL run on the same arrays): past 20 m it becomes the bottom of the layer
+// collected depths of the PL run on the same arrays): below 20 m it becomes the bottom of the layer
 // holding that depth, the first bottom in the caller's order at or below it (a point on a bottom
-// belongs to the layer it closes). When no bottom lies there the limit stays 20 m.
-numlib::DepthLimit DcyDepthLimit(std::int32_t nLayers, std::int32_t nPoints, const double* layerBottom,
-                                 std::int32_t calcSourceOnEntry, const double* workDepth) {
-  if (calcSourceOnEntry != kDeepMode) return numlib::kStandardLimit;
+// belongs to the layer it closes, and one on 20 m to the standard limit). When no bottom lies there
+// the limit stays 20 m.
+double DcyDepthLimit(std::int32_t nLayers, std::int32_t nPoints, const double* layerBottom,
+                     std::int32_t calcSourceOnEntry, const double* workDepth) {
+  if (calcSourceOnEntry != kDeepMode) return numlib::kStandardDepthLimit;
   const numlib::OneBased<const double> depth(workDepth);
   const numlib::OneBased<const double> bottom(layerBottom);
   double deepest = 0.0;
   for (int j = 1; j <= nPoints; ++j) {
     if (depth[j] > deepest) deepest = depth[j];
   }
-  if (deepest <= numlib::kStandardDepthLimit) return numlib::kStandardLimit;
+  if (numlib::DepthAtOrAbove(deepest, numlib::kStandardDepthLimit)) return numlib::kStandardDepthLimit;
   for (int i = 1; i <= nLayers; ++i) {
-    const numlib::DepthLimit layerBottomLimit{bottom[i], true};
-    if (numlib::ReachesDepth(layerBottomLimit, deepest)) return layerBottomLimit;
+    if (numlib::DepthAtOrAbove(deepest, bottom[i])) return bottom[i];
   }
-  return numlib::kStandardLimit;
+  return numlib::kStandardDepthLimit;
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ __attribute__((visibility("default"))) void PLSUB(
       numlib::IntegratePoints(*nLayers, *nPoints, *topDepth,
                               Arrays(layerBottom, layerFlag, calcTop, calcBottom, calcCount, calcSource,
                                      workDepth, workValue, workWeight, calcFirst, pointDepth, pointValue),
-                              numlib::kStandardLimit, numlib::PointWeight::kPotentialIndex);
+                              numlib::kStandardDepthLimit, numlib::PointWeight::kPotentialIndex);
 }
 
 __attribute__((visibility("default"))) void DCYSUB(
@@ -64,7 +65,7 @@ __attribute__((visibility("default"))) void DCYSUB(
     double* workWeight, std::int32_t* calcFirst, double* pointDepth, double* pointValue,
     double* result) {
   // Decided before anything is sorted or written: the mode flag and workDepth are outputs too.
-  const numlib::DepthLimit limit = DcyDepthLimit(*nLayers, *nPoints, layerBottom, calcSource[0], workDepth);
+  const double limit = DcyDepthLimit(*nLayers, *nPoints, layerBottom, calcSource[0], workDepth);
   *result = numlib::IntegratePoints(
       *nLayers, *nPoints, *topDepth,
       Arrays(layerBottom, layerFlag, calcTop, calcBottom, calcCount, calcSource, workDepth,

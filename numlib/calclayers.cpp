@@ -5,20 +5,15 @@
 
 namespace numlib {
 
-bool ReachesDepth(DepthLimit limit, double depth) {
-  return depth <= limit.depth || (limit.isLayerBottom && OnBoundary(limit.depth, depth));
-}
-
 int CutCalcLayers(int nLayers, int n, double topDepth, OneBased<const double> layerBottom,
-                  OneBased<const double> workDepth, const CalcLayers& layers, DepthLimit depthLimit) {
+                  OneBased<const double> workDepth, const CalcLayers& layers, double limit) {
   const double t = topDepth;
-  const double limit = depthLimit.depth;
   int c = 0;
   layers.source[1] = nLayers;
   layers.top[1] = t;
   layers.bottom[1] = t;
   for (int i = 1; i <= nLayers; ++i) {
-    if (t < layerBottom[i] && layerBottom[i] < limit) {
+    if (t < layerBottom[i] && DepthAbove(layerBottom[i], limit)) {
       ++c;
       layers.bottom[c] = layerBottom[i];
       layers.source[c] = i;
@@ -37,13 +32,13 @@ int CutCalcLayers(int nLayers, int n, double topDepth, OneBased<const double> la
   // Written as "not deeper" so that a start depth that is not a number also yields no layers.
   if (!(deepest > t)) return 0;
 
-  if (deepest < limit) {
+  if (DepthAbove(deepest, limit)) {
     --c;  // the deepest bottom already closes the last calculation layer
   } else {
     layers.bottom[c] = limit;
     int source = deepestLayer;  // stands in only when the limit itself is not a number
     for (int i = nLayers; i >= 1; --i) {
-      if (layerBottom[i] >= limit) source = i;
+      if (DepthAtOrBelow(layerBottom[i], limit)) source = i;
     }
     layers.source[c] = source;
   }
@@ -58,9 +53,7 @@ int CutCalcLayers(int nLayers, int n, double topDepth, OneBased<const double> la
   for (int i = 1; i <= c; ++i) {
     int count = 0;
     for (int j = 1; j <= n; ++j) {
-      const double z = workDepth[j];
-      const bool withinLimit = z < limit || depthLimit.isLayerBottom;
-      if (withinLimit && LayerHoldsDepth(layers.top[i], layers.bottom[i], i > 1 || startIsBoundary, z)) {
+      if (LayerHoldsDepth(layers.top[i], layers.bottom[i], i > 1 || startIsBoundary, workDepth[j])) {
         if (count == 0) layers.first[i] = j;
         ++count;
       }

@@ -13,19 +13,6 @@ namespace numlib {
 // of empty layers in PL and Dcy never look below it, whatever the limit.
 inline constexpr double kStandardDepthLimit = 20.0;
 
-// Where an integration stops (metres). A point exactly at the limit counts in the last calculation
-// layer only when the limit is the bottom of the layer that holds the point (the deep modes take it
-// from there); at the standard 20 m it counts in no calculation layer.
-struct DepthLimit {
-  double depth;
-  bool isLayerBottom;
-};
-inline constexpr DepthLimit kStandardLimit{kStandardDepthLimit, false};
-
-// Whether a point at depth lies no deeper than the limit (on it, for a layer-bottom limit, within
-// kSameDepth of numlib/layermembership.h).
-bool ReachesDepth(DepthLimit limit, double depth);
-
 struct CalcLayers {
   OneBased<double> top;
   OneBased<double> bottom;
@@ -36,10 +23,12 @@ struct CalcLayers {
 
 // Fills layers[1..c] from the sorted layerBottom[1..nLayers] and the n collected depths and returns
 // c, 0 when no layer bottom lies below topDepth. The arrays need nLayers + 1 entries. source always
-// names a layer in 1..nLayers when c > 0. A calculation layer holds the points its soil layer holds
-// (numlib/layermembership.h): a point on its bottom but not one on its top, except that the first
-// holds a point at topDepth unless a layer ends there.
+// names a layer in 1..nLayers when c > 0. The last calculation layer ends at limit (metres), or at
+// the deepest bottom when that lies above it; a bottom on the limit (within kSameDepth of
+// numlib/layermembership.h) is the limit, not a cut. A calculation layer holds the points its soil
+// layer holds: a point on its bottom but not one on its top, except that the first holds a point at
+// topDepth unless a layer ends there. So a point on the limit belongs to the last calculation layer.
 int CutCalcLayers(int nLayers, int n, double topDepth, OneBased<const double> layerBottom,
-                  OneBased<const double> workDepth, const CalcLayers& layers, DepthLimit limit);
+                  OneBased<const double> workDepth, const CalcLayers& layers, double limit);
 
 }  // namespace numlib

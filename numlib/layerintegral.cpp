@@ -11,17 +11,16 @@ namespace {
 // Distance that every candidate beats; depths are metres, so no point lies this far away.
 constexpr double kNoCandidateDistance = 999.0;
 
-// Index of the collected point nearest to centre at or below top[1] (numlib/layermembership.h) and
-// above bound (z <= bound when inclusive); on equal distance the later point wins when laterWinsTie.
+// Index of the collected point nearest to centre at or below top[1] and at or above bound
+// (numlib/layermembership.h: a point on bound lies in the last calculation layer, so it is a
+// candidate as much as one above it); on equal distance the later point wins when laterWinsTie.
 // 0 when none.
-int NearestPoint(const LayerIntegralInput& in, double centre, double bound, bool inclusive,
-                 bool laterWinsTie) {
+int NearestPoint(const LayerIntegralInput& in, double centre, double bound, bool laterWinsTie) {
   double best = kNoCandidateDistance;
   int chosen = 0;
   for (int j = 1; j <= in.n; ++j) {
     const double z = in.workDepth[j];
-    const bool below = inclusive ? z <= bound : z < bound;
-    if (!(DepthAtOrBelow(z, in.top[1]) && below)) continue;
+    if (!(DepthAtOrBelow(z, in.top[1]) && DepthAtOrAbove(z, bound))) continue;
     const double distance = std::fabs(z - centre);
     if (laterWinsTie ? distance <= best : distance < best) {
       best = distance;
@@ -50,7 +49,7 @@ double IntegrateCalcLayer(const LayerIntegralInput& in, int i, double factor, do
     const double centre = (a + b) / 2.0;
     int nearest = 0;
     if (i == 1) {
-      nearest = NearestPoint(in, centre, bound, /*inclusive=*/true, /*laterWinsTie=*/true);
+      nearest = NearestPoint(in, centre, bound, /*laterWinsTie=*/true);
     } else if (i < in.c && in.count[i - 1] > 0 && in.count[i + 1] > 0) {
       const int p = in.first[i - 1] + in.count[i - 1] - 1;
       const int q = in.first[i + 1];
@@ -63,7 +62,7 @@ double IntegrateCalcLayer(const LayerIntegralInput& in, int i, double factor, do
         part = (b - d) * in.weight[q] * factor + (d - a) * in.weight[p] * factor;
       }
     } else {
-      nearest = NearestPoint(in, centre, bound, /*inclusive=*/false, /*laterWinsTie=*/false);
+      nearest = NearestPoint(in, centre, bound, /*laterWinsTie=*/false);
     }
     if (nearest > 0) part = (b - a) * in.weight[nearest] * factor;
   }

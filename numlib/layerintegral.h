@@ -25,9 +25,9 @@ struct LayerIntegralInput {
 //   neighbours in the layer (the layer top and bottom at the ends);
 // - an empty first layer: the point nearest to its centre among top[1] <= z <= bound, ties to
 //   the deeper point;
-// - an empty last layer, or a middle one with an empty neighbour: nearest among
-//   top[1] <= z < bound, ties to the shallower point;
-// (a point on top[1], within kSameDepth of numlib/layermembership.h, counts as at or below it).
+// - an empty last layer, or a middle one with an empty neighbour: nearest among the same points,
+//   ties to the shallower point;
+// (a point on top[1] or on bound, within kSameDepth of numlib/layermembership.h, is among them).
 // - an empty middle layer between two layers with points: split at the midpoint of the points
 //   on either side.
 // Never negative.

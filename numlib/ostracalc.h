@@ -23,7 +23,8 @@
 
 extern "C" {
 
-// PL = integral from topDepth down to 20 m of (10 - 0.5 z)(1 - FL) over the liquefiable layers.
+// PL = integral from topDepth down to 20 m of (10 - 0.5 z)(1 - FL) over the liquefiable layers. A
+// point on 20 m (within 1 um) belongs to the last calculation layer, with weight 0.
 //   nLayers, nPoints, dim   in
 //   topDepth                in   start depth of the integration (the groundwater depth)
 //   layerBottom[nLayers]    in   layer bottom depths, sorted in place
@@ -36,7 +37,7 @@ extern "C" {
 //                                down to and including its bottom: a point on a boundary belongs
 //                                to the layer above, as the FL judgement places it, and stands for
 //                                the slice above the boundary
-//   workWeight              out  weight of each collected point no deeper than 20 m (deeper
+//   workWeight              out  weight of each collected point above 20 m or on it (deeper
 //                                entries keep what they held)
 //   calcFirst               out  1-based index into the work arrays of the first point of each
 //                                calculation layer
@@ -55,9 +56,10 @@ void PLSUB(std::int32_t* nLayers, std::int32_t* nPoints, double* topDepth, std::
 //   workDepth    in/out  in the deep mode elements 1..nPoints are read on entry: when their
 //                        maximum m lies below 20 m, the depth limit becomes the first layer
 //                        bottom at or below m in the order given (20 m when there is none), the
-//                        bottom of the layer holding m; a point on that bottom is integrated.
-//                        Call PLSUB on the same arrays first so it holds the collected depths
-//   workWeight   out     pointValue / 100 (at least 0) of each point above the depth limit
+//                        bottom of the layer holding m; a maximum on 20 m keeps the limit at
+//                        20 m. A point on the limit is integrated with the last calculation
+//                        layer. Call PLSUB on the same arrays first so it holds the collected depths
+//   workWeight   out     pointValue / 100 (at least 0) of each point above the depth limit or on it
 //   pointValue   in      volumetric strain of each point in percent
 //   result       out     Dcy in metres
 void DCYSUB(std::int32_t* nLayers, std::int32_t* nPoints, double* topDepth, std::int32_t* dim,
@@ -79,8 +81,9 @@ void DCYSUB(std::int32_t* nLayers, std::int32_t* nPoints, double* topDepth, std:
 //   calcTop, calcBottom, calcCount, calcFirst, calcSource   out  as in PLSUB
 //   pointDepth[nPoints]  in      point depths, sorted in place
 //   wholeDepth           in      non-zero: the depth limit becomes the bottom of the layer of the
-//                                deepest collected point when that bottom is 20 m or deeper; a
-//                                point on that bottom is integrated
+//                                deepest collected point when that bottom is 20 m or deeper
+//                                (otherwise it is 20 m); a point on the limit is integrated with
+//                                the last calculation layer
 //   result               out     settlement in metres, never negative
 void SETSUB(std::int32_t* nLayers, std::int32_t* nPoints, double* topDepth, std::int32_t* dim,
             double* layerBottom, std::int32_t* layerFlag, double* pointN, double* pointSigma,
@@ -95,7 +98,7 @@ void SETSUB(std::int32_t* nLayers, std::int32_t* nPoints, double* topDepth, std:
 // Cuts the ground between topDepth and limit into calculation layers at every layer bottom that
 // lies strictly between them and counts the n collected points (workDepth) in each: a calculation
 // layer holds a point on its bottom, not one on its top (the first one holds a point at topDepth
-// unless a layer ends there), and a point exactly at limit counts in none. c receives the number
+// unless a layer ends there), so a point on limit counts in the last one. c receives the number
 // of calculation layers (0 when no layer lies below topDepth). layerBottom must be sorted.
 void editlay(std::int32_t* nLayers, std::int32_t* n, double* topDepth, double* layerBottom,
              double* workDepth, double* calcTop, double* calcBottom, std::int32_t* calcCount,
@@ -109,7 +112,8 @@ void setlay(std::int32_t* nLayers, std::int32_t* n, double* topDepth, double* la
     __asm__("setlay_");
 
 // part receives the integral of weight over calculation layer i (1-based) of c: midpoint rule over
-// the layer's points, nearest-point rules (bounded by 20 m) for an empty layer; never negative.
+// the layer's points, nearest-point rules for an empty layer (candidates from calcTop[1] down to
+// 20 m, a point on 20 m included); never negative.
 void calcpl(std::int32_t* c, std::int32_t* n, double* calcTop, double* calcBottom,
             double* workDepth, double* weight, std::int32_t* calcCount, std::int32_t* i,
             std::int32_t* calcFirst, double* part) __asm__("calcpl_");

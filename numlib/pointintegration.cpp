@@ -2,6 +2,7 @@
 #include "numlib/pointintegration.h"
 
 #include "numlib/layerintegral.h"
+#include "numlib/layermembership.h"
 #include "numlib/onebased.h"
 #include "numlib/pointcollection.h"
 
@@ -17,7 +18,7 @@ double Weight(PointWeight kind, double depth, double value) {
 }  // namespace
 
 double IntegratePoints(int nLayers, int nPoints, double topDepth, const PointIntegrationArrays& arrays,
-                       DepthLimit limit, PointWeight weight) {
+                       double limit, PointWeight weight) {
   const OneBased<double> layerBottom(arrays.layerBottom);
   const OneBased<const std::int32_t> layerFlag(arrays.layerFlag);
   const OneBased<double> pointDepth(arrays.pointDepth);
@@ -44,7 +45,7 @@ double IntegratePoints(int nLayers, int nPoints, double topDepth, const PointInt
   if (c == 0) return 0.0;
 
   for (int j = 1; j <= n; ++j) {
-    if (ReachesDepth(limit, workDepth[j])) workWeight[j] = Weight(weight, workDepth[j], workValue[j]);
+    if (DepthAtOrAbove(workDepth[j], limit)) workWeight[j] = Weight(weight, workDepth[j], workValue[j]);
   }
   return IntegrateLiquefiableLayers(c, n, layers, workDepth, workWeight, layerFlag, 1.0,
                                     kStandardDepthLimit);

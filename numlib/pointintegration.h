@@ -20,7 +20,7 @@ struct PointIntegrationArrays {
   std::int32_t* calcSource;
   double* workDepth;
   double* workValue;
-  double* workWeight;         // written for collected points no deeper than the limit
+  double* workWeight;         // written for points above the limit or on it
   std::int32_t* calcFirst;
   double* pointDepth;         // sorted in place
   double* pointValue;         // moved with pointDepth
@@ -31,9 +31,10 @@ enum class PointWeight {
   kStrainPercent,   // strain / 100, at least 0
 };
 
-// Returns the integral from topDepth down to limit; 0 when no layer lies below topDepth. Layers
-// whose flag is 1 contribute nothing. The nearest-point rules of empty layers stay within 20 m.
+// Returns the integral from topDepth down to limit (metres; a point on it counts, see
+// CutCalcLayers); 0 when no layer lies below topDepth. Layers whose flag is 1 contribute nothing.
+// The nearest-point rules of empty layers stay within 20 m.
 double IntegratePoints(int nLayers, int nPoints, double topDepth, const PointIntegrationArrays& arrays,
-                       DepthLimit limit, PointWeight weight);
+                       double limit, PointWeight weight);
 
 }  // namespace numlib

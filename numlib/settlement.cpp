@@ -3,6 +3,7 @@
 
 #include "numlib/calclayers.h"
 #include "numlib/layerintegral.h"
+#include "numlib/layermembership.h"
 #include "numlib/onebased.h"
 #include "numlib/pointcollection.h"
 
@@ -58,8 +59,8 @@ double IntegrateSettlement(int nLayers, int nPoints, double topDepth,
       });
   const int n = collected.count;
   const double lastBottom = collected.lastLayer > 0 ? layerBottom[collected.lastLayer] : 0.0;
-  const DepthLimit limit =
-      wholeDepth && lastBottom >= kStandardDepthLimit ? DepthLimit{lastBottom, true} : kStandardLimit;
+  const double limit =
+      wholeDepth && DepthAtOrBelow(lastBottom, kStandardDepthLimit) ? lastBottom : kStandardDepthLimit;
 
   FillStrains(n, arrays.workFL, arrays.workN, arrays.workSigma, arrays.workStrain, edition);
 
@@ -69,7 +70,7 @@ double IntegrateSettlement(int nLayers, int nPoints, double topDepth,
                           OneBased<std::int32_t>(arrays.calcFirst)};
   const int c = CutCalcLayers(nLayers, n, topDepth, layerBottom, workDepth, layers, limit);
   return IntegrateLiquefiableLayers(c, n, layers, workDepth, OneBased<const double>(arrays.workStrain),
-                                    layerFlag, kStrainPercentFactor, limit.depth);
+                                    layerFlag, kStrainPercentFactor, limit);
 }
 
 template double IntegrateSettlement<double>(int, int, double, const SettlementArrays<double>&,

@@ -35,8 +35,9 @@ struct SettlementArrays {
 };
 
 // Settlement in metres, never negative. The depth limit is 20 m, or with wholeDepth the bottom of
-// the layer of the last collected point when that bottom lies at 20 m or deeper. The current
-// build reads N through single precision; the older one takes the integer as it is.
+// the layer of the last collected point when that bottom lies at 20 m or deeper; a point on the
+// limit counts in the last calculation layer (numlib/calclayers.h). The current build reads N
+// through single precision; the older one takes the integer as it is.
 template <typename NValue>
 double IntegrateSettlement(int nLayers, int nPoints, double topDepth,
                            const SettlementArrays<NValue>& arrays, bool wholeDepth,

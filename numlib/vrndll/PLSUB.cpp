@@ -14,7 +14,7 @@ extern "C" __attribute__((visibility("default"))) void PLSUB(
   const numlib::PointIntegrationArrays arrays{layerBottom, layerFlag,  calcTop,    calcBottom,
                                               calcCount,   calcSource, workDepth,  workValue,
                                               workWeight,  calcFirst,  pointDepth, pointValue};
-  *result = numlib::IntegratePoints(nLayers, nPoints, topDepth, arrays, numlib::kStandardLimit,
+  *result = numlib::IntegratePoints(nLayers, nPoints, topDepth, arrays, numlib::kStandardDepthLimit,
                                     numlib::PointWeight::kPotentialIndex);
 }
 

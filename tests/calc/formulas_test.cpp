@@ -154,6 +154,29 @@ TEST(BuildingFormulas, BetaPolynomials) {
   EXPECT_NEAR(BetaFromNa(0.5, 15, 21, 2, 20), 1.0, 1e-12);
 }
 
+// The surface closes the 0-10 m band of every reduction factor: a depth a hair above it (an
+// excavation's 1.15 + 0.15 - 1.30 m is -2.2e-16) lies on it and takes the band as 0 m does; 1 cm
+// above it lies outside.
+TEST(ReductionFactors, ADepthOnTheSurfaceTakesTheShallowBand) {
+  struct Case {
+    const char* name;
+    double (*factor)(double z);
+    double onSurface, aboveSurface;
+  } cases[] = {
+      {"road DE", [](double z) { return roadfl::ReductionFactor(0.5, 0.2, z, false); }, 1.0 / 3, 1.0},
+      {"older road DE", [](double z) { return oldroad::ReductionFactor(0.5, z, 20.0); }, 0.0, 1.0 / 3},
+      {"β 1988", [](double z) { return building::Beta1988(0.5, z, 15, -7.0); }, 0.05, -7.0},
+      {"β 2001", [](double z) { return building::BetaFromNa(0.5, z, 10, building::kKind2001, 20); }, 0.0912,
+       1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(c.factor(0.0), c.onSurface, 1e-4);
+    EXPECT_NEAR(c.factor(1.15 + 0.15 - 1.30), c.onSurface, 1e-4);
+    EXPECT_NEAR(c.factor(-0.01), c.aboveSurface, 1e-4);
+  }
+}
+
 TEST(BuildingFormulas, CyclicShearStrain) {
   auto curve = [](int k, double t) {
     static const double c[5][6] = {{-2161.0, 2782.2, -969.64, -177.34, 186.51, -8.7004},

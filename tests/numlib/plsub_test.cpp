@@ -225,6 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
         DcyLimitCase{"deep mode, no bottom below", 1, {3.0, 40.0}, {5.0, 12.0, 26.0}, 20.0},
         // A point on a bottom belongs to the layer it closes: the limit is that bottom.
         DcyLimitCase{"deep mode, deepest on a bottom", 1, {3.0, 26.0}, {5.0, 12.0, 26.0, 30.0}, 26.0},
+        // 19.85 + 0.10 + 0.05 lies on 20 m, which the standard limit already integrates.
+        DcyLimitCase{
+            "deep mode, deepest on 20 m", 1, {3.0, 19.85 + 0.10 + 0.05}, {5.0, 12.0, 26.0, 30.0}, 20.0},
         DcyLimitCase{
             "deep mode, deepest a hair below a bottom", 1, {3.0, 20.3 + 0.1}, {5.0, 12.0, 20.4, 30.0}, 20.4}),
     [](const ::testing::TestParamInfo<DcyLimitCase>& info) { return "case" + std::to_string(info.index); });
@@ -257,7 +260,7 @@ struct Layers {
   std::vector<double> depth, weight;
 };
 
-TEST_F(OstracalcPl, EditlayCountsAPointOnABottomAboveItAndOneOnTheLimitNowhere) {
+TEST_F(OstracalcPl, EditlayCountsAPointOnABottomAboveItAndOneOnTheLimitInTheLastLayer) {
   std::int32_t nLayers = 2, n = 4, c = -1;
   double top = 5.0, limit = 20.0;
   std::vector<double> bottoms = {10.0, 30.0}, depth = {5.0, 10.0, 14.0, 20.0};
@@ -268,7 +271,7 @@ TEST_F(OstracalcPl, EditlayCountsAPointOnABottomAboveItAndOneOnTheLimitNowhere) 
   ASSERT_EQ(c, 2);
   EXPECT_EQ(count[0], 2);  // 5 m (the start depth) and 10 m (the bottom)
   EXPECT_EQ(first[0], 1);
-  EXPECT_EQ(count[1], 1);  // 14 m; 20 m lies on the limit
+  EXPECT_EQ(count[1], 2);  // 14 m and 20 m, on the limit, the bottom of the last calculation layer
   EXPECT_EQ(first[1], 3);
   EXPECT_EQ(source[1], 2);
 
@@ -277,7 +280,7 @@ TEST_F(OstracalcPl, EditlayCountsAPointOnABottomAboveItAndOneOnTheLimitNowhere) 
   m_editlay(&nLayers, &n, &top, bottoms.data(), depth.data(), calcTop.data(), calcBottom.data(), count.data(),
             source.data(), first.data(), &c, &limit);
   ASSERT_EQ(c, 1);
-  EXPECT_EQ(count[0], 2);  // 10 and 14 m
+  EXPECT_EQ(count[0], 3);  // 10, 14 and 20 m
   EXPECT_EQ(first[0], 2);
 }
 
@@ -297,10 +300,18 @@ TEST_F(OstracalcPl, NearestPointTiesGoDeeperForTheFirstLayerAndShallowerForTheLa
   EXPECT_NEAR(CalcPl(m_calcpl, l, 2), 16.0 * 3.0, kTolerance);
 }
 
-TEST_F(OstracalcPl, PointAt20mIsACandidateOfTheFirstLayerOnly) {
-  const Layers l{2, {5.0, 10.0}, {10.0, 20.0}, {0, 0}, {1, 1}, {20.0}, {2.0}};
-  EXPECT_NEAR(CalcPl(m_calcpl, l, 1), 5.0 * 2.0, kTolerance);
-  EXPECT_NEAR(CalcPl(m_calcpl, l, 2), 0.0, kTolerance);
+TEST_F(OstracalcPl, PointOn20mIsACandidateOfBothNearestPointRulesAndOneBeyondOfNeither) {
+  // A point on 20 m lies in the last calculation layer, so it may stand for an empty one as a point
+  // above it may; 20 + 4e-15 (19.85 + 0.10 + 0.05) lies on 20 m too.
+  for (const double z : {20.0, 19.85 + 0.10 + 0.05}) {
+    SCOPED_TRACE(z);
+    const Layers l{2, {5.0, 10.0}, {10.0, 20.0}, {0, 0}, {1, 1}, {z}, {2.0}};
+    EXPECT_NEAR(CalcPl(m_calcpl, l, 1), 5.0 * 2.0, kTolerance);
+    EXPECT_NEAR(CalcPl(m_calcpl, l, 2), 10.0 * 2.0, kTolerance);
+  }
+  const Layers beyond{2, {5.0, 10.0}, {10.0, 20.0}, {0, 0}, {1, 1}, {20.01}, {2.0}};
+  EXPECT_NEAR(CalcPl(m_calcpl, beyond, 1), 0.0, kTolerance);
+  EXPECT_NEAR(CalcPl(m_calcpl, beyond, 2), 0.0, kTolerance);
 }
 
 TEST_F(OstracalcPl, EmptyMiddleLayerSplitsAtTheMidpointOfItsNeighbours) {

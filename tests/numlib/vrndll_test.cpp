@@ -117,6 +117,22 @@ TEST_F(VrnDll, APointOnABottomCountsWithTheLayerAbove) {
   EXPECT_NEAR(older.result, 7.3 * older.workStrain[0] * static_cast<double>(0.01f), kTolerance);
 }
 
+TEST_F(VrnDll, APointOn20mCountsInTheLastCalculationLayerLikeTheCurrentBuild) {
+  // Sand to 25 m, a point at 10 m that does not liquefy (FL 2) and one on 20 m that does: the latter
+  // stands for 15-20 m.
+  SettlementInput<std::int32_t> in;
+  in.bottoms = {25.0};
+  in.flags = {0};
+  in.depths = {10.0, 20.0};
+  in.n = {10, 5};
+  in.sigma = {8.0, 14.0};
+  in.fl = {2.0, 0.5};
+  const SettlementRun<std::int32_t> older = OlderSettlement(in);
+  ASSERT_GT(older.workStrain[1], 0.0);
+  EXPECT_NEAR(older.result, 5.0 * older.workStrain[1] * static_cast<double>(0.01f), kTolerance);
+  EXPECT_NEAR(older.result, CurrentSettlement(in), kTolerance);
+}
+
 TEST_F(VrnDll, Dr40CurveIsCutAtTheDr50Edge) {
   // One sand layer 0-10 m, one point at 5 m with N 4 and sigma' 3 tf/m2 (Dr 42 %).
   SettlementInput<std::int32_t> in;

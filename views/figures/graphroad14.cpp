@@ -428,7 +428,7 @@ void RoadSheet::DrawLayers() {
   const int count = std::clamp(m_doc->layerCount, 0, kMaxLayers);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetLayerBottomDepth(i);
-    if (!(z > 0)) continue;
+    if (!numlib::DepthBelow(z, 0.0)) continue;
     bool last = false;
     const int y = m_paint.DeviceY(m_cut.Y(m_scale, z, &last));
     m_paint.LineDevice({m_paint.DeviceX(Left(2)), y}, {m_paint.DeviceX(Left(8)), y});
@@ -455,7 +455,7 @@ void RoadSheet::DrawPoints() {
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetCalcDepth(i);
-    if (!(z > 0)) continue;
+    if (!numlib::DepthBelow(z, 0.0)) continue;
     bool last = false;
     const int y = m_paint.DeviceY(m_cut.Y(m_scale, z, &last));
     m_paint.LineDevice({m_paint.DeviceX(Left(8)), y}, {m_paint.DeviceX(ChartLeft()), y});
@@ -544,8 +544,8 @@ void RoadSheet::DrawNDistribution() {
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetCalcDepth(i);
-    if (!(z > 0)) continue;
-    const bool last = z > m_scale.range;
+    if (!numlib::DepthBelow(z, 0.0)) continue;
+    const bool last = numlib::DepthBelow(z, m_scale.range);
     dots.Add(m_paint.ToDevice(PlotX(m_doc->nValue[i], 0.8, chart, chart + 40), last ? Bottom() : m_scale.Y(z)));
     if (last) break;
   }
@@ -561,7 +561,7 @@ void RoadSheet::DrawFLDistribution(int k) {
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetCalcDepth(i);
-    if (!(z > 0)) continue;
+    if (!numlib::DepthBelow(z, 0.0)) continue;
     if (m_cut.wholeDepth == 0 && numlib::DepthBelow(z, 20)) break;
     const double fl = m_result->GetFL(m_call.kind, curve, i);
     series.Add(m_paint.ToDevice(PlotX(fl, 20, chart, chart + 40), m_scale.Y(z)));

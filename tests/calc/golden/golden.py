@@ -185,19 +185,33 @@ def stresses(f, pts):
 SAME_DEPTH = 1e-6
 
 
+def at_or_above(z, level):
+    """Depths grow downwards; a depth within SAME_DEPTH of a level lies on it."""
+    return z <= level or abs(z - level) <= SAME_DEPTH
+
+
+def above(z, level):
+    return z < level and abs(z - level) > SAME_DEPTH
+
+
+def in_shallow_band(z):
+    """The 0-10 m column of the reduction factors, both ends included."""
+    return (z >= 0 or abs(z) <= SAME_DEPTH) and at_or_above(z, 10)
+
+
 def holds(top, bottom, top_is_boundary, z):
     """A layer holds the depths below its top down to and including its bottom: a point on a
     boundary belongs to the layer above. A top that no layer ends at is held as well."""
     below_top = (z > top and abs(z - top) > SAME_DEPTH) if top_is_boundary else top <= z
-    return below_top and (z <= bottom or abs(z - bottom) <= SAME_DEPTH)
+    return below_top and at_or_above(z, bottom)
 
 
-def pl_integral(layers, top, points, weight, limit=LIMIT, limit_is_bottom=False):
+def pl_integral(layers, top, points, weight, limit=LIMIT):
     """The layer integral of the PL, Dcy and settlement routines: calculation layers from top to
     limit cut at the layer bottoms, the midpoint rule over the points of a layer, the nearest-point
     rules for an empty one. points: (depth, value) of every calculation point; layers: tuples whose
-    [0] is the bottom and [3] the non-liquefiable flag, in depth order. A point on the limit counts
-    only when the limit is the bottom of its layer (limit_is_bottom)."""
+    [0] is the bottom and [3] the non-liquefiable flag, in depth order. A point on the limit belongs
+    to the last calculation layer, and a bottom on it is no cut."""
     bottoms = [l[0] for l in layers]
     flags = [l[3] for l in layers]
     col = []
@@ -207,29 +221,28 @@ def pl_integral(layers, top, points, weight, limit=LIMIT, limit_is_bottom=False)
         lower = top if j == 0 else bottoms[j - 1]
         col += [z_v for z_v in points if holds(lower, b, j > 0, z_v[0])]
     col.sort(key=lambda z_v: z_v[0])
-    cuts = [(b, j) for j, b in enumerate(bottoms) if top < b < limit]
+    cuts = [(b, j) for j, b in enumerate(bottoms) if top < b and above(b, limit)]
     deepest = max([top] + bottoms)
     if top >= deepest:
         return 0.0
-    if deepest >= limit:
-        cuts.append((limit, next(j for j, b in enumerate(bottoms) if b >= limit)))
+    if not above(deepest, limit):
+        cuts.append((limit, next(j for j, b in enumerate(bottoms) if not above(b, limit))))
     calc = []
     upper = top
     for (b, j) in cuts:
         calc.append((upper, b, j))
         upper = b
-    w = [max(weight(z, v), 0.0) if z <= limit + (SAME_DEPTH if limit_is_bottom else 0) else 0.0
-         for (z, v) in col]
+    w = [max(weight(z, v), 0.0) if at_or_above(z, limit) else 0.0 for (z, v) in col]
     z = [zz for (zz, v) in col]
     start_on_bottom = any(abs(b - top) <= SAME_DEPTH for b in bottoms)
     members = [[k for k in range(len(col))
-                if (z[k] < limit or limit_is_bottom) and holds(a, b, i > 0 or start_on_bottom, z[k])]
+                if holds(a, b, i > 0 or start_on_bottom, z[k])]
                for i, (a, b, j) in enumerate(calc)]
 
     def nearest(a, b, strict):
         centre, best, pick = (a + b) / 2, 999.0, None
         for k in range(len(col)):
-            if not (calc[0][0] <= z[k] and (z[k] < 20 if strict else z[k] <= 20)):
+            if not (calc[0][0] <= z[k] and at_or_above(z[k], 20)):
                 continue
             d = abs(z[k] - centre)
             if (d < best) if strict else (d <= best):
@@ -282,7 +295,7 @@ def road_rl(na, h29):
 
 
 def de_road(fl, r, z, deep):
-    if 0 <= z <= 10:
+    if in_shallow_band(z):
         col = 0 if r <= 0.3 else 1
     elif deep:
         col = 2
@@ -360,7 +373,7 @@ def road(f, pts, std, kh, out):
             else:
                 r = rl
             fl = r / ls[k]
-            deep = zr <= LIMIT if k == 0 else (zr <= LIMIT or whole == 1)
+            deep = at_or_above(zr, LIMIT) if k == 0 else (at_or_above(zr, LIMIT) or whole == 1)
             de = de_road(fl, r, zr, deep)
             res[k].append(dict(FL=fl, L=ls[k], R=r, DE=de))
     layers = [(b + shift, gt, gs, nl, fl) for (b, gt, gs, nl, fl) in f["layers"]]
@@ -404,9 +417,9 @@ def three_term(f, pts, ks, clamp, name, out):
         fl = r / l
         if clamp and fl < 0:
             fl = 0.0
-        if 0 <= p.z <= 10:
+        if in_shallow_band(p.z):
             col = 0
-        elif p.z <= LIMIT:
+        elif at_or_above(p.z, LIMIT):
             col = 1
         else:
             col = None
@@ -502,19 +515,19 @@ def build(f, pts, kind, name, out):
         gs.append(gamma_cy(fl, l, na))
     col = [(p.z, x) for p, x in zip(pts, fls)]
     out[name + ".PL"] = pl_integral(f["layers"], gw, col, pl_weight)
-    limit, limit_is_bottom = LIMIT, False
+    limit = LIMIT
     if kind == 23:
         # Deep mode: the bottom of the layer holding the deepest point collected for the PL.
         collected = [z for (z, v) in col if any(
             l[3] != 1 and holds(gw if j == 0 else f["layers"][j - 1][0], l[0], j > 0, z)
             for j, l in enumerate(f["layers"]))]
         deepest = max(collected + [0.0])
-        if deepest > LIMIT:
-            bottom = next((l[0] for l in f["layers"] if holds(-math.inf, l[0], False, deepest)), None)
+        if not at_or_above(deepest, LIMIT):
+            bottom = next((l[0] for l in f["layers"] if at_or_above(deepest, l[0])), None)
             if bottom is not None:
-                limit, limit_is_bottom = bottom, True
+                limit = bottom
     colg = [(p.z, g) for p, g in zip(pts, gs)]
-    out[name + ".Dcy"] = pl_integral(f["layers"], gw, colg, lambda z, g: g / 100, limit, limit_is_bottom)
+    out[name + ".Dcy"] = pl_integral(f["layers"], gw, colg, lambda z, g: g / 100, limit)
 
 
 # ---- port chart ----
