@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calc/oldroadformulas.h"
 
-#include <cmath>
-
+#include "document/seismicrules.h"
 #include "numlib/layermembership.h"
 #include "platform/checkedmath.h"
 
@@ -28,7 +27,7 @@ double SeismicLoad(double z, double ks, double sigmaV, double sigmaEff) {
 }
 
 double EffectiveSeismicCoef(double computed, double direct) {
-  return std::fabs(direct) >= 0.0001 ? direct : computed;
+  return seismicrule::DirectKsInForce(direct) ? direct : computed;
 }
 
 double ReductionFactor(double fl, double z, double depthLimit) {
