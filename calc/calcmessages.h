@@ -36,13 +36,24 @@ inline constexpr const char* kNefMissing = "有効波数が入力されていま
 // A wave count of 0 makes the wave-count correction (nef/5)^c invalid or infinite.
 inline constexpr const char* kNefZero = "有効波数に０が設定されています。０より大きな値が必要です。";
 inline constexpr const char* kFrequencyTooLow = "固有振動数が０．５より小さな値が設定されています。";
-// A depth, thickness or elevation beyond what a borehole can have (borehole bounds, caliculate.h):
+// A number beyond what a borehole, a soil, an earthquake or a setting can have (calcbounds.h):
 // printf format of the value's name and its bounds ("地下水位", "-1000～1000m").
 inline constexpr const char* kOutOfBounds = "%sが扱える範囲（%s）を超えています。";
 // Tab captions of the pages where the values of the stops are typed.
 inline constexpr const char* kSoilPageCaption = "地盤データ";
 inline constexpr const char* kTestPageCaption = "地層データ";
+inline constexpr const char* kRoadPageCaption = "道路橋示方書";
+inline constexpr const char* kBuildPageCaption = "建築基礎構造";
+inline constexpr const char* kFirePageCaption = "消防法";
 inline constexpr const char* kReclaimPageCaption = "埋立地";
+inline constexpr const char* kGasPageCaption = "高圧ガス・製造設備";
+// Where the values of the stops are set that no page shows: the 1990 road-bridge factors come from
+// the project file only, the slope of γd and the CGS -> SI factor from their dialogs.
+inline constexpr const char* kProjectFileCorrectionWhere = "（データファイルの「補正係数」を直して下さい）";
+inline constexpr const char* kGammaDSlopeName = "低減係数";
+inline constexpr const char* kGammaDSlopeWhere = "（「実行」の「係数設定」→「低減係数」で選び直して下さい）";
+inline constexpr const char* kConvertRateName = "CGS -> SIへの係数";
+inline constexpr const char* kConvertRateWhere = "（「ﾂｰﾙ」の「( CGS->SI )　変換係数設定」で入力して下さい）";
 
 // Caption of the calculation command's notices: the deepened last layer, the tests left out.
 inline constexpr const char* kCalcCommandCaption = "計算実行";

@@ -21,26 +21,16 @@ struct ReclaimResult;
 struct RoadOldResult;
 struct RoadResultTable;
 
-// The extent of a borehole that the calculation takes, in metres: depths below the ground surface
-// (the groundwater, layer bottoms, test starts and the depth a test reaches, its start plus its
-// penetration) and the thickness of a surcharge fill or, negative, of an excavation within
-// kMaxBoreholeLength, the ground elevation within ±kMaxElevation. The groundwater may lie above the
-// surface (the run takes it at the surface).
-// No borehole reaches 1 km below the ground and no ground lies 10 km above or below the sea; a value
-// beyond them is a slip of typing or a broken file, and one such as 1e300 turns the stresses into
-// values that are no numbers.
-inline constexpr double kMaxBoreholeLength = 1000.0;
-inline constexpr double kMaxElevation = 10000.0;
-
 class CCaliculate {
  public:
   // asciiDb applies the Fc setting to the document at the start of each run; it must outlive this.
   explicit CCaliculate(CAsciiDB* asciiDb) : m_asciiDb(asciiDb) {}
 
   // Refuses a borehole without layers or without tests (one "計算エラー" box naming what is missing),
-  // then one with a depth, thickness or elevation beyond the borehole bounds above (one "計算エラー"
-  // box naming the first such value in the order of the pages, its bounds, and the page and row
-  // where it is typed), then checks the per-test inputs the port and reclaimed-land standards cannot
+  // then one with a number the run reads beyond its bounds (calcbounds.h): one "計算エラー" box
+  // naming the first such value, its bounds and where it is set (the page and row where it is
+  // typed), in this order: the settings, the values of the pages in the order of their tabs, the
+  // tests, the layers. Then checks the per-test inputs the port and reclaimed-land standards cannot
   // do without. 1 when the run may go on, 0 after at least one box. Every path to a calculation runs
   // it first.
   int CheckCalcParameters() const;

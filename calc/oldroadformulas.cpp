@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "calc/oldroadformulas.h"
 
-#include <cmath>
-
 #include "calc/depthbands.h"
+#include "document/seismicrules.h"
 #include "numlib/layermembership.h"
 #include "platform/checkedmath.h"
 
@@ -29,7 +28,7 @@ double SeismicLoad(double z, double ks, double sigmaV, double sigmaEff) {
 }
 
 double EffectiveSeismicCoef(double computed, double direct) {
-  return std::fabs(direct) >= 0.0001 ? direct : computed;
+  return seismicrule::DirectKsInForce(direct) ? direct : computed;
 }
 
 double ReductionFactor(double fl, double z, double depthLimit) {

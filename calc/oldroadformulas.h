@@ -19,7 +19,7 @@ double StrengthR3(double fc);
 // not be 0.
 double SeismicLoad(double z, double ks, double sigmaV, double sigmaEff);
 
-// The seismic coefficient to use: the direct value when its magnitude is at least 0.0001.
+// The seismic coefficient to use: the direct value when it is in force (seismicrule::DirectKsInForce).
 double EffectiveSeismicCoef(double computed, double direct);
 
 // Reduction factor DE by FL and the stored depth z (m): one column for 0-10 m (calc/depthbands.h: a

@@ -2,7 +2,6 @@
 #include "calc/pagereadback.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "document/boringrecord.h"
 #include "document/pageentries.h"
@@ -99,8 +98,7 @@ std::optional<std::string> TestPage(BoringRecord& d) {
   EntryModel read;
   const int count =
       GridRows(d.testCount, kMaxTests, [&](int i) { return !pe::ShowsEmpty(pe::kStart, d.sptStart[i]); });
-  // τmax is shown in kgf/cm2 for gravitational data.
-  const double tauScale = d.unitSystem == 1 ? 10.0 : 1.0;
+  const double tauScale = pe::TauMaxStoredPerShown(d.unitSystem);
   for (int i = 0; i < count; ++i) {
     const int row = i + 1;
     const double start = read.Cell(row, pe::kStart, d.sptStart[i]);
@@ -147,7 +145,7 @@ std::optional<std::string> RoadPage(BoringRecord& d, StandardParamRecord& p) {
   const double cz = FactorText(sr::RegionFactorText(sr::RegionOfFactor(p.cz)));
   const double cg = pe::ShownNumber(p.cg).value_or(0.0);
   const double ci = pe::ShownNumber(p.ci).value_or(0.0);
-  const bool ksDirect = std::fabs(p.ksDirect) >= 0.0001;
+  const bool ksDirect = sr::DirectKsInForce(p.ksDirect);
   const double ks = read.Field(pe::kRoadH02Ks, ksDirect ? p.ksDirect : sr::RoadH02Ks(cz, cg, ci));
 
   RoadH14Params h14 = d.roadH14;
@@ -194,7 +192,7 @@ std::optional<std::string> FirePage(StandardParamRecord& p) {
   const double nu1 = sr::FireNu1OfIndex(sr::FireNu1Index(p.nu1));
   const double nu2 = read.Field(pe::kFireNu2, p.nu2);
   const double nu = read.Field(pe::kFireNu, p.nu);
-  const bool direct = std::fabs(p.fireKsDirect) >= 0.0001;
+  const bool direct = sr::DirectKsInForce(p.fireKsDirect);
   const double ksDirect = direct ? read.Field(pe::kFireKsDirect, p.fireKsDirect) : 0.0;
   if (read.report()) return read.report();
   p.fireRegion = Switch(p.fireRegion);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "calc/calcbounds.h"
 #include "calc/calcmessages.h"
 #include "calc/caliculate.h"
 #include "document/boringrecord.h"
@@ -44,7 +45,7 @@ int CCaliculate::BuildStresses() {
   OverburdenProfile& p = *g_ResultStore.overburden;
   StressTable& st = *g_ResultStore.stress;
   const double gw = doc.groundwaterDepth;
-  const double gammaW = g_DisplayUnit == 0 ? g_ConvertRate : 1.0;
+  const double gammaW = calcbound::WaterUnitWeight(g_DisplayUnit, g_ConvertRate);
 
   p.count = 1;
   p.depth[0] = p.sigmaV[0] = p.sigmaVe[0] = 0.0;

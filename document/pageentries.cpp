@@ -41,6 +41,8 @@ std::optional<double> ReadBack(const NumberEntry& entry, double stored) {
   return ShownNumber(stored);
 }
 
+double TauMaxStoredPerShown(int unitSystem) { return unitSystem == 1 ? 10.0 : 1.0; }
+
 std::string TextReadBack(std::string_view cp932Text) { return cp932::FromUtf8(cp932::ToUtf8(cp932Text)); }
 
 }  // namespace pageentry

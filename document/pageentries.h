@@ -63,8 +63,8 @@ inline constexpr NumberEntry kGammaSat{"γsat"};
 // --- test data page ("地層データ") ---
 inline constexpr NumberEntry kTestCount{"計算深度の個数"};
 // Grid cells of a test row, in the order the page reads them. The rows end at the last row with a
-// start depth. τmax is shown in kgf/cm2 (a tenth of the stored value) for gravitational data; the
-// grading class is an integer entry.
+// start depth. τmax is shown in kgf/cm2 (a tenth of the stored value) for gravitational data
+// (TauMaxStoredPerShown); the grading class is an integer entry.
 inline constexpr NumberEntry kStart{"開始深度", EmptyShown::kWhenNegative};
 inline constexpr NumberEntry kPenetration{"貫入量", EmptyShown::kWhenNegative};
 inline constexpr NumberEntry kNValue{"Ｎ値", EmptyShown::kWhenNegative};
@@ -76,6 +76,9 @@ inline constexpr NumberEntry kD10{"Ｄ１０", EmptyShown::kWhenNegative, -1.0};
 inline constexpr NumberEntry kIp{"Ｉｐ", EmptyShown::kWhenNegative, -1.0};
 inline constexpr NumberEntry kRl{"ＲL", EmptyShown::kWhenNotPositive, -1.0};
 inline constexpr NumberEntry kTauMax{"τmax", EmptyShown::kWhenZero, 0.0};
+// The stored τmax per shown τmax: 10 for gravitational data (held in tf/m2, shown in kgf/cm2), 1 for
+// SI data (kN/m2 both).
+double TauMaxStoredPerShown(int unitSystem);
 inline constexpr NumberEntry kGrading{"粒度分類", EmptyShown::kWhenNegative, 0.0};
 inline constexpr NumberEntry kNef{"有効波数", EmptyShown::kWhenNegative, -1.0};
 inline constexpr NumberEntry kLGiven{"繰返せん断応力L", EmptyShown::kWhenNegative, -1.0};
@@ -88,6 +91,13 @@ inline constexpr NumberEntry kRoadH14Khg[3] = {{"平成8,14年度 設計水平�
 inline constexpr NumberEntry kRoadH24Khg[3] = {{"平成24年度 設計水平震度LEVEL I"},
                                                {"平成24年度 設計水平震度TYPE I"},
                                                {"平成24年度 設計水平震度TYPE II"}};
+// The factors of the 1990 ks, in the block the page keeps hidden.
+inline constexpr NumberEntry kRoadH02Cg{"地盤別補正係数ＣG"};
+inline constexpr NumberEntry kRoadH02Ci{"重要度別補正係数ＣI"};
+
+// --- building page (typable lists; no report: an entry that is no number is not taken) ---
+inline constexpr NumberEntry kMagnitude{"マグニチュードＭ"};
+inline constexpr NumberEntry kAlphaMax{"地表面最大加速度αmax"};
 
 // --- fire-service page ---
 inline constexpr NumberEntry kFireNu2{"地盤別補正係数ν'2"};

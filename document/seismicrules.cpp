@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/rounding.h"
 
@@ -75,6 +76,8 @@ double RoadH14Khg(double cz, int level, int groundType) {
   return Round2(cz * RoadH14Khg0(level, groundType));
 }
 double RoadH02Ks(double cz, double cg, double ci) { return Round2(cz * cg * ci * 0.15); }
+
+bool DirectKsInForce(double direct) { return std::fabs(direct) >= 0.0001; }
 
 double FireNu1OfIndex(int index) {
   if (index == 0) return 0.7;

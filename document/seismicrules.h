@@ -40,6 +40,9 @@ double RoadH24Khg(double factor, int level, int groundType);
 double RoadH14Khg(double cz, int level, int groundType);
 // ks of the 1990 edition: Cz · CG · CI · 0.15, rounded.
 double RoadH02Ks(double cz, double cg, double ci);
+// Whether a directly entered ks (1990 edition, fire service) is in force, in place of the computed
+// one: when its magnitude is at least 0.0001; a smaller one means "computed".
+bool DirectKsInForce(double direct);
 
 // Fire service: ν1 of the list items 0.7, 0.85, 1.0 (index 2 or more, or none: 1.0), the item of a
 // stored ν1, and ks = ν1 · ν'2 · ν · 0.15 rounded.

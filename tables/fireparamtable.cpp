@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
-#include <cmath>
 
 #include "document/pageentries.h"
 #include "document/seismicrules.h"
@@ -118,7 +117,7 @@ void TFireParamTable::Transfer(const StandardParamRecord& params) {
   const QSignalBlocker blockNu2(m_nu2), blockNu(m_nu);  // the stored ks is shown, not a recomputed one
   m_nu2->setEditText(NumberText(params.nu2));
   m_nu->setEditText(NumberText(params.nu));
-  const bool direct = std::fabs(params.fireKsDirect) >= 0.0001;
+  const bool direct = seismicrule::DirectKsInForce(params.fireKsDirect);
   ShowNumber(m_ks, direct ? params.fireKsDirect : params.fireKs);
   m_direct->setChecked(direct);
 }

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <cmath>
 
 #include "document/pageentries.h"
 #include "document/seismicrules.h"
@@ -221,7 +220,7 @@ void TRoadParamTable::Transfer(const BoringRecord& document, const StandardParam
   ComboBox10Change();
   m_loading = false;
 
-  const bool ksDirect = std::fabs(params.ksDirect) >= 0.0001;
+  const bool ksDirect = seismicrule::DirectKsInForce(params.ksDirect);
   if (ksDirect) ShowNumber(m_ks, params.ksDirect);
   m_h02Direct->setChecked(ksDirect);
   m_h14Direct->setChecked(document.roadH14.direct != 0);

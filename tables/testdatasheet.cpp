@@ -83,7 +83,7 @@ void TestDataSheet::Transfer(const BoringRecord& d) {
   const GridCells::Batch batch(m_cells);
   m_cells.setVisibleRows(VisibleRowsForCount(m_cells, countText).value_or(3));
   tauUnit(d.unitSystem);
-  const double tauScale = IsGravitational(d.unitSystem) ? 10 : 1;
+  const double tauScale = pageentry::TauMaxStoredPerShown(d.unitSystem);
   const int count = std::clamp(static_cast<int>(d.testCount), 0, kMaxTests);
   for (int t = 1; t <= kMaxTests; ++t) {
     const int row = t + 1;
@@ -127,7 +127,7 @@ std::optional<std::string> TestDataSheet::Get(BoringRecord& document) {
       break;
     }
   d.testCount = count;
-  const double tauScale = IsGravitational(d.unitSystem) ? 10 : 1;
+  const double tauScale = pageentry::TauMaxStoredPerShown(d.unitSystem);
   for (int t = 1; t <= count; ++t) {
     const int row = t + 1;
     const std::size_t i = static_cast<std::size_t>(t - 1);

@@ -5,11 +5,13 @@
 // where the value is typed.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTableView>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <regex>
@@ -17,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/commandids.h"
 #include "app/commandtable.h"
 #include "app/mainframe.h"
 #include "document/results.h"
@@ -26,7 +29,9 @@
 #include "platform/messagebox.h"
 #include "tests/app/dialogs/calcmodedriver.h"
 #include "tests/app/realprogram.h"
+#include "tests/app/runningprogram.h"
 #include "tests/app/sampleproject.h"
+#include "tests/calc/boundcases.h"
 #include "tests/tables/gridinput.h"
 
 namespace {
@@ -36,16 +41,36 @@ namespace fs = std::filesystem;
 
 class CalcStops : public apptest::RealProgram {
  protected:
-  // sand_si.dat (5 layers, 15 tests) as UTF-8 text, changed by `change`, written as `name` in the
-  // program folder.
+  void PrepareProgramFolder() override {
+    runningprogram::PrepareFolder(m_folder, {"sand_si.dat", "sand_cgs.dat", "port_tau.dat"});
+  }
+  // The boxes of the analysis-type dialog that a sample's mode line ticks: every standard but the
+  // port for sand_si.dat and sand_cgs.dat, the port and the reclaimed land for port_tau.dat.
+  static std::set<int> SelectionOf(const std::string& sample) {
+    if (sample == "port_tau.dat") return {kPort, kReclaim};
+    return {kRoadH29,       kRoadH29Level1, kRoadH29Level2, kRoadH24,    kRoadH24Level1,
+            kRoadH24Level2, kRoadH14,       kBuild2019,     kBuild2001,  kBuild1988,
+            kFireStage1,    kFireNew,       kReclaim,       kGas,        kGasLevel1,
+            kGasLevel2,     kPlant,         kPlantLevel1,   kPlantLevel2};
+  }
+  QTableView* TestGrid() {
+    ClickTab(kSoilPage, kPropPage);
+    return Grid(kPropPage, "StringGridProp");
+  }
+  // A sample of the program folder (sand_si.dat: 5 layers, 15 tests) as UTF-8 text, changed by
+  // `change`, written as `name` in the program folder.
   template <typename Change>
-  fs::path SampleVariant(const char* name, Change change) {
-    std::ifstream in(m_folder / "sand_si.dat", std::ios::binary);
+  fs::path SampleVariant(const char* name, const char* sample, Change change) {
+    std::ifstream in(m_folder / sample, std::ios::binary);
     const std::string original = cp932::ToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
     const std::string changed = change(original);
     EXPECT_NE(changed, original) << name;
     std::ofstream(m_folder / name, std::ios::binary) << cp932::FromUtf8(changed);
     return m_folder / name;
+  }
+  template <typename Change>
+  fs::path SampleVariant(const char* name, Change change) {
+    return SampleVariant(name, "sand_si.dat", change);
   }
   fs::path SampleWithout(const char* name, bool keepLayers, bool keepTests) {
     return SampleVariant(
@@ -280,49 +305,168 @@ TEST_F(CalcStops, TheParameterStopsNameThePageAndTheRowWhereTheValueIsTyped) {
   EXPECT_EQ(tabCaption(kReclaimPage), "埋立地");
 }
 
-// Depths, thicknesses and elevations that no borehole can have, read from a file: 計算実行 stops with
-// the box that names the value, its bounds and the page and row where it is typed (the rows as the
-// pages show them after the run has sorted them), and nothing is shown. A run whose result is still
-// no number (every value within its bounds, but a γt of 1e308) stops likewise instead of drawing it.
-TEST_F(CalcStops, ImpossibleDepthsThicknessesElevationsAndResultsThatAreNoNumberStopTheRun) {
-  const struct {
-    const char* name;
-    const char* from;  // a regex on the UTF-8 text of sand_si.dat, and its replacement
-    const char* to;
-    const char* text;
-  } cases[] = {
-      {"elevation.dat", "\\n3\\.25,1\\.5\\r", "\n20000,1.5\r",
-       "地盤標高が扱える範囲（-10000～10000m）を超えています。\n（地盤データのページで入力して下さい）"},
-      {"elevation_low.dat", "\\n3\\.25,1\\.5\\r", "\n-1e300,1.5\r",
-       "地盤標高が扱える範囲（-10000～10000m）を超えています。\n（地盤データのページで入力して下さい）"},
-      {"water.dat", "\\n3\\.25,1\\.5\\r", "\n3.25,1500\r",
-       "地下水位が扱える範囲（-1000～1000m）を超えています。\n（地盤データのページで入力して下さい）"},
-      {"fill.dat", "\\n0,18,1\\r", "\n1e300,18,1\r",
-       "上載盛土厚が扱える範囲（-1000～1000m）を超えています。\n（地盤データのページで入力して下さい）"},
-      {"excavation.dat", "\\n0,18,1\\r", "\n-5000,18,1\r",
-       "上載盛土厚が扱える範囲（-1000～1000m）を超えています。\n（地盤データのページで入力して下さい）"},
-      {"layer.dat", "\\n9\\.40,17,18,", "\n5000,17,18,",
-       "下端深度が扱える範囲（0～1000m）を超えています。\n（地盤データのページの5行目で入力して下さい）"},
-      {"start.dat", "\\n4\\.15,10,30", "\n1500,10,30",
-       "開始深度が扱える範囲（0～1000m）を超えています。\n（地層データのページの15行目で入力して下さい）"},
-      {"penetration.dat", "\\n2\\.15,6,30", "\n2.15,6,1e300",
-       "貫入量が扱える範囲（0～99785cm）を超えています。\n（地層データのページの2行目で入力して下さい）"},
-      {"gamma.dat", "\\n1\\.50,16,17,", "\n1.50,1e308,17,",
-       "計算結果に数値として扱えない値（桁あふれ）が出ました。入力値を確かめて下さい。"},
-  };
+// Numbers the calculation reads, read from a file or typed, that no borehole, soil or earthquake can
+// have: 計算実行 stops with the box that names the value, its bounds and the page and row where it
+// is typed (the rows as the pages show them after the run has sorted them), and nothing is shown;
+// on the bounds, or odd but possible, they are calculated. The copies of boundcases.h, and what only
+// the program reaches: a file that lost its "(UNIT=SI)" line (read in tf/m3, shown in kN/m3), values
+// typed into the pages, and the gravitational display.
+TEST_F(CalcStops, ImpossibleValuesStopTheRunAndPossibleOnesOnTheBoundsAreCalculated) {
+  using namespace boundcases;
   MessageBoxHook boxes;
   ASSERT_TRUE(Start(""));
+  // Opens `file` (a copy of `sample`), types what `type` types, calculates what the sample selects,
+  // and then: the last box is `stop` (caption, text), or, for null, the results are shown.
+  const auto expect = [&](const fs::path& file, const char* sample,
+                          const std::pair<const char*, std::string>* stop,
+                          const std::function<void()>& type = {}) {
+    Open(file);
+    if (type) type();
+    boxes.clear();
+    Calculate(SelectionOf(sample));
+    if (!stop) {
+      for (const MessageBoxRequest& box : boxes.boxes()) EXPECT_EQ(box.flags & mb::kIconStop, 0u) << box.text;
+      EXPECT_TRUE(AnyResultOnOffer());
+      return;
+    }
+    ASSERT_FALSE(boxes.boxes().empty());
+    EXPECT_EQ(boxes.boxes().back().text, stop->second);
+    EXPECT_EQ(boxes.boxes().back().caption, stop->first);
+    EXPECT_EQ(boxes.boxes().back().flags, mb::kOk | mb::kIconStop);
+    EXPECT_FALSE(AnyResultOnOffer());
+  };
+
+  for (const Field& field : Fields()) {
+    const std::pair<const char*, std::string> stop{"計算エラー", field.stop};
+    for (const bool stops : {true, false}) {
+      for (const char* value : stops ? field.beyond : field.within) {
+        SCOPED_TRACE(std::string(field.sample) + ":" +
+                     std::regex_replace(Replacement(field, value), std::regex("[\\r\\n]"), " "));
+        expect(SampleVariant("field.dat", field.sample,
+                             [&](const std::string& text) { return Changed(text, field, value); }),
+               field.sample, stops ? &stop : nullptr);
+      }
+    }
+  }
+  std::vector<Variant> variants = Variants();
+  // Read in tf/m3 and shown in kN/m3: 16 tf/m3 is 156.96 kN/m3.
+  variants.push_back({"sand_si.dat without its unit line",
+                      "sand_si.dat",
+                      {{"^\\(UNIT=SI\\)\\r\\n", ""}},
+                      "計算エラー",
+                      Beyond("γt", "5～30kN/m3", OnPage("地盤データ", 1))});
+  for (const Variant& variant : variants) {
+    SCOPED_TRACE(variant.name);
+    const std::pair<const char*, std::string> stop{variant.caption, variant.text};
+    expect(SampleVariant("variant.dat", variant.sample,
+                         [&](const std::string& text) { return Applied(text, variant); }),
+           variant.sample, &stop);
+  }
+
+  // Typed into the pages: an Fc (a file's is read as 100 at most), the manufacturing α0 and a direct kh
+  // (a file does not hold them).
+  const fs::path sample = m_folder / "sand_si.dat";
+  const auto typeInto = [this](TablePageIndex page, const char* edit, const char* text) {
+    ClickTab(kSoilPage, page);
+    gridinput::TypeField(Page(page)->findChild<QLineEdit*>(QString::fromLatin1(edit)),
+                         QString::fromUtf8(text));
+  };
+  const struct {
+    std::function<void()> type;
+    const char* stop;  // null: calculated
+  } typed[] = {
+      {[&] { gridinput::TypeCell(TestGrid(), 5, 2, QStringLiteral("100.01")); },
+       "Ｆｃが扱える範囲（0～100%）を超えています。\n（地層データのページの1行目で入力して下さい）"},
+      {[&] { gridinput::TypeCell(TestGrid(), 5, 2, QStringLiteral("100")); }, nullptr},
+      {[&] { typeInto(kGasPage, "Edit3", "5.01"); },
+       "製造設備 α0 "
+       "レベル1が扱える範囲（0.5～5）を超えています。\n（高圧ガス・製造設備のページで入力して下さい）"},
+      {[&] { typeInto(kGasPage, "Edit5", "0.49"); },
+       "製造設備 α0 "
+       "レベル2が扱える範囲（0.5～5）を超えています。\n（高圧ガス・製造設備のページで入力して下さい）"},
+      {[&] { typeInto(kGasPage, "Edit3", "5"); }, nullptr},
+      {[&] {
+         typeInto(kGasPage, "Edit3", "1e300");
+         Page(kGasPage)->findChild<QCheckBox*>(QStringLiteral("CheckBox3"))->click();
+         typeInto(kGasPage, "Edit4", "2.01");
+       },
+       "製造設備 水平設計震度 "
+       "レベル1が扱える範囲（0.01～2）を超えています。\n（高圧ガス・製造設備のページで入力して下さ"
+       "い）"},
+  };
+  for (const auto& c : typed) {
+    SCOPED_TRACE(c.stop ? c.stop : "calculated");
+    const std::pair<const char*, std::string> stop{"計算エラー", c.stop ? c.stop : ""};
+    expect(sample, "sand_si.dat", c.stop ? &stop : nullptr, c.type);
+  }
+
+  // Shown in tf/m3 and, for τmax, in kgf/cm2, the bounds are named so.
+  ASSERT_TRUE(Choose(cmd::kUnitCgs));
+  const struct {
+    const char* from;  // a regex on sand_cgs.dat, and its replacement
+    const char* to;
+    const char* stop;
+  } gravitational[] = {
+      {"\\n6\\.80,1\\.835,", "\n6.80,3.01,",
+       "γtが扱える範囲（0.5～3tf/m3）を超えています。\n（地盤データのページの2行目で入力して下さい）"},
+      {"\\n0,0,0\\.008,25,", "\n0,1000.01,0.008,25,",
+       "τmaxが扱える範囲（0～100kgf/cm2）を超えています。\n（地層データのページの1行目で入力して下さい）"},
+      {"\\n0,0,0\\.008,25,", "\n0,1000,0.008,25,", nullptr},
+  };
+  for (const auto& c : gravitational) {
+    SCOPED_TRACE(c.to);
+    const std::pair<const char*, std::string> stop{"計算エラー", c.stop ? c.stop : ""};
+    expect(SampleVariant(
+               "cgs.dat", "sand_cgs.dat",
+               [&](const std::string& text) { return std::regex_replace(text, std::regex(c.from), c.to); }),
+           "sand_cgs.dat", c.stop ? &stop : nullptr);
+  }
+}
+
+// A result that is still no number within every bound (the client-site parameter file of the
+// fire-service standard with a factor A of 1e308) stops the run instead of drawing it.
+TEST_F(CalcStops, AResultThatIsNoNumberStopsTheRun) {
+  std::ofstream(m_folder / "kestrel.txt", std::ios::binary) << "[parameterA]\n1e308\n[parameterB]\n0\n";
+  MessageBoxHook boxes;
+  ASSERT_TRUE(Start(""));
+  Open(m_folder / "sand_si.dat");
+  boxes.clear();
+  Calculate({kFireNew});
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text,
+            "計算結果に数値として扱えない値（桁あふれ）が出ました。入力値を確かめて下さい。");
+  EXPECT_EQ(boxes.boxes()[0].caption, "計算エラー");
+  EXPECT_FALSE(AnyResultOnOffer());
+}
+
+// The CGS -> SI factor of the settings is the weight of water in SI: beyond its bounds every run
+// stops with the box that says where it is set.
+TEST_F(CalcStops, AConversionFactorBeyondItsBoundsStopsTheRun) {
+  const struct {
+    const char* rate;
+    bool stops;
+  } cases[] = {{"11.01", true}, {"8.99", true}, {"11", false}, {"9", false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Open(SampleVariant(
-        c.name, [&](const std::string& text) { return std::regex_replace(text, std::regex(c.from), c.to); }));
+    SCOPED_TRACE(c.rate);
+    std::ofstream(m_folder / "VRN24.INI", std::ios::binary)
+        << "[DB_TABLE]\r\nMODE=FILE\r\n[SI]\r\nCONVERT_RATE=" << c.rate << "\r\n";
+    MessageBoxHook boxes;
+    ASSERT_TRUE(Start(""));
+    Open(m_folder / "sand_si.dat");
     boxes.clear();
     CalculateH29AndBuilding();
-    ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].text, c.text);
-    EXPECT_EQ(boxes.boxes()[0].caption, "計算エラー");
-    EXPECT_EQ(boxes.boxes()[0].flags, mb::kOk | mb::kIconStop);
-    EXPECT_FALSE(AnyResultOnOffer());
+    if (c.stops) {
+      ASSERT_EQ(boxes.boxes().size(), 1u);
+      EXPECT_EQ(boxes.boxes()[0].text,
+                "CGS -> SIへの係数が扱える範囲（9～11）を超えています。\n（「ﾂｰﾙ」の「( CGS->SI "
+                ")\u3000変換係数設定」で入力"
+                "して下さい）");
+      EXPECT_EQ(boxes.boxes()[0].caption, "計算エラー");
+    } else {
+      EXPECT_TRUE(boxes.boxes().empty());
+    }
+    EXPECT_EQ(AnyResultOnOffer(), !c.stops);
+    runningprogram::Stop(m_program);
   }
 }
 

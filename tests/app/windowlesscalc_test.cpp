@@ -156,8 +156,7 @@ TEST_F(WindowlessCalc, ADamagedOrRefusedCopyIsRefusedByBothWithTheSameTextOrCalc
       {"a negative direct gas kh", "\n0,0,0,0,0\\.21", "\n1,0,0,0,-0.21", 1,
        "［高圧ガス 水平設計震度 レベル1］が数値ではありません！"},
       {"a fill 1e300 m thick", "\n0,18,1\r", "\n1e300,18,1\r", 1, "上載盛土厚が扱える範囲"},
-      {"a γt of 1e308 (every value in its bounds)", "\n1\\.50,16,17,", "\n1.50,1e308,17,", 1,
-       "計算結果に数値として扱えない値"},
+      {"a γt of 1e308", "\n1\\.50,16,17,", "\n1.50,1e308,17,", 1, "γtが扱える範囲（5～30kN/m3）"},
   };
   const std::string sample =
       cp932::ToUtf8(toolrun::ReadAll(fs::path(VRN_SOURCE_DIR) / "samples" / "sand_si.dat"));

@@ -23,6 +23,7 @@
 #include "document/calcmode.h"
 #include "document/newdocument.h"
 #include "platform/cp932text.h"
+#include "tests/calc/boundcases.h"
 #include "tests/tools/toolrun.h"
 
 namespace fs = std::filesystem;
@@ -37,10 +38,12 @@ struct DumpRun {
 
 using toolrun::ReadAll;
 
-DumpRun RunDump(const fs::path& dat) {
+// Runs calc_dump on `dat` in a temporary folder, where no client-site parameter file is found
+// unless `kestrelText` gives one.
+DumpRun RunDump(const fs::path& dat, const std::string& kestrelText = "") {
   const fs::path dir = fs::temp_directory_path() / ("calc_dump_test_" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  // Run in the temporary folder: no client-site parameter file is found there.
+  if (!kestrelText.empty()) std::ofstream(dir / "kestrel.txt", std::ios::binary) << kestrelText;
   const toolrun::ToolRun run = toolrun::Run(dir, CALC_DUMP_PATH, {dat.string()});
   fs::remove_all(dir);
   return {run.status, toolrun::KeyValues(run.out), run.errors};
@@ -186,69 +189,88 @@ TEST(CalcDump, EveryDamagedCopyOfEverySampleIsRefusedWithTheDamageBox) {
   fs::remove(copy);
 }
 
-// Copies of sand_si.dat (with its own calculation-mode line, a whole-depth one) with one depth,
-// thickness or elevation changed: beyond the borehole bounds the run stops with the box that names
-// the value, its bounds and where it is typed; on the bounds, or odd but possible (water above the
-// surface, an excavation, a test reaching 1000 m), it is calculated; a result that is no number
-// stops the run instead of being printed.
+// Copies of the samples with numbers the calculation reads changed (boundcases.h; each file is
+// calculated in its own unit system): beyond its bounds a value stops the run with the box that names
+// it, its bounds and where it is set, and nothing is printed; on its bounds, or odd but possible (not
+// given, not read by the standards the file selects, water above the surface, an excavation, a test
+// reaching 1000 m, peat, rock), it is calculated to numbers.
 TEST(CalcDump, ImpossibleValuesStopTheRunAndPossibleOnesOnTheBoundsAreCalculated) {
-  const struct {
-    const char* from;  // a regex on the UTF-8 text, and its replacement
-    const char* to;
-    const char* stop;  // the stop's text; null: calculated
-  } cases[] = {
-      {"\\n3\\.25,1\\.5\\r", "\n10000.0001,1.5\r",
-       "地盤標高が扱える範囲（-10000～10000m）を超えています。\n（地盤データのページで入力して下さい）"},
-      {"\\n3\\.25,1\\.5\\r", "\n-1e300,1.5\r",
-       "地盤標高が扱える範囲（-10000～10000m）を超えています。\n（地盤データのページで入力して下さい）"},
-      {"\\n3\\.25,1\\.5\\r", "\n3.25,1000.5\r",
-       "地下水位が扱える範囲（-1000～1000m）を超えています。\n（地盤データのページで入力して下さい）"},
-      {"\\n0,18,1\\r", "\n1e300,18,1\r",
-       "上載盛土厚が扱える範囲（-1000～1000m）を超えています。\n（地盤データのページで入力して下さい）"},
-      {"\\n0,18,1\\r", "\n-1000.01,18,1\r",
-       "上載盛土厚が扱える範囲（-1000～1000m）を超えています。\n（地盤データのページで入力して下さい）"},
-      {"\\n9\\.40,17,18,", "\n1e300,17,18,",
-       "下端深度が扱える範囲（0～1000m）を超えています。\n（地盤データのページの5行目で入力して下さい）"},
-      {"\\n4\\.15,10,30", "\n1500,10,30",
-       "開始深度が扱える範囲（0～1000m）を超えています。\n（地層データのページの15行目で入力して下さい）"},
-      {"\\n2\\.15,6,30", "\n2.15,6,1e300",
-       "貫入量が扱える範囲（0～99785cm）を超えています。\n（地層データのページの2行目で入力して下さい）"},
-      {"\\n15\\.15,32,30", "\n999.71,32,30",
-       "貫入量が扱える範囲（0～29cm）を超えています。\n（地層データのページの15行目で入力して下さい）"},
-      {"\\n1\\.50,16,17,", "\n1.50,1e308,17,",
-       "計算結果に数値として扱えない値（桁あふれ）が出ました。入力値を確かめて下さい。"},
-      {"\\n3\\.25,1\\.5\\r", "\n10000,1.5\r", nullptr},
-      {"\\n3\\.25,1\\.5\\r", "\n-10000,1.5\r", nullptr},
-      {"\\n3\\.25,1\\.5\\r", "\n3.25,-1000\r", nullptr},
-      {"\\n3\\.25,1\\.5\\r", "\n3.25,1000\r", nullptr},
-      {"\\n0,18,1\\r", "\n1000,18,1\r", nullptr},
-      {"\\n0,18,1\\r", "\n-1000,18,1\r", nullptr},
-      {"\\n18\\.00,20,21,", "\n1000,20,21,", nullptr},
-      {"\\n15\\.15,32,30", "\n999.7,32,30", nullptr},
-      {"\\n15\\.15,32,30", "\n15.15,32,0", nullptr},
-  };
-  const std::string sample = cp932::ToUtf8(ReadAll(fs::path(VRN_SOURCE_DIR) / "samples" / "sand_si.dat"));
+  using namespace boundcases;
   const fs::path file =
       fs::temp_directory_path() / ("calc_dump_test_bounds_" + std::to_string(::getpid()) + ".dat");
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::regex_replace(c.to, std::regex("[\r\n]"), ""));
-    const std::string changed = std::regex_replace(sample, std::regex(c.from), c.to);
-    ASSERT_NE(changed, sample);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << cp932::FromUtf8(changed);
+  const auto sampleText = [](const char* sample) {
+    return cp932::ToUtf8(ReadAll(fs::path(VRN_SOURCE_DIR) / "samples" / sample));
+  };
+  // `stop` (caption, text) the last box of the run, or null: calculated.
+  const auto expect = [&](const std::string& text, const std::pair<const char*, std::string>* stop) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << cp932::FromUtf8(text);
     const DumpRun run = RunDump(file);
-    if (!c.stop) {
+    if (!stop) {
       EXPECT_EQ(run.status, 0) << run.errors;
       EXPECT_GT(run.values.size(), 100u);
-      for (const auto& [key, text] : run.values) EXPECT_TRUE(std::isfinite(std::stod(text))) << key;
-      continue;
+      for (const auto& [key, value] : run.values) EXPECT_TRUE(std::isfinite(std::stod(value))) << key;
+      return;
     }
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.values.empty());
     // The stop is the last box; a test beyond the bounds has deepened the last layer before it.
-    const std::string last = std::string("message: 計算エラー: ") + c.stop + "\n";
+    const std::string last = std::string("message: ") + stop->first + ": " + stop->second + "\n";
     EXPECT_TRUE(run.errors.ends_with(last)) << run.errors;
+  };
+
+  std::vector<Field> fields = Fields();
+  // The gravitational sample: weights in tf/m3, τmax held in tf/m2 and shown in kgf/cm2. The weights
+  // of an SI file read as tf/m3 lie beyond.
+  const char* cgsLayer2 = "\\n6\\.80,1\\.835,1\\.937,";
+  fields.push_back(Row("sand_cgs.dat", cgsLayer2, "\n6.80,{},1.937,",
+                       Beyond("γt", "0.5～3tf/m3", OnPage("地盤データ", 2)), {"3.01", "0.49", "18"},
+                       {"0.5", "3"}));
+  fields.push_back(Row("sand_cgs.dat", cgsLayer2, "\n6.80,1.835,{},",
+                       Beyond("γsat", "1～3tf/m3", OnPage("地盤データ", 2)), {"0.99", "19"}, {"1", "3"}));
+  fields.push_back(Row("sand_cgs.dat", "\\n0,0,0\\.008,25,0,-1,-1,-1\\r", "\n0,{},0.008,25,0,-1,-1,-1\r",
+                       Beyond("τmax", "0～100kgf/cm2", OnPage("地層データ", 1)), {"1000.01"}, {"1000"}));
+  for (const Field& field : fields) {
+    const std::string text = sampleText(field.sample);
+    const std::pair<const char*, std::string> stop{"計算エラー", field.stop};
+    for (const bool stops : {true, false}) {
+      for (const char* value : stops ? field.beyond : field.within) {
+        SCOPED_TRACE(std::string(field.sample) + ":" +
+                     std::regex_replace(Replacement(field, value), std::regex("[\\r\\n]"), " "));
+        const std::string changed = Changed(text, field, value);
+        ASSERT_NE(changed, text);
+        expect(changed, stops ? &stop : nullptr);
+      }
+    }
+  }
+
+  std::vector<Variant> variants = Variants();
+  // A file that lost its "(UNIT=SI)" line is read in tf/m3: its weights are no soil's.
+  variants.push_back({"sand_si.dat without its unit line",
+                      "sand_si.dat",
+                      {{"^\\(UNIT=SI\\)\\r\\n", ""}},
+                      "計算エラー",
+                      Beyond("γt", "0.5～3tf/m3", OnPage("地盤データ", 1))});
+  for (const Variant& variant : variants) {
+    SCOPED_TRACE(variant.name);
+    const std::string text = sampleText(variant.sample), changed = Applied(text, variant);
+    ASSERT_NE(changed, text);
+    const std::pair<const char*, std::string> stop{variant.caption, variant.text};
+    expect(changed, &stop);
   }
   fs::remove(file);
+}
+
+// A result that is still no number within every bound (the client-site parameter file of the
+// fire-service standard with a factor A of 1e308) stops the run instead of being printed.
+TEST(CalcDump, AResultThatIsNoNumberStopsTheRun) {
+  const DumpRun run =
+      RunDump(fs::path(VRN_SOURCE_DIR) / "samples" / "sand_si.dat", "[parameterA]\n1e308\n[parameterB]\n0\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.values.empty());
+  EXPECT_TRUE(run.errors.ends_with(
+      "message: 計算エラー: "
+      "計算結果に数値として扱えない値（桁あふれ）が出ました。入力値を確かめて下さい。\n"))
+      << run.errors;
 }
 
 // The keys one selected standard must print for point 0.

@@ -156,6 +156,60 @@ TEST_F(Driver, TheParameterCheckRefusesABoreholeWithoutLayersOrTests) {
   }
 }
 
+// A number beyond its bounds is checked only where a selected standard reads it, and a weight's
+// bounds follow the unit system and, for γsat, the weight of water the stresses take off it.
+TEST_F(Driver, TheBoundsApplyWhereTheValueIsRead) {
+  struct Case {
+    const char* name;
+    void (*change)(BoringRecord&);
+    std::uint32_t notReadBy, readBy;  // the check passes with the first selection, stops with the second
+  } cases[] = {
+      {"H24 khg",
+       [](BoringRecord& d) {
+         d.roadH24.direct = 1;
+         d.roadH24.khg[0] = 1e300;
+       },
+       kBuild2001 | kGas, kRoadH29},
+      {"gas kh",
+       [](BoringRecord& d) {
+         d.gasL2.direct = 1;
+         d.gasL2.kh = 1e300;
+       },
+       kRoadH29 | kPlant, kGas},
+      {"plant α0", [](BoringRecord& d) { d.plantL1.alpha0 = 1e300; }, kGas, kPlant},
+      {"M", [](BoringRecord&) { g_StandardParams.magnitude = 1e300; }, kRoadH29, kBuild2019},
+      {"fire ν", [](BoringRecord&) { g_StandardParams.nu = 1e300; }, kRoadOld, kFireNew},
+      {"CG", [](BoringRecord&) { g_StandardParams.cg = 1e300; }, kFireNew, kRoadOld},
+      {"τ factor", [](BoringRecord& d) { d.tauFactor = 1e300; }, kRoadH29, kReclaim},
+      {"γd slope", [](BoringRecord&) { g_GammaDSlope = -1; }, kBuild2001 | kFireNew, kRoadH8},
+      {"nef",
+       [](BoringRecord& d) {
+         d.tauMax[0] = 10;
+         d.nef[0] = 1e300;
+       },
+       kRoadH29, kPort},
+      {"γsat with water of 10 kN/m3", [](BoringRecord&) { g_ConvertRate = 10.0; }, 0, 0},
+      {"γt in tf/m3", [](BoringRecord&) { g_DisplayUnit = 1; }, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    OnePointBorehole();
+    Doc().gammaSat[0] = 9.9;
+    c.change(Doc());
+    if (c.notReadBy) {
+      m_hook.clear();
+      EXPECT_EQ(Check(c.notReadBy), 1) << c.name;
+      EXPECT_TRUE(m_hook.boxes().empty()) << c.name;
+    }
+    m_hook.clear();
+    EXPECT_EQ(Check(c.readBy | kBuild2001), 0) << c.name;
+    ASSERT_EQ(m_hook.boxes().size(), 1u) << c.name;
+    EXPECT_NE(m_hook.boxes()[0].text.find("が扱える範囲"), std::string::npos)
+        << c.name << m_hook.boxes()[0].text;
+    TearDown();
+  }
+}
+
 TEST_F(Driver, PointBelowTheLastLayerAndFlags) {
   AddLayer(3.0, 18.0, 19.0, 1, 0);
   AddLayer(6.0, 18.0, 19.0, 0, 1);

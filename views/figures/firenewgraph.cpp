@@ -7,6 +7,7 @@
 
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "document/seismicrules.h"
 #include "numlib/layermembership.h"
 #include "views/figures/figurelayout.h"
 #include "views/figures/layerrows.h"
@@ -161,7 +162,7 @@ void FireNewSheet::DrawSeismicBox() {
   const double nu2 = p != nullptr ? p->nu2 : 0.0;
   const double nu = p != nullptr ? p->nu : 0.0;
   const double direct = p != nullptr ? p->fireKsDirect : 0.0;
-  const bool entered = std::fabs(direct) >= 0.0001;
+  const bool entered = seismicrule::DirectKsInForce(direct);
   m_paint.Text(170, 46, entered ? std::string("ν1 ＝") : Format("ν1 ＝%5.2f", nu1));
   m_paint.Text(170, 49, entered ? std::string("ν'2＝") : Format("ν'2＝%5.2f", nu2));
   m_paint.Text(170, 52, entered ? std::string("ν  ＝") : Format("ν  ＝%5.2f", nu));

@@ -6,6 +6,7 @@
 
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "document/seismicrules.h"
 #include "numlib/layermembership.h"
 #include "views/canvas/convertcoord.h"
 #include "views/figures/layerrows.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr double kFrameTop = 43.0;
 constexpr double kHeaderBottom = 71.0;
 constexpr double kPlotLeft = 210.0;
-constexpr double kDirectKsThreshold = 0.0001;
 
 class RoadOldSheet : SheetBase {
  public:
@@ -140,7 +140,7 @@ void RoadOldSheet::DrawHeaders() {
 void RoadOldSheet::DrawSeismicCoefficients() {
   if (m_in.params == nullptr) return;
   const StandardParamRecord& p = *m_in.params;
-  const bool direct = std::abs(p.ksDirect) >= kDirectKsThreshold;
+  const bool direct = seismicrule::DirectKsInForce(p.ksDirect);
   if (!direct) {
     m_paint.Text(170, 46, Format("ＣＺ＝%5.2f", p.cz));
     m_paint.Text(170, 49, Format("ＣＧ＝%5.2f", p.cg));

@@ -2,11 +2,11 @@
 // Results of the older road bridge (kind 0) and the fire-service new standard (kind 8): one design
 // with two column sets. Coefficient block, per-point R1, R2, R3, R, L, FL (and N1 for kind 8) down to
 // 20.0 m, the PL line and the legend.
-#include <cmath>
 #include <string>
 
 #include "document/boringrecord.h"
 #include "document/results.h"
+#include "document/seismicrules.h"
 #include "numlib/layermembership.h"
 #include "views/lists/judgeparts.h"
 
@@ -48,7 +48,7 @@ struct Coefficients {
 void DrawCoefficients(const ResultCall& call, const ListInputs& in, const Coefficients& c) {
   JudgeText& t = call.text;
   const double top = call.top;
-  const bool direct = std::fabs(c.ksDirect) >= 0.0001;
+  const bool direct = seismicrule::DirectKsInForce(c.ksDirect);
   if (!c.groundwaterOnly) {
     const char* names[] = {"地域別補正係数", "地盤別補正係数", "重要度別補正係数"};
     for (int i = 0; i < 3; ++i) {
