@@ -5,10 +5,10 @@
 // or a broken file; calculated, it would give results that look like any others, or values that are
 // no numbers. CCaliculate::CheckCalcParameters stops the run at the first value beyond its bounds.
 //
-// Both ends belong to the bounds. Where the unit matters the bounds are given for the unit system
-// the document is held in when it is calculated (g_DisplayUnit): SI (kN/m3, kN/m2) and the
-// gravitational system (tf/m3, tf/m2), round in each. A value that means "not given" (an empty
-// entry of its page, a direct ks below 0.0001, an M of 0, an αest of 0 or less) is not bounded: the
+// Both ends belong to the bounds but for the water's weight, which γsat must exceed. Where the unit matters
+// the bounds are given for the unit system the document is held in when it is calculated (g_DisplayUnit): SI
+// (kN/m3, kN/m2) and the gravitational system (tf/m3, tf/m2), round in each. A value that means "not given"
+// (an empty entry of its page, a direct ks below 0.0001, an M of 0, an αest of 0 or less) is not bounded: the
 // calculation does not read it as a value.
 #pragma once
 
@@ -45,20 +45,27 @@ inline constexpr Bounds kFillThickness{-kMaxBoreholeLength, kMaxBoreholeLength};
 inline constexpr Bounds kElevation{-kMaxElevation, kMaxElevation};
 
 // --- unit weights ---
-// γt of a layer and the unit weight of a surcharge fill: peat weighs down to about 8.5 kN/m3, rock
-// about 27 kN/m3. Weights typed in tf/m3 into an SI document (1.6-2.1) and those of a file read in
-// tf/m3 although written in kN/m3 (16-21 tf/m3, 157-206 kN/m3) lie outside.
+// γt of a layer: peat weighs down to about 8.5 kN/m3, rock about 27 kN/m3. Weights typed in tf/m3
+// into an SI document (1.6-2.1) and those of a file read in tf/m3 although written in kN/m3 (16-21
+// tf/m3, 157-206 kN/m3) lie outside.
 inline constexpr UnitBounds kUnitWeight{{5.0, 30.0}, {0.5, 3.0}};
+// The unit weight of a surcharge fill: as heavy as a layer at most, but a lightweight fill (foamed
+// polystyrene blocks, about 0.2 kN/m3) weighs far less than any soil.
+inline constexpr UnitBounds kFillUnitWeight{{0.0, 30.0}, {0.0, 3.0}};
 // The unit weight of the water the stresses take off γsat: g_ConvertRate kN/m3 in SI, 1 tf/m3
 // otherwise.
 inline double WaterUnitWeight(int unitSystem, double convertRate) {
   return unitSystem == 0 ? convertRate : 1.0;
 }
-// γsat, where the stresses take the water off it (a layer reaching below the groundwater): no
-// lighter than that water, or the effective stress would fall with depth and turn negative; as
-// heavy as a γt at most.
+// γsat, where the stresses take the water off it (a layer reaching below the groundwater): heavier
+// than that water (the low end is not within), or the effective stress would stay or fall with depth
+// and turn negative; as heavy as a γt at most.
 inline Bounds SaturatedUnitWeight(int unitSystem, double convertRate) {
   return {WaterUnitWeight(unitSystem, convertRate), kUnitWeight.Of(unitSystem).high};
+}
+inline bool WithinSaturatedUnitWeight(double gammaSat, int unitSystem, double convertRate) {
+  const Bounds b = SaturatedUnitWeight(unitSystem, convertRate);
+  return gammaSat > b.low && gammaSat <= b.high;
 }
 
 // --- tests ---

@@ -125,8 +125,8 @@ void CheckLayers(BoundsCheck& check, const BoringRecord& doc, int unit, double c
     if (!(doc.gammaSat[k] > 0.0)) return;
     // The stresses read γsat only below the groundwater: a layer above it may carry its γt there.
     if (doc.layerBottom[k] > doc.groundwaterDepth)
-      check.Value(pe::kGammaSat.name, doc.gammaSat[k], cb::SaturatedUnitWeight(unit, convertRate), weight,
-                  at);
+      check.Within(cb::WithinSaturatedUnitWeight(doc.gammaSat[k], unit, convertRate), pe::kGammaSat.name,
+                   cb::SaturatedUnitWeight(unit, convertRate), weight, at);
   }
 }
 
@@ -154,8 +154,8 @@ std::optional<std::string> OutOfBoundsStop(const BoringRecord& doc, const Standa
   check.Value(pe::kFillThickness.name, doc.fillThickness, cb::kFillThickness, kMetres, soil);
   // The fill's weight is read only when there is a fill (an excavation takes off the ground's own).
   if (doc.fillThickness > 0.0)
-    check.Value(pe::kFillUnitWeight.name, doc.fillUnitWeight, cb::kUnitWeight.Of(unit), UnitWeightShown(unit),
-                soil);
+    check.Value(pe::kFillUnitWeight.name, doc.fillUnitWeight, cb::kFillUnitWeight.Of(unit),
+                UnitWeightShown(unit), soil);
 
   const std::string road = PageWhere(kRoadPageCaption);
   // Level 1 of the 2002 edition is kept but not calculated.

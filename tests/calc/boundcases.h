@@ -74,8 +74,9 @@ inline std::vector<Field> Fields() {
           {"1000.5", "1e300"}, {"-1000", "1000"}),
       Row(si, "\\n0,18,1\\r", "\n{},18,1\r", Beyond("上載盛土厚", "-1000～1000m", soil),
           {"1e300", "-1000.01"}, {"1000", "-1000"}),
-      Row(si, "\\n0,18,1\\r", "\n1,{},1\r", Beyond("盛土単位体積重量", "5～30kN/m3", soil),
-          {"30.01", "4.99", "1.8", "1e300"}, {"5", "30"}),
+      // A lightweight fill (foamed polystyrene) weighs about 0.2 kN/m3.
+      Row(si, "\\n0,18,1\\r", "\n1,{},1\r", Beyond("盛土単位体積重量", "0～30kN/m3", soil),
+          {"30.01", "-0.01", "180", "1e300"}, {"0", "0.2", "30"}),
       // Without a fill, or under an excavation, the fill's weight is not read.
       Row(si, "\\n0,18,1\\r", "\n{},1e300,1\r", "", {}, {"0", "-1"}),
       // --- road page ---
@@ -185,7 +186,7 @@ inline std::vector<Field> Fields() {
       Row(si, layer2, "\n6.80,{},19,", Beyond("γt", "5～30kN/m3", atLayer2),
           {"30.01", "4.99", "1.8", "1e300"}, {"5", "30", "8.5"}),
       Row(si, layer2, "\n6.80,18,{},", Beyond("γsat", "9.81～30kN/m3", atLayer2),
-          {"30.01", "9.8", "1.9", "1e300"}, {"9.81", "30"}),
+          {"30.01", "9.81", "1.9", "1e300"}, {"9.82", "30"}),
       // Peat and rock.
       Row(si, layer2, "\n6.80,{},", "", {}, {"8.5,10", "27,27"}),
       // The first layer ends at the groundwater: its γsat is not read.

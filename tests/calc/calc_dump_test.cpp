@@ -226,7 +226,7 @@ TEST(CalcDump, ImpossibleValuesStopTheRunAndPossibleOnesOnTheBoundsAreCalculated
                        Beyond("γt", "0.5～3tf/m3", OnPage("地盤データ", 2)), {"3.01", "0.49", "18"},
                        {"0.5", "3"}));
   fields.push_back(Row("sand_cgs.dat", cgsLayer2, "\n6.80,1.835,{},",
-                       Beyond("γsat", "1～3tf/m3", OnPage("地盤データ", 2)), {"0.99", "19"}, {"1", "3"}));
+                       Beyond("γsat", "1～3tf/m3", OnPage("地盤データ", 2)), {"1", "19"}, {"1.01", "3"}));
   fields.push_back(Row("sand_cgs.dat", "\\n0,0,0\\.008,25,0,-1,-1,-1\\r", "\n0,{},0.008,25,0,-1,-1,-1\r",
                        Beyond("τmax", "0～100kgf/cm2", OnPage("地層データ", 1)), {"1000.01"}, {"1000"}));
   for (const Field& field : fields) {
