@@ -5,14 +5,12 @@
 // calculated, finds the test in one and the same layer in every place that puts a depth in a layer.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableView>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,7 +28,6 @@
 #include "document/results.h"
 #include "platform/cnumber.h"
 #include "platform/cp932text.h"
-#include "platform/gui/filedialog.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
 #include "tests/app/dialogs/calcmodedriver.h"
@@ -138,19 +135,6 @@ class TestOnABoundary : public apptest::LaidOutProgram, public ::testing::WithPa
     return grid->model()->data(gridinput::IndexOf(grid, column, row)).toString();
   }
 
-  // The conversion command with the file chosen in its dialog and its questions answered with
-  // their defaults (the reference tables are used).
-  void Convert(const fs::path& file) {
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [] {
-      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
-    });
-    answer.start();
-    FileDialogHook chooser([file](const FileDialogRequest&) { return file.string(); });
-    ASSERT_TRUE(Choose(cmd::kConvertBoringData));
-  }
-
   // Applies the entry in `entryRow` of the user reference-value table to the layer in grid row
   // `layerRow` of the soil page, as a right click on its bottom and a double click in the table do.
   void ApplyReferenceEntry(QTableView* layers, int layerRow, int entryRow) {
@@ -197,7 +181,7 @@ TEST_P(TestOnABoundary, EveryPlaceNamesTheSameLayer) {
 
   // The conversion: the test's grain values from the reference tables of its layer's soil.
   { std::ofstream(m_folder / "boundary.xml", std::ios::binary) << cp932::FromUtf8(BoreholeXml(c)); }
-  ASSERT_NO_FATAL_FAILURE(Convert(m_folder / "boundary.xml"));
+  ASSERT_NO_FATAL_FAILURE(ConvertWithDefaultAnswers(m_folder / "boundary.xml"));
   ASSERT_NE(g_Document, nullptr);
   ASSERT_EQ(g_Document->layerCount, 2);
   ASSERT_EQ(g_Document->testCount, 1);

@@ -6,9 +6,6 @@
 // binary a hair off it, belongs to the layer without a word.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QDialog>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -22,7 +19,6 @@
 #include "document/results.h"
 #include "platform/cnumber.h"
 #include "platform/cp932text.h"
-#include "platform/gui/filedialog.h"
 #include "platform/messagebox.h"
 #include "tests/app/dialogs/calcmodedriver.h"
 #include "tests/app/realprogram.h"
@@ -94,19 +90,6 @@ class TestBelowTheLog : public apptest::LaidOutProgram, public ::testing::WithPa
     FreeBoreholeImport();
   }
 
-  // The conversion command with the file chosen in its dialog and its questions answered with
-  // their defaults (the reference tables are used).
-  void Convert(const fs::path& file) {
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [] {
-      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
-    });
-    answer.start();
-    FileDialogHook chooser([file](const FileDialogRequest&) { return file.string(); });
-    ASSERT_TRUE(Choose(cmd::kConvertBoringData));
-  }
-
   // 計算実行 with road H24 (both levels) and the building guideline 2001. The only box it may show
   // is the one telling that the last layer was deepened to hold the test.
   void Calculate(Judgement& out) {
@@ -136,7 +119,7 @@ class TestBelowTheLog : public apptest::LaidOutProgram, public ::testing::WithPa
 TEST_P(TestBelowTheLog, TheTestTakesTheLastLayersValuesAndIsJudgedWithThem) {
   const BelowCase& c = GetParam();
   Write(m_folder / "log.db", BoreholeLog(c, c.siltBottom));
-  ASSERT_NO_FATAL_FAILURE(Convert(m_folder / "log.db"));
+  ASSERT_NO_FATAL_FAILURE(ConvertWithDefaultAnswers(m_folder / "log.db"));
   ASSERT_NE(g_Document, nullptr);
   ASSERT_EQ(g_Document->layerCount, 2);
   ASSERT_EQ(g_Document->testCount, 1);
@@ -160,7 +143,7 @@ TEST_P(TestBelowTheLog, TheTestTakesTheLastLayersValuesAndIsJudgedWithThem) {
   // The same borehole logged in シルト down to 20 m.
   m_boxes.clear();
   Write(m_folder / "logged.db", BoreholeLog(c, "20.00"));
-  ASSERT_NO_FATAL_FAILURE(Convert(m_folder / "logged.db"));
+  ASSERT_NO_FATAL_FAILURE(ConvertWithDefaultAnswers(m_folder / "logged.db"));
   ASSERT_TRUE(m_boxes.boxes().empty()) << m_boxes.boxes()[0].text;
   Judgement logged;
   ASSERT_NO_FATAL_FAILURE(Calculate(logged));
