@@ -29,7 +29,7 @@
 #include "platform/gui/windowmessage.h"
 #include "platform/textinput.h"
 #include "tests/app/commandtestenv.h"
-#include "tests/app/realprogram.h"
+#include "tests/app/convertingprogram.h"
 #include "tests/document/import/importtestutil.h"
 #include "tests/document/import/xmzbuilder.h"
 #include "tests/tables/gridinput.h"
@@ -197,37 +197,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ConversionInTheProgram : public apptest::LaidOutProgram {
+class ConversionInTheProgram : public apptest::ConvertingProgram {
  protected:
-  void SetUp() override {
-    LaidOutProgram::SetUp();
-    ASSERT_TRUE(Start(""));
-  }
-  void TearDown() override {
-    LaidOutProgram::TearDown();
-    FreeBoreholeImport();
-  }
-  // Chooses the conversion command with `file` answering its file dialog; the reference-table
-  // question, when the conversion comes that far, is answered with its default (use the tables),
-  // or with its box cleared when useReferenceTables is false.
-  void Convert(int command, const fs::path& file, bool useReferenceTables = true) {
-    QTimer answer;
-    AnswerQuestions(answer, useReferenceTables);
-    FileDialogHook chooser([file](const FileDialogRequest&) { return file.string(); });
-    ASSERT_TRUE(Choose(command));
-  }
-  // While `answer` lives, the conversion's questions are answered as Convert answers them.
-  static void AnswerQuestions(QTimer& answer, bool useReferenceTables = true) {
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [useReferenceTables] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      if (auto* question = qobject_cast<CBaseRefTblDialog*>(dialog); question && !useReferenceTables)
-        question->controlAs<QCheckBox>(CBaseRefTblDialog::kUseBox)->setChecked(false);
-      dialog->accept();
-    });
-    answer.start();
-  }
   void Write(const fs::path& path, const std::string& utf8) {
     std::ofstream(path, std::ios::binary) << cp932::FromUtf8(utf8);
   }

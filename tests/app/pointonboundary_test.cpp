@@ -30,8 +30,8 @@
 #include "platform/cp932text.h"
 #include "platform/gui/windowmessage.h"
 #include "platform/messagebox.h"
+#include "tests/app/convertingprogram.h"
 #include "tests/app/dialogs/calcmodedriver.h"
-#include "tests/app/realprogram.h"
 #include "tests/tables/gridinput.h"
 #include "tests/views/figures/figurefixture.h"
 #include "views/canvas/graphview.h"
@@ -116,17 +116,9 @@ std::string BoreholeXml(const BoundaryCase& c) {
          "<孔内水位><孔内水位_孔内水位>0.5</孔内水位_孔内水位></孔内水位></コア情報></ボーリング情報>\n";
 }
 
-class TestOnABoundary : public apptest::LaidOutProgram, public ::testing::WithParamInterface<BoundaryCase> {
+class TestOnABoundary : public apptest::ConvertingProgram,
+                        public ::testing::WithParamInterface<BoundaryCase> {
  protected:
-  void SetUp() override {
-    LaidOutProgram::SetUp();
-    ASSERT_TRUE(Start(""));
-  }
-  void TearDown() override {
-    LaidOutProgram::TearDown();
-    FreeBoreholeImport();
-  }
-
   void ClickTab(TablePageIndex from, int tab) {
     auto* bar = Page(from)->findChild<QTabBar*>();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
@@ -181,7 +173,7 @@ TEST_P(TestOnABoundary, EveryPlaceNamesTheSameLayer) {
 
   // The conversion: the test's grain values from the reference tables of its layer's soil.
   { std::ofstream(m_folder / "boundary.xml", std::ios::binary) << cp932::FromUtf8(BoreholeXml(c)); }
-  ASSERT_NO_FATAL_FAILURE(ConvertWithDefaultAnswers(m_folder / "boundary.xml"));
+  ASSERT_NO_FATAL_FAILURE(Convert(cmd::kConvertBoringData, m_folder / "boundary.xml"));
   ASSERT_NE(g_Document, nullptr);
   ASSERT_EQ(g_Document->layerCount, 2);
   ASSERT_EQ(g_Document->testCount, 1);

@@ -9,21 +9,16 @@
 #include <unistd.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
-#include <QDialog>
-#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/commandids.h"
 #include "app/commandtable.h"
 #include "app/mainframe.h"
 #include "app/menu.h"
 #include "app/varnet24.h"
-#include "platform/gui/filedialog.h"
 #include "platform/gui/windowmessage.h"
 #include "tests/app/runningprogram.h"
 #include "tests/platform/gui/guitestapp.h"
@@ -94,19 +89,6 @@ class RealProgram : public ::testing::Test {
 class LaidOutProgram : public RealProgram {
  protected:
   void PrepareProgramFolder() override { ASSERT_TRUE(runningprogram::LayOutFolder(m_folder)); }
-
-  // The conversion command (データ変換(柱状図データ)) with the file chosen in its dialog and its
-  // questions answered with their defaults (the reference tables are used).
-  void ConvertWithDefaultAnswers(const fs::path& file) {
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [] {
-      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
-    });
-    answer.start();
-    FileDialogHook chooser([file](const FileDialogRequest&) { return file.string(); });
-    ASSERT_TRUE(Choose(cmd::kConvertBoringData));
-  }
 };
 
 }  // namespace apptest

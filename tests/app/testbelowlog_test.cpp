@@ -20,8 +20,8 @@
 #include "platform/cnumber.h"
 #include "platform/cp932text.h"
 #include "platform/messagebox.h"
+#include "tests/app/convertingprogram.h"
 #include "tests/app/dialogs/calcmodedriver.h"
-#include "tests/app/realprogram.h"
 
 namespace {
 
@@ -79,17 +79,8 @@ struct Judgement {
   int buildingLeftOut = -1;
 };
 
-class TestBelowTheLog : public apptest::LaidOutProgram, public ::testing::WithParamInterface<BelowCase> {
+class TestBelowTheLog : public apptest::ConvertingProgram, public ::testing::WithParamInterface<BelowCase> {
  protected:
-  void SetUp() override {
-    LaidOutProgram::SetUp();
-    ASSERT_TRUE(Start(""));
-  }
-  void TearDown() override {
-    LaidOutProgram::TearDown();
-    FreeBoreholeImport();
-  }
-
   // 計算実行 with road H24 (both levels) and the building guideline 2001. The only box it may show
   // is the one telling that the last layer was deepened to hold the test.
   void Calculate(Judgement& out) {
@@ -119,7 +110,7 @@ class TestBelowTheLog : public apptest::LaidOutProgram, public ::testing::WithPa
 TEST_P(TestBelowTheLog, TheTestTakesTheLastLayersValuesAndIsJudgedWithThem) {
   const BelowCase& c = GetParam();
   Write(m_folder / "log.db", BoreholeLog(c, c.siltBottom));
-  ASSERT_NO_FATAL_FAILURE(ConvertWithDefaultAnswers(m_folder / "log.db"));
+  ASSERT_NO_FATAL_FAILURE(Convert(cmd::kConvertBoringData, m_folder / "log.db"));
   ASSERT_NE(g_Document, nullptr);
   ASSERT_EQ(g_Document->layerCount, 2);
   ASSERT_EQ(g_Document->testCount, 1);
@@ -143,7 +134,7 @@ TEST_P(TestBelowTheLog, TheTestTakesTheLastLayersValuesAndIsJudgedWithThem) {
   // The same borehole logged in シルト down to 20 m.
   m_boxes.clear();
   Write(m_folder / "logged.db", BoreholeLog(c, "20.00"));
-  ASSERT_NO_FATAL_FAILURE(ConvertWithDefaultAnswers(m_folder / "logged.db"));
+  ASSERT_NO_FATAL_FAILURE(Convert(cmd::kConvertBoringData, m_folder / "logged.db"));
   ASSERT_TRUE(m_boxes.boxes().empty()) << m_boxes.boxes()[0].text;
   Judgement logged;
   ASSERT_NO_FATAL_FAILURE(Calculate(logged));
