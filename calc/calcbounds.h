@@ -12,6 +12,8 @@
 // calculation does not read it as a value.
 #pragma once
 
+#include "document/boringrecord.h"
+
 namespace calcbound {
 
 struct Bounds {
@@ -52,11 +54,6 @@ inline constexpr UnitBounds kUnitWeight{{5.0, 30.0}, {0.5, 3.0}};
 // The unit weight of a surcharge fill: as heavy as a layer at most, but a lightweight fill (foamed
 // polystyrene blocks, about 0.2 kN/m3) weighs far less than any soil.
 inline constexpr UnitBounds kFillUnitWeight{{0.0, 30.0}, {0.0, 3.0}};
-// The unit weight of the water the stresses take off γsat: g_ConvertRate kN/m3 in SI, 1 tf/m3
-// otherwise.
-inline double WaterUnitWeight(int unitSystem, double convertRate) {
-  return unitSystem == 0 ? convertRate : 1.0;
-}
 // γsat, where the stresses take the water off it (a layer reaching below the groundwater): heavier
 // than that water (the low end is not within), or the effective stress would stay or fall with depth
 // and turn negative; as heavy as a γt at most.

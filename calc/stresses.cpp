@@ -45,7 +45,7 @@ int CCaliculate::BuildStresses() {
   OverburdenProfile& p = *g_ResultStore.overburden;
   StressTable& st = *g_ResultStore.stress;
   const double gw = doc.groundwaterDepth;
-  const double gammaW = calcbound::WaterUnitWeight(g_DisplayUnit, g_ConvertRate);
+  const double gammaW = WaterUnitWeight(g_DisplayUnit, g_ConvertRate);
 
   p.count = 1;
   p.depth[0] = p.sigmaV[0] = p.sigmaVe[0] = 0.0;

@@ -226,6 +226,12 @@ void SetGammaDSlopeChoice(int choice);
 extern int g_DisplayUnit;
 extern double g_ConvertRate;
 
+// The unit weight of water that an effective stress takes off γsat, in the unit system given (0 SI,
+// else gravitational): the CGS → SI factor in kN/m3, 1 tf/m3 otherwise.
+inline double WaterUnitWeight(int unitSystem, double convertRate) {
+  return unitSystem == 0 ? convertRate : 1.0;
+}
+
 // The same two values under the names the figure code uses.
 inline double& g_ConversionFactor = g_ConvertRate;
 inline double& g_DepthReductionSlope = g_GammaDSlope;

@@ -407,7 +407,6 @@ void RoadSheet::InRowFont(int top, int y, Body body) {
 
 void RoadSheet::DrawLayers() {
   m_dc.SetTextAlign(draw::ta::kCenter | draw::ta::kBottom);
-  const bool si = m_in.displayUnit == 0;
   int top = m_paint.DeviceY(kTableTop);
   const double t = m_doc->fillThickness;
   if (t > 0 && m_doc->fillTopIsSurface != 0) {
@@ -436,7 +435,7 @@ void RoadSheet::DrawLayers() {
                   static_cast<unsigned>(m_doc->soilCode[i]), m_call.printing != 0);
     const double thickness =
         i == 0 ? m_doc->layerBottom[0] : m_doc->layerBottom[i] - m_doc->layerBottom[i - 1];
-    const double gammaPrime = m_doc->gammaSat[i] - (si ? m_in.conversionFactor : 1.0);
+    const double gammaPrime = m_doc->gammaSat[i] - WaterUnitWeight(m_in.displayUnit, m_in.conversionFactor);
     InRowFont(top, y, [&](const ScopedRowFont&) {
       CellText(3, y, Format("%.2f", z));
       CellText(4, y, Format("%.2f", thickness));

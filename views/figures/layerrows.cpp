@@ -44,7 +44,7 @@ LayerRowStyle MakeLayerRowStyle(SheetPainter& paint, const std::array<double, 5>
   LayerRowStyle style;
   style.valueX = valueX;
   style.weightFormat = weightFormat;
-  style.gammaW = GammaW(displayUnit, conversionFactor);
+  style.gammaW = WaterUnitWeight(displayUnit, conversionFactor);
   style.textHeight = paint.Dc().GetTextMetrics().height;
   style.printing = printing;
   return style;
@@ -80,7 +80,7 @@ void StackedLayerRows::Draw(SheetPainter& paint, const BoringRecord& document, i
   style.valuesRight = logLeft + 60;
   style.valueX = {logLeft + 12, logLeft + 22, logLeft + 32, logLeft + 42, logLeft + 52};
   style.weightFormat = displayUnit == 0 ? "%5.1f" : "%5.2f";
-  style.gammaW = GammaW(displayUnit, conversionFactor);
+  style.gammaW = WaterUnitWeight(displayUnit, conversionFactor);
   style.textHeight = textHeight;
   style.printing = printing;
   style.transparentValues = false;

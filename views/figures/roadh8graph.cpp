@@ -374,7 +374,8 @@ void RoadH8Sheet::DrawLayerRows() {
     cell(36, 46, Format("%.2f", thickness));
     cell(46, 55, Format(weight, m_doc->gammaT[i]));
     cell(55, 64, Format(weight, m_doc->gammaSat[i]));
-    cell(64, 73, Format(weight, m_doc->gammaSat[i] - (Si() ? m_in.conversionFactor : 1.0)));
+    cell(64, 73,
+         Format(weight, m_doc->gammaSat[i] - WaterUnitWeight(m_in.displayUnit, m_in.conversionFactor)));
     top = y;
     if (last) break;
   }

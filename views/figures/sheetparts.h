@@ -80,9 +80,4 @@ int ChartPointRadius(const SheetPainter& paint, double mm);
 // Predicted rank of the port and reclaimed-land sheets: 1 "Ⅰ", 2 "Ⅱ", 3 "Ⅲ", any other value "Ⅳ".
 const char* RankNumeral(int rank);
 
-// γw of the figures: 1.0 tf/m³ in the gravitational system, the conversion factor in SI.
-inline double GammaW(int displayUnit, double conversionFactor) {
-  return displayUnit == 0 ? conversionFactor : 1.0;
-}
-
 }  // namespace figures

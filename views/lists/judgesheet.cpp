@@ -117,7 +117,7 @@ double DrawLayerData(JudgeText& t, const draw::Font& sheet, const draw::Font& ha
   const BoringRecord* doc = in.document;
   if (!doc) return row;
   const char* weight = cgs ? "%5.2f" : "%5.1f";
-  const double water = cgs ? 1.0 : in.convertRate;
+  const double water = WaterUnitWeight(in.displayUnit, in.convertRate);
   for (int i = range.first; i < range.first + range.count; ++i, row += 4) {
     t.Left(36, row, Format("%6.2f", doc->layerBottom[i]));
     DrawSoilName(t, sheet, half, row, doc->layerName[i].View());

@@ -33,7 +33,7 @@ void WriteHeader(ListFileText& out, FigureKind kind, const ListInputs& in, const
   out << "【地層データ】\n" << "下端深度,土質名称,γt,γsat,γ’,非液状化層指定\n";
   out.Format("(GL-m),,%s,%s,%s,=1;非液状化層\n", unit, unit, unit);
   const int decimals = cgs ? 3 : 2;
-  const double water = cgs ? 1.0 : in.convertRate;
+  const double water = WaterUnitWeight(in.displayUnit, in.convertRate);
   for (int i = 0; i < doc.layerCount; ++i) {
     out.Format("%.3f,", doc.GetLayerBottomDepth(i));
     out.Raw(doc.layerName[i].View()) << ",";

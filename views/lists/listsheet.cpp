@@ -82,7 +82,7 @@ void DrawLayerHeader(ListPainter& p, const std::string& title, const ListInputs&
   p.Centred(175, 47, "=1;非液状化層");
   if (!doc) return;
   const char* weightFormat = cgs ? "%.3f" : "%.2f";
-  const double water = cgs ? 1.0 : in.convertRate;
+  const double water = WaterUnitWeight(in.displayUnit, in.convertRate);
   for (int i = 0; i < doc->layerCount; ++i) {
     const double y = 52 + 4 * i;
     p.Centred(x[0], y, Format("%.3f", doc->GetLayerBottomDepth(i)));
