@@ -24,6 +24,9 @@ constexpr std::size_t kGeologyUnitBytes = 15;
 constexpr double kUndefinedWaterLevel = 9999.0;
 // The level the XML reader leaves when the file has no groundwater record.
 constexpr double kNoWaterRecord = -9999.0;
+// The level of a borehole where no water was found, as deliveries of the XML write it: below every
+// test, so none is judged under water.
+constexpr double kNoWaterLevel = 999.99;
 // Liquefaction is judged down to this depth (m); a conversion keeps one layer and one test below it.
 constexpr double kJudgementDepth = 20.0;
 // Whether a depth (m) lies below kJudgementDepth; one on it, within the calculation's kSameDepth

@@ -107,6 +107,27 @@ std::optional<double> DepthOf(const ElementText& text) {
   if (!depth || *depth <= kHighestDepthMark) return std::nullopt;
   return depth;
 }
+
+// Deliveries write a time when no water was found as a depth of 999.99 or 999.00, often with the
+// kind code 91 (水位無し); a later record of the same borehole may still measure the water.
+constexpr double kNoWaterDepth = 999.0;
+constexpr double kNoWaterCode = 91.0;
+
+// The temporary reading of one "孔内水位" element.
+struct WaterReading {
+  std::optional<double> depth;  // none: the record gives no depth
+  std::optional<double> code;   // the kind code; none when empty or not a number
+};
+
+// The level a record gives, none when it gives no level. No water found gives the record's own depth
+// when that says so, kNoWaterLevel when only the code does: so a level of kNoWaterDepth or deeper is
+// no water found, and every shallower one was measured.
+std::optional<double> WaterLevelOf(const WaterReading& water) {
+  if (water.depth && *water.depth >= kNoWaterDepth) return water.depth;
+  if (water.code == kNoWaterCode) return kNoWaterLevel;
+  return water.depth;
+}
+
 long IntOf(const ElementText& text, const char* fallback) { return cnum::ToLong(ValueOf(text, fallback)); }
 std::string TextOf(const ElementText& text, std::size_t maxBytes) {
   return ImportText(cp932::FromUtf8(ValueOf(text, "")), maxBytes);
@@ -282,7 +303,7 @@ class XmlWalk {
           return {Kind::kRecord, kSpt};
         }
         if (NameIs(name, "孔内水位")) {
-          m_water.reset();
+          m_water = WaterReading{};
           return {Kind::kRecord, kWater};
         }
         break;
@@ -295,7 +316,9 @@ class XmlWalk {
         return SptValue(name);
       case kWater:
         if (NameIs(name, "孔内水位_孔内水位"))
-          return Value([this](const ElementText& t) { m_water = DepthOf(t); });
+          return Value([this](const ElementText& t) { m_water.depth = DepthOf(t); });
+        if (NameIs(name, "孔内水位_水位種別コード"))
+          return Value([this](const ElementText& t) { m_water.code = cnum::ParseDouble(ValueOf(t, "")); });
         break;
       case kSoilTestRoot:
         if (NameIs(name, "試験情報")) {
@@ -408,10 +431,15 @@ class XmlWalk {
         m_record->sptList.push_back(spt);
         break;
       }
-      case kWater:
-        if (m_water && m_record->waterLevel <= kNoWaterRecord)
-          m_record->waterLevel = *m_water;  // the first wins
+      case kWater: {
+        // The first level wins, except that a measured level takes the place of no water found
+        // before it.
+        const std::optional<double> level = WaterLevelOf(m_water);
+        double& kept = m_record->waterLevel;
+        if (level && (kept <= kNoWaterRecord || (kept >= kNoWaterDepth && *level < kNoWaterDepth)))
+          kept = *level;
         break;
+      }
       case kSoilTest:
         if (m_sample.sampleBottom > 0.0) m_samples->push_back(m_sample);
         break;
@@ -433,7 +461,7 @@ class XmlWalk {
   // The record being read; records do not nest.
   ImportLayerNode m_layer;
   SptReading m_spt;
-  std::optional<double> m_water;
+  WaterReading m_water;
   ImportLabTestNode m_sample;
 };
 

@@ -154,9 +154,11 @@ TEST_F(BoringXmlTest, VersionRulesTotalsNamesAndGroundwater) {
   EXPECT_TRUE(hook.boxes().empty());
 }
 
-// Deliveries mark "no water" with -99.99 (or -99, -9999.99) and write text that is no level; such a
-// record is passed over and the first record that gives a level is taken. Without one the level is
-// undefined, and the conversion asks for it.
+// Deliveries mark a record without a depth with -99.99 (or -99, -9999.99) and write text that is no
+// level; such a record is passed over and the first record that gives a level is taken. Without one
+// the level is undefined, and the conversion asks for it. A record of no water found (999 m or
+// deeper, or kind code 91) gives way to a later measured level; alone it is the level, deeper than
+// any test.
 TEST_F(BoringXmlTest, GroundwaterIsTheFirstRecordThatGivesALevel) {
   const std::string test =
       "<標準貫入試験><標準貫入試験_開始深度>1.15</標準貫入試験_開始深度>"
@@ -164,6 +166,10 @@ TEST_F(BoringXmlTest, GroundwaterIsTheFirstRecordThatGivesALevel) {
       "標準貫入試験_合計貫入量></標準貫入試験>\n";
   auto record = [](const char* value) {
     return std::string("<孔内水位><孔内水位_孔内水位>") + value + "</孔内水位_孔内水位></孔内水位>\n";
+  };
+  auto coded = [](const char* value, const char* code) {
+    return std::string("<孔内水位><孔内水位_孔内水位>") + value +
+           "</孔内水位_孔内水位><孔内水位_水位種別コード>" + code + "</孔内水位_水位種別コード></孔内水位>\n";
   };
   const std::string withoutValue = "<孔内水位><孔内水位_観測日>2019-05-10</孔内水位_観測日></孔内水位>\n";
   const std::string emptyValue = "<孔内水位><孔内水位_孔内水位/></孔内水位>\n";
@@ -184,6 +190,22 @@ TEST_F(BoringXmlTest, GroundwaterIsTheFirstRecordThatGivesALevel) {
       {"an exponent", record("2.2E0"), 2.2},
       {"a trailing point", record("3."), 3.0},
       {"no record", "", kNoWaterRecord},
+      // No water found: a later measured level wins; alone, the first no-water record is the level.
+      {"no water, then a level", record("999.99") + record("1.20"), 1.2},
+      {"code 91 at the surface, then a level", coded("0.00", "91") + record("18.10"), 18.1},
+      {"code 91 without a depth, a mark, then a level", coded("", "91") + record("-99.99") + record("7"),
+       7.0},
+      {"a level, then no water", record("2.5") + record("999.99") + coded("3.0", "91"), 2.5},
+      {"no water alone", record("999.99") + record("-99.99"), 999.99},
+      {"no water twice, the first is kept", record("999.00") + record("999.99"), 999.0},
+      {"code 91 with a depth alone", coded("5.0", "91"), 999.99},
+      {"code 91 without a depth alone", coded("", "91"), 999.99},
+      {"code 91 in blanks", coded("0.00", " \n91\t") + record("1.5"), 1.5},
+      {"code 91 as another numeral", coded("0.00", "091") + record("1.5"), 1.5},
+      {"another code is a level", coded("2.9", "19") + record("4"), 2.9},
+      {"an empty code is a level", coded("2.9", "") + record("4"), 2.9},
+      {"a code that is no number is a level", coded("2.9", "91a") + record("4"), 2.9},
+      {"just short of the no-water depth is a level", record("998.99") + record("4"), 998.99},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

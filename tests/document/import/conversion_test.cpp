@@ -346,6 +346,42 @@ TEST_F(ConversionTest, ConversionChecksAndTheExistingProjectFile) {
   EXPECT_EQ(g_AssumedWaterLevelSet, 0);  // the next conversion asks again
 }
 
+// A record of no water found first (999.99, code 91) gives way to the level measured later; alone it
+// is written as the level, without asking for one.
+TEST_F(ConversionTest, ANoWaterRecordGivesWayToAMeasuredLevel) {
+  WriteReferenceTables();
+  auto water = [](const char* depth) {
+    return std::string("<孔内水位><孔内水位_孔内水位>") + depth +
+           "</孔内水位_孔内水位><孔内水位_水位種別コード>91</孔内水位_水位種別コード></孔内水位>";
+  };
+  const struct {
+    const char* name;
+    std::string records;
+    const char* line;  // elevation and level
+  } cases[] = {
+      {"no water, then a level",
+       water("999.99") + "<孔内水位><孔内水位_孔内水位>1.20</孔内水位_孔内水位></孔内水位>", "0,1.2"},
+      {"no water only", water("999.99"), "0,999.99"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteCp932(
+        Path("water.xml"),
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><ボーリング情報 DTD_version=\"3.00\"><コア情報>"
+        "<標準貫入試験><標準貫入試験_開始深度>1.15</標準貫入試験_開始深度><標準貫入試験_合計打撃回数>9</"
+        "標準貫入試験_合計打撃回数><標準貫入試験_合計貫入量>30</標準貫入試験_合計貫入量></標準貫入試験>" +
+            c.records + "</コア情報></ボーリング情報>");
+    std::filesystem::remove(Path("water.DAT"));
+    int asked = 0;
+    SetImportPrompts({[&] { ++asked; }, {}});
+    MessageBoxHook hook;
+    ASSERT_TRUE(ConvertBorehole(Path("water.xml"), BoreholeSource::kChosenFile, {}).converted);
+    EXPECT_EQ(asked, 0);
+    EXPECT_NE(ReadBytes(Path("water.DAT")).find(Sjis("\"標高、地下水位\"\r\n") + c.line + "\r\n"),
+              std::string::npos);
+  }
+}
+
 // Converts, opens and calculates (road H29 and building 2001) one borehole with the soil classes of
 // db; returns the document.
 void ConvertOpenAndCalculate(const std::string& path, BoreholeSource source, CAsciiDB& db) {
