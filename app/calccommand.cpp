@@ -37,28 +37,32 @@ int CCalcCommand::OnRunCalculation() {
   if (!g_Document) return 0;
   std::optional<WaitCursor> wait(std::in_place);
   // A refused entry has been reported, by its page or by the preparation; nothing has changed.
-  if (!m_host.PullPages() || !PrepareCalculation(m_host.AsciiDB(), m_host.FrameWidget())) return 0;
-  m_host.TransferLayerPages();
-  // A failed copy has shown the writer's message; the run goes on.
-  m_host.AsciiDB().WriteProjectFile(TempDataFilePath(m_host.ProgramFolder()));
-  AllocResultStore();
-  CCaliculate& calculator = m_host.Calculator();
-  const bool completed =
-      g_ResultStore.stress && calculator.CheckCalcParameters() && calculator.RunCalculation();
-  m_host.SetTauMaxGiven(calculator.TauMaxGiven());
-  if (completed) {
-    m_lastRunCompleted = true;
-    m_host.UpdateMenuState(menustate::kCalculated);
-    int command = m_host.FindFirstFigureCommand();
-    if (command < 1) command = kBlankSheetCommand;
-    m_host.SendCommand(command);
-    // A notice waits for the user: not under the wait cursor.
-    wait.reset();
-    ShowMissingD50Notice(m_host.FrameWidget());
-    return 0;
+  if (!m_host.PullPages()) return 0;
+  const PreparationOutcome prepared = PrepareCalculation(m_host.AsciiDB(), m_host.FrameWidget());
+  if (prepared == PreparationOutcome::kEntryRefused) return 0;
+  if (prepared == PreparationOutcome::kReady) {
+    m_host.TransferLayerPages();
+    // A failed copy has shown the writer's message; the run goes on.
+    m_host.AsciiDB().WriteProjectFile(TempDataFilePath(m_host.ProgramFolder()));
+    AllocResultStore();
+    CCaliculate& calculator = m_host.Calculator();
+    const bool completed =
+        g_ResultStore.stress && calculator.CheckCalcParameters() && calculator.RunCalculation();
+    m_host.SetTauMaxGiven(calculator.TauMaxGiven());
+    if (completed) {
+      m_lastRunCompleted = true;
+      m_host.UpdateMenuState(menustate::kCalculated);
+      int command = m_host.FindFirstFigureCommand();
+      if (command < 1) command = kBlankSheetCommand;
+      m_host.SendCommand(command);
+      // A notice waits for the user: not under the wait cursor.
+      wait.reset();
+      ShowMissingD50Notice(m_host.FrameWidget());
+      return 0;
+    }
   }
-  // The records now belong to the new selection and are not (fully) filled: nothing may show or
-  // export them (a linked start writes its results CSV at exit from the building record if any).
+  // The records belong to another borehole or selection, or are not (fully) filled: nothing may show
+  // or export them (a linked start writes its results CSV at exit from the building record if any).
   FreeResultStore();
   m_host.UpdateMenuState(menustate::kOpened);
   if (m_host.HideResultViews()) m_host.ShowSoilPage();

@@ -3,27 +3,33 @@
 // setting can have. A value beyond them is a slip of typing, a unit taken for the other one (tf/m3
 // typed where kN/m3 are shown, a project file that lost its "(UNIT=SI)" line and is read in tf/m3)
 // or a broken file; calculated, it would give results that look like any others, or values that are
-// no numbers. CCaliculate::CheckCalcParameters stops the run at the first value beyond its bounds.
+// no numbers. CalcInputStop (boundscheck.h) stops the run at the first value beyond its bounds.
 //
-// Both ends belong to the bounds but for the water's weight, which γsat must exceed. Where the unit matters
-// the bounds are given for the unit system the document is held in when it is calculated (g_DisplayUnit): SI
-// (kN/m3, kN/m2) and the gravitational system (tf/m3, tf/m2), round in each. A value that means "not given"
-// (an empty entry of its page, a direct ks below 0.0001, an M of 0, an αest of 0 or less) is not bounded: the
-// calculation does not read it as a value.
+// Both ends belong to the bounds. Where the unit matters, a bound is kept once, in SI (kN/m3, kN/m2),
+// and the gravitational one (tf/m3, tf/m2) is derived from it with the CGS -> SI factor in force, so
+// that a value and its conversion calculate or stop alike, whichever unit the document is shown in
+// (g_DisplayUnit) when it is calculated. A value that means "not given" (an empty entry of its page, a
+// direct ks below 0.0001, an M of 0, an αest of 0 or less) is not bounded: the calculation does not
+// read it as a value.
 #pragma once
 
-#include "document/boringrecord.h"
+#include "document/unitconversion.h"
 
 namespace calcbound {
 
 struct Bounds {
   double low, high;
 };
-// Bounds of a value held in the document's unit system.
+// Bounds of a value held in the document's unit system, kept in SI.
 struct UnitBounds {
-  Bounds si;   // kN/m3, kN/m2
-  Bounds cgs;  // tf/m3, tf/m2
-  const Bounds& Of(int unitSystem) const { return unitSystem == 0 ? si : cgs; }
+  Bounds si;  // kN/m3, kN/m2
+  // The bounds in `unitSystem` (0 SI, else gravitational, tf/m3 or tf/m2): those of SI converted as
+  // the document's values are (rounded to 3 decimals), so that no value within them in one unit
+  // lies beyond them once converted.
+  Bounds Of(int unitSystem, double convertRate) const {
+    if (unitSystem == 0) return si;
+    return {ConvertedUnitValue(si.low, 1, convertRate), ConvertedUnitValue(si.high, 1, convertRate)};
+  }
 };
 
 // --- settings ---
@@ -47,23 +53,14 @@ inline constexpr Bounds kFillThickness{-kMaxBoreholeLength, kMaxBoreholeLength};
 inline constexpr Bounds kElevation{-kMaxElevation, kMaxElevation};
 
 // --- unit weights ---
-// γt of a layer: peat weighs down to about 8.5 kN/m3, rock about 27 kN/m3. Weights typed in tf/m3
-// into an SI document (1.6-2.1) and those of a file read in tf/m3 although written in kN/m3 (16-21
-// tf/m3, 157-206 kN/m3) lie outside.
-inline constexpr UnitBounds kUnitWeight{{5.0, 30.0}, {0.5, 3.0}};
+// γt and γsat of a layer: fen peat weighs down to about 8.5 kN/m3, rock about 27 kN/m3. Weights
+// typed in tf/m3 into an SI document (1.6-2.1) and those of a file read in tf/m3 although written in
+// kN/m3 (16-21 tf/m3, 157-206 kN/m3) lie outside. A γsat may be lighter than water (peat): what the
+// stresses cannot take, an effective stress of 0 or less where a test is judged, stops the run there.
+inline constexpr UnitBounds kUnitWeight{{5.0, 30.0}};
 // The unit weight of a surcharge fill: as heavy as a layer at most, but a lightweight fill (foamed
 // polystyrene blocks, about 0.2 kN/m3) weighs far less than any soil.
-inline constexpr UnitBounds kFillUnitWeight{{0.0, 30.0}, {0.0, 3.0}};
-// γsat, where the stresses take the water off it (a layer reaching below the groundwater): heavier
-// than that water (the low end is not within), or the effective stress would stay or fall with depth
-// and turn negative; as heavy as a γt at most.
-inline Bounds SaturatedUnitWeight(int unitSystem, double convertRate) {
-  return {WaterUnitWeight(unitSystem, convertRate), kUnitWeight.Of(unitSystem).high};
-}
-inline bool WithinSaturatedUnitWeight(double gammaSat, int unitSystem, double convertRate) {
-  const Bounds b = SaturatedUnitWeight(unitSystem, convertRate);
-  return gammaSat > b.low && gammaSat <= b.high;
-}
+inline constexpr UnitBounds kFillUnitWeight{{0.0, 30.0}};
 
 // --- tests ---
 // N: the test stops at 50 blows; 50 blows over 1 cm, as 30 cm count them, are 1500.
@@ -79,9 +76,9 @@ inline constexpr Bounds kPlasticityIndex{0.0, 1000.0};
 // densest soils and the strongest shaking.
 inline constexpr Bounds kStressRatio{0.0, 10.0};
 // τmax of a response analysis stays below the strength of the soil: some hundreds of kN/m2 at the
-// depths assessed, 10 000 kN/m2 (1000 tf/m2) that of rock. The test page shows the gravitational
-// value in kgf/cm2, a tenth of the tf/m2 held.
-inline constexpr UnitBounds kTauMax{{0.0, 10000.0}, {0.0, 1000.0}};
+// depths assessed, 10 000 kN/m2 that of rock. The test page shows the gravitational value in kgf/cm2,
+// a tenth of the tf/m2 held.
+inline constexpr UnitBounds kTauMax{{0.0, 10000.0}};
 // The effective wave count nef: an earthquake gives some tens of effective cycles at most. The port
 // standard's own check asks for a count above 0.
 inline constexpr Bounds kWaveCount{0.0, 100.0};

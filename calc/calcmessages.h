@@ -2,6 +2,8 @@
 // Texts and captions of the boxes the calculation raises (UTF-8).
 #pragma once
 
+#include <string>
+
 #include "platform/messagebox.h"
 
 namespace calcmsg {
@@ -16,6 +18,13 @@ inline constexpr const char* kNoTests =
 inline constexpr const char* kNoLayersNoTests =
     "土層データと試験データ（Ｎ値）が入力されていません。地盤データと地層データのページで入力して下さい。";
 inline constexpr const char* kGammaSatNotPositive = "γsatの値が０以下です、正しいγsatを入力して下さい。";
+// A layer below the water that is not heavier than it (peat may be lighter) leaves no effective
+// stress at a depth the run judges: printf format of that depth (m), the layer's γsat and the
+// water's weight, each with its unit.
+inline constexpr const char* kNoEffectiveStress =
+    "有効上載圧が深度%.2fmで０以下になります。γsat（%g%s）が水の単位体積重量（%g%s）以下です。";
+// The unit of a unit weight in the unit system given (0 SI, else gravitational).
+inline const char* UnitWeightUnit(int unitSystem) { return unitSystem == 0 ? "kN/m3" : "tf/m3"; }
 inline constexpr const char* kDivisionByZero = "計算エラー（０での除算）が発生しました！パラメータが不正です";
 inline constexpr const char* kSiteStrengthFailed = "せん断強度比Rの計算に失敗しました。";
 // Inputs within their bounds can still overflow a product (a unit weight of 1e308, say).
@@ -39,6 +48,11 @@ inline constexpr const char* kFrequencyTooLow = "固有振動数が０．５よ�
 // A number beyond what a borehole, a soil, an earthquake or a setting can have (calcbounds.h):
 // printf format of the value's name and its bounds ("地下水位", "-1000～1000m").
 inline constexpr const char* kOutOfBounds = "%sが扱える範囲（%s）を超えています。";
+// The names the bound boxes give a value that its page names otherwise: the natural frequency (the
+// page's own report says 固有周期), and the depth a test reaches, which its start and its penetration
+// set together.
+inline constexpr const char* kNaturalFrequencyName = "固有振動数";
+inline constexpr const char* kTestReachName = "試験の下端深度（開始深度＋貫入量）";
 // Tab captions of the pages where the values of the stops are typed.
 inline constexpr const char* kSoilPageCaption = "地盤データ";
 inline constexpr const char* kTestPageCaption = "地層データ";
@@ -54,6 +68,18 @@ inline constexpr const char* kGammaDSlopeName = "低減係数";
 inline constexpr const char* kGammaDSlopeWhere = "（「実行」の「係数設定」→「低減係数」で選び直して下さい）";
 inline constexpr const char* kConvertRateName = "CGS -> SIへの係数";
 inline constexpr const char* kConvertRateWhere = "（「ﾂｰﾙ」の「( CGS->SI )　変換係数設定」で入力して下さい）";
+
+// Where a value is typed: the page by its tab caption and, for a layer's or a test's value, its row
+// on that page counted from 1.
+inline std::string PageWhere(const char* page, int rowIndex = -1) {
+  std::string where = std::string("（") + page + "のページ";
+  if (rowIndex >= 0) where += "の" + std::to_string(rowIndex + 1) + "行目";
+  return where + "で入力して下さい）";
+}
+// A stop's text followed by where to mend it.
+inline std::string StopText(const char* stop, const std::string& where) {
+  return std::string(stop) + "\n" + where;
+}
 
 // Caption of the calculation command's notices: the deepened last layer, the tests left out.
 inline constexpr const char* kCalcCommandCaption = "計算実行";

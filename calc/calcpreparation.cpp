@@ -2,8 +2,11 @@
 #include "calc/calcpreparation.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
+#include <vector>
 
+#include "calc/boundscheck.h"
 #include "calc/calcglobals.h"
 #include "calc/calcmessages.h"
 #include "document/asciidb.h"
@@ -15,11 +18,6 @@
 
 namespace {
 
-bool IsWholeDepthRun(const BoringRecord& document, std::uint32_t mask) {
-  if (mask & (calcmode::kBuild2019 | calcmode::kPort)) return true;
-  return (mask & (calcmode::kRoadH14 | calcmode::kRoadH24 | calcmode::kRoadH29)) && document.wholeDepth != 0;
-}
-
 int LayerCount(const BoringRecord& document) {
   return std::clamp(static_cast<int>(document.layerCount), 0, kMaxLayers);
 }
@@ -29,8 +27,21 @@ int TestCount(const BoringRecord& document) {
 
 }  // namespace
 
+bool IsWholeDepthRun(const BoringRecord& document, std::uint32_t mask) {
+  if (mask & (calcmode::kBuild2019 | calcmode::kPort)) return true;
+  return (mask & (calcmode::kRoadH14 | calcmode::kRoadH24 | calcmode::kRoadH29)) && document.wholeDepth != 0;
+}
+
 double TestReach(const BoringRecord& document, int i) {
   return document.sptStart[i] + document.penetration[i] / 100.0;
+}
+
+int LastLayerOnceSorted(const BoringRecord& document) {
+  // The sorting keeps layers of equal bottoms in their order: the last of the deepest ends last.
+  int last = -1;
+  for (int k = 0; k < LayerCount(document); ++k)
+    if (last < 0 || document.layerBottom[k] >= document.layerBottom[last]) last = k;
+  return last;
 }
 
 double RequiredLastLayerBottom(const BoringRecord& document, std::uint32_t mask) {
@@ -38,10 +49,15 @@ double RequiredLastLayerBottom(const BoringRecord& document, std::uint32_t mask)
   const int layers = LayerCount(document);
   const int tests = TestCount(document);
   if (layers == 0 || tests == 0) return -1.0;
-  const double lastBottom = document.layerBottom[layers - 1];
+  const double lastBottom = document.layerBottom[LastLayerOnceSorted(document)];
   if (!wholeDepth && numlib::DepthBelow(lastBottom, g_JudgeDepthLimit)) return -1.0;
-  for (int i = tests - 1; i >= 0; --i) {
-    const double depth = std::max(TestReach(document, i), static_cast<double>(document.calcDepth[i]));
+  // The tests as the sorting orders them (by start, equal starts in their order), deepest first.
+  std::vector<int> order(tests);
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return document.sptStart[a] < document.sptStart[b]; });
+  for (auto i = order.rbegin(); i != order.rend(); ++i) {
+    const double depth = std::max(TestReach(document, *i), static_cast<double>(document.calcDepth[*i]));
     if (wholeDepth || numlib::DepthAtOrAbove(depth, g_JudgeDepthLimit))
       return depth > lastBottom ? depth : -1.0;
   }
@@ -67,13 +83,19 @@ int CheckCalcDepth(WindowHandle owner) {
   return 1;
 }
 
-bool PrepareCalculation(CAsciiDB& db, WindowHandle owner) {
-  if (!g_Document) return false;
+PreparationOutcome PrepareCalculation(CAsciiDB& db, WindowHandle owner) {
+  if (!g_Document) return PreparationOutcome::kEntryRefused;
   if (const std::optional<std::string> refused = ApplyPageReadBack(*g_Document, g_StandardParams)) {
     ShowMessageBox(owner, *refused, pageentry::kReportCaption, mb::kOk | mb::kIconStop);
-    return false;
+    return PreparationOutcome::kEntryRefused;
+  }
+  // Refused as typed: nothing is sorted or deepened, and the pages keep what the user typed.
+  if (const std::optional<std::string> stop =
+          CalcInputStop(*g_Document, g_StandardParams, CalcModeMask, g_DisplayUnit, g_ConvertRate)) {
+    ShowMessageBox(owner, *stop, calcmsg::kCalcErrorCaption, mb::kOk | mb::kIconStop);
+    return PreparationOutcome::kInputRefused;
   }
   db.NormaliseBeforeSave();
   CheckCalcDepth(owner);
-  return true;
+  return PreparationOutcome::kReady;
 }

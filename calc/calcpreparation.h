@@ -13,21 +13,36 @@
 class CAsciiDB;
 struct BoringRecord;
 
+// Whether the selection `mask` judges tests at every depth, not only down to the judgement depth
+// limit: building 2019 and the port always, road H14, H24 and H29 with the whole-depth switch.
+bool IsWholeDepthRun(const BoringRecord& document, std::uint32_t mask);
+
 // The depth test i reaches, start + penetration, in metres (the penetration is in cm).
 double TestReach(const BoringRecord& document, int i);
 
+// The layer that sorting by depth puts last (the last of the deepest bottoms), or -1 without layers.
+int LastLayerOnceSorted(const BoringRecord& document);
+
 // The depth the last layer must reach for the selection `mask`, in metres, or a negative value when
 // it is deep enough or the rule does not apply (no layer, no test, a shallow-only run whose last
-// layer is already below the judgement depth limit, no test within that limit).
+// layer is already below the judgement depth limit, no test within that limit). The same whether
+// or not the layers and tests are sorted yet.
 double RequiredLastLayerBottom(const BoringRecord& document, std::uint32_t mask);
 
 // Lengthens the last layer of g_Document to the deepest test that CalcModeMask assesses, after an
 // information box ("計算実行", owned by `owner`) naming the old and the new bottom. Always 1.
 int CheckCalcDepth(WindowHandle owner);
 
+// What the preparation of a run came to.
+enum class PreparationOutcome {
+  kReady,         // the document may be calculated
+  kEntryRefused,  // an entry the pages refuse: nothing has changed, the results of the last run stand
+  kInputRefused,  // a document the run cannot take as typed: unchanged, but it has no results
+};
+
 // The whole preparation of g_Document and g_StandardParams, in this order: ApplyPageReadBack,
-// CAsciiDB::NormaliseBeforeSave (layers and tests sorted by depth, soil codes and calculation depths
-// derived again), CheckCalcDepth. Returns whether the document may be calculated: false without a
-// document, and false after the box of an entry the pages refuse (its report text, caption
-// "数値入力", error icon, owned by `owner`), which leaves the document as it was.
-[[nodiscard]] bool PrepareCalculation(CAsciiDB& db, WindowHandle owner);
+// CalcInputStop (boundscheck.h), CAsciiDB::NormaliseBeforeSave (layers and tests sorted by depth,
+// soil codes and calculation depths derived again), CheckCalcDepth. A refusal shows its box (the
+// entry's report text with the caption "数値入力", or the input's stop with "計算エラー"; error icon,
+// owned by `owner`) and leaves the document as it was. Without a document: kEntryRefused, no box.
+[[nodiscard]] PreparationOutcome PrepareCalculation(CAsciiDB& db, WindowHandle owner);

@@ -26,13 +26,9 @@ class CCaliculate {
   // asciiDb applies the Fc setting to the document at the start of each run; it must outlive this.
   explicit CCaliculate(CAsciiDB* asciiDb) : m_asciiDb(asciiDb) {}
 
-  // Refuses a borehole without layers or without tests (one "計算エラー" box naming what is missing),
-  // then one with a number the run reads beyond its bounds (calcbounds.h): one "計算エラー" box
-  // naming the first such value, its bounds and where it is set (the page and row where it is
-  // typed), in this order: the settings, the values of the pages in the order of their tabs, the
-  // tests, the layers. Then checks the per-test inputs the port and reclaimed-land standards cannot
-  // do without. 1 when the run may go on, 0 after at least one box. Every path to a calculation runs
-  // it first.
+  // Checks the per-test inputs the port and reclaimed-land standards cannot do without (the document
+  // as typed has passed CalcInputStop in the preparation). 1 when the run may go on, 0 after at
+  // least one box.
   int CheckCalcParameters() const;
 
   // Computes every result of the current borehole. 1 when every phase ran and every result is a
@@ -49,9 +45,10 @@ class CCaliculate {
 
   // L, R, FL and DE of up to three levels of one road-type standard (RoadFamilyStandard 0-5) into
   // `table`. kh1, kh2, kh3: design seismic coefficients of level 1, level 2 type I, level 2 type II
-  // (a level whose LevelResult is absent is skipped). wholeDepth: the document's whole-depth switch
-  // for H14, H24, H29, else 0. 1 when every point was handled; 0, without a box, when a judged point
-  // has L = 0 or the standard is outside 0-5 (the points after it keep their values).
+  // (a level whose LevelResult is absent, or that the level flags do not select, is skipped).
+  // wholeDepth: the document's whole-depth switch for H14, H24, H29, else 0. 1 when every point was
+  // handled; 0, without a box, when a judged point has L = 0 or the standard is outside 0-5 (the
+  // points after it keep their values).
   int CalcRoadFL(RoadResultTable* table, double kh1, double kh2, double kh3, int standard, int wholeDepth);
 
   // 1 when at least one of `count` points has notTargetFlags 0 and every such point has its given

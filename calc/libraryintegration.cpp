@@ -178,7 +178,7 @@ int CCaliculate::RunLibraryIntegration() {
   auto road = [&](std::uint32_t bit, RoadResultTable* table, std::initializer_list<int> slots) {
     if (!(mask & bit) || !table) return;
     for (int slot : slots) {
-      if (!table->level[slot]) continue;
+      if (!table->level[slot] || !LevelSlotSelected(bit, slot)) continue;
       CalcRoadPLSettlement(table->level[slot], kDim, w.calcTop.data(), w.calcBottom.data(),
                            w.calcCount.data(), w.calcSource.data(), w.workDepth.data(), w.workValue.data(),
                            w.workWeight.data(), w.calcFirst.data(), w.pointSigma.data(), w.workN.data(),

@@ -21,6 +21,13 @@ struct RoadFamilyRun {
   int wholeDepth;
 };
 
+// The calculation-mode bit of a RoadFamilyStandard; 0 for a value outside 0-5.
+inline std::uint32_t RoadFamilyModeBit(int standard) {
+  using namespace calcmode;
+  constexpr std::uint32_t kBits[] = {kRoadH8, kRoadH14, kRoadH24, kRoadH29, kGas, kPlant};
+  return standard >= kRoadFamilyH8 && standard <= kRoadFamilyPlant ? kBits[standard] : 0;
+}
+
 inline std::array<RoadFamilyRun, 6> RoadFamilyRuns(const BoringRecord& doc, const ResultStore& store) {
   const RoadH14Params& h14 = doc.roadH14;
   const RoadH24Params& h24 = doc.roadH24;

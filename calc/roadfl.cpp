@@ -2,9 +2,11 @@
 // FL of the road-type standards (road bridge H8, H14, H24, H29, high-pressure gas, manufacturing).
 #include "calc/calcglobals.h"
 #include "calc/caliculate.h"
+#include "calc/roadfamilyruns.h"
 #include "calc/roadformulas.h"
 #include "calc/targetrules.h"
 #include "document/boringrecord.h"
+#include "document/calcmode.h"
 #include "document/results.h"
 #include "numlib/layermembership.h"
 
@@ -24,7 +26,11 @@ int CCaliculate::CalcRoadFL(RoadResultTable* table, double kh1, double kh2, doub
   const BoringRecord& doc = *g_Document;
   const StressTable& st = *g_ResultStore.stress;
   const double kh[3] = {kh1, kh2, kh3};
-  LevelResult* const* level = table->level;
+  // A level that is not selected is not calculated: nothing shows it, and its coefficient, which
+  // nothing checks, must not stop the run.
+  LevelResult* level[3] = {};
+  for (int k = 0; k < 3; ++k)
+    if (LevelSlotSelected(RoadFamilyModeBit(standard), k)) level[k] = table->level[k];
   const int count = doc.testCount;
 
   for (int i = 0; i < count; ++i) {
@@ -48,7 +54,7 @@ int CCaliculate::CalcRoadFL(RoadResultTable* table, double kh1, double kh2, doub
       }
     }
     if (notTarget) {
-      for (LevelResult* lv : table->level)
+      for (LevelResult* lv : level)
         if (lv) lv->FL[i] = 2.0;
     }
     table->notTarget[i] = notTarget ? 1 : 0;

@@ -2,14 +2,18 @@
 // Overburden stresses: the profile at the layer boundaries and the interpolated stresses of every
 // calculation point, on the stored depths (without the fill).
 #include <iterator>
+#include <optional>
 #include <string>
 
-#include "calc/calcbounds.h"
+#include "calc/calcglobals.h"
 #include "calc/calcmessages.h"
+#include "calc/calcpreparation.h"
 #include "calc/caliculate.h"
 #include "document/boringrecord.h"
+#include "document/calcmode.h"
 #include "document/results.h"
 #include "numlib/layermembership.h"
+#include "platform/cnumber.h"
 #include "platform/cp932text.h"
 
 namespace {
@@ -36,6 +40,37 @@ std::string LayerStopText(const char* stop, const BoringRecord& doc, int layer) 
   const std::string name = cp932::ToUtf8(doc.layerName[layer].View());
   if (!name.empty()) text += "（" + name + "）";
   return text;
+}
+
+// A layer below the water that is no heavier than it (peat can be lighter) takes effective stress
+// off the layers below it. Where it leaves none at a depth the run judges (below the water, outside
+// a non-liquefiable layer, within the depth the selection judges), the formulas would divide by that
+// stress or take its root: the stop names the first such layer above that depth, by its row on the
+// layer page (the layers are in depth order by then), and its γsat. Stresses before an excavation
+// takes its part off: an excavated point has its own rule.
+std::optional<std::string> NoEffectiveStressStop(const BoringRecord& doc, const StressTable& st,
+                                                 double gammaW) {
+  const double gw = doc.groundwaterDepth;
+  const bool wholeDepth = IsWholeDepthRun(doc, CalcModeMask);
+  for (int i = 0; i < doc.testCount; ++i) {
+    const double z = doc.calcDepth[i];
+    if (st.sigmaVe[i] > 0.0 || st.notTarget[i] != 0 || numlib::DepthAbove(z, gw) ||
+        (!wholeDepth && numlib::DepthBelow(z, g_JudgeDepthLimit)))
+      continue;
+    double top = 0.0;
+    for (int j = 0; j < doc.layerCount; ++j) {
+      const double bottom = doc.layerBottom[j];
+      if (top >= z) break;
+      if (bottom > gw && doc.gammaSat[j] <= gammaW) {
+        const char* unit = calcmsg::UnitWeightUnit(g_DisplayUnit);
+        const std::string text = cnum::Format(calcmsg::kNoEffectiveStress, z,
+                                              static_cast<double>(doc.gammaSat[j]), unit, gammaW, unit);
+        return calcmsg::StopText(text.c_str(), calcmsg::PageWhere(calcmsg::kSoilPageCaption, j));
+      }
+      top = bottom;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -119,6 +154,10 @@ int CCaliculate::BuildStresses() {
       return 0;
     }
     if (found > 0) st.SetOffsets(-sv, -sve);
+  }
+  if (const std::optional<std::string> stop = NoEffectiveStressStop(doc, st, gammaW)) {
+    ShowCalcBox(stop->c_str());
+    return 0;
   }
   return 1;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The standards selected for the document (CalcModeMask) and, for the standards with several
 // earthquake levels or types, which of them are selected (bit 1 and bit 2 of each flag set).
-// The flag sets decide what is shown; the calculation fills every level a result record holds.
+// The flag sets decide what is calculated and shown: a result record holds every level of its
+// standard, and a level not selected stays empty (LevelSlotSelected).
 #pragma once
 
 #include <cstdint>
@@ -40,3 +41,11 @@ extern int RoadH24LevelFlags;  // (3)
 extern int RoadH29LevelFlags;  // (3)
 extern int GasLevelFlags;      // (3)
 extern int PlantLevelFlags;    // (3)
+
+// Whether the level flags select result slot `slot` of the road-type standard `standard` (one of the
+// calcmode bits kRoadH8, kRoadH14, kRoadH24, kRoadH29, kGas, kPlant). The slots are those of a
+// RoadResultTable: 0 level 1, 1 level 2 type I, 2 level 2 type II; road H8 holds its types I and II
+// in 1 and 2, gas and manufacturing their levels 1 and 2 in 0 and 2. Road H14 has only level 2,
+// always selected. A slot the standard does not have is not selected. A level not selected is
+// neither checked nor calculated: nothing shows it.
+bool LevelSlotSelected(std::uint32_t standard, int slot);

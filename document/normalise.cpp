@@ -5,7 +5,7 @@
 
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
-#include "platform/rounding.h"
+#include "document/unitconversion.h"
 
 namespace {
 
@@ -75,11 +75,6 @@ double FinesFromSiltAndClay(double silt, double clay) {
   return 0;
 }
 
-double Rounded3(double value) {
-  RoundToDecimals(&value, 3);
-  return value;
-}
-
 }  // namespace
 
 void CAsciiDB::NormaliseBeforeSave() {
@@ -133,7 +128,7 @@ void CAsciiDB::ConvertUnits(int direction) {
   if (g_Document == nullptr) return;
   const double rate = g_ConvertRate;
   if (direction != 0 && std::fabs(rate) <= 0.000001) return;
-  auto convert = [&](double v) { return Rounded3(direction == 0 ? v * rate : v / rate); };
+  auto convert = [&](double v) { return ConvertedUnitValue(v, direction, rate); };
   BoringRecord& d = *g_Document;
   for (int i = 0; i < Clamped(d.layerCount, kMaxLayers); ++i) {
     d.gammaT[i] = convert(d.gammaT[i]);

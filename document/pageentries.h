@@ -106,6 +106,7 @@ inline constexpr NumberEntry kFireKsDirect{"設計水平震度 ｋs"};
 
 // --- reclaimed-land page ---
 inline constexpr NumberEntry kTauFactor{"任意倍率"};
+// The page's own report names the natural frequency so; the calculation's boxes say 固有振動数.
 inline constexpr NumberEntry kNaturalFrequency{"固有周期"};
 inline constexpr NumberEntry kEstimatedAcceleration{"地表面最大加速度"};
 

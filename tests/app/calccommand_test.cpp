@@ -71,7 +71,7 @@ ResultDump ReferenceRun(const std::string& path) {
   CAsciiDB db;
   EXPECT_EQ(db.ReadProjectFile(path), 1);
   db.ApplyPostLoadFixups();
-  EXPECT_TRUE(PrepareCalculation(db, nullptr));
+  EXPECT_EQ(PrepareCalculation(db, nullptr), PreparationOutcome::kReady);
   AllocResultStore();
   CCaliculate calculator(&db);
   EXPECT_EQ(calculator.CheckCalcParameters(), 1);

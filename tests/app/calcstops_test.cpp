@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <utility>
@@ -307,7 +308,7 @@ TEST_F(CalcStops, TheParameterStopsNameThePageAndTheRowWhereTheValueIsTyped) {
 
 // Numbers the calculation reads, read from a file or typed, that no borehole, soil or earthquake can
 // have: 計算実行 stops with the box that names the value, its bounds and the page and row where it
-// is typed (the rows as the pages show them after the run has sorted them), and nothing is shown;
+// is typed (the rows as the pages show them: a refused run sorts nothing), and nothing is shown;
 // on the bounds, or odd but possible, they are calculated. The copies of boundcases.h, and what only
 // the program reaches: a file that lost its "(UNIT=SI)" line (read in tf/m3, shown in kN/m3), values
 // typed into the pages, and the gravitational display.
@@ -407,10 +408,10 @@ TEST_F(CalcStops, ImpossibleValuesStopTheRunAndPossibleOnesOnTheBoundsAreCalcula
     const char* to;
     const char* stop;
   } gravitational[] = {
-      {"\\n6\\.80,1\\.835,", "\n6.80,3.01,",
-       "γtが扱える範囲（0.5～3tf/m3）を超えています。\n（地盤データのページの2行目で入力して下さい）"},
-      {"\\n0,0,0\\.008,25,", "\n0,1000.01,0.008,25,",
-       "τmaxが扱える範囲（0～100kgf/cm2）を超えています。\n（地層データのページの1行目で入力して下さい）"},
+      {"\\n6\\.80,1\\.835,", "\n6.80,3.06,",
+       "γtが扱える範囲（0.51～3.058tf/m3）を超えています。\n（地盤データのページの2行目で入力して下さい）"},
+      {"\\n0,0,0\\.008,25,", "\n0,1019.369,0.008,25,",
+       "τmaxが扱える範囲（0～101.9kgf/cm2）を超えています。\n（地層データのページの1行目で入力して下さい）"},
       {"\\n0,0,0\\.008,25,", "\n0,1000,0.008,25,", nullptr},
   };
   for (const auto& c : gravitational) {
@@ -528,6 +529,124 @@ TEST_F(CalcStops, ARefusedEntryShowsItsNeverShownPageWhereItsTabWould) {
   const QRect seen = grid->viewport()->visibleRegion().boundingRect();
   EXPECT_GT(seen.height(), 2 * grid->rowHeight(0));
   EXPECT_GT(seen.width(), grid->columnViewportPosition(4));
+}
+
+// A refused run changes nothing: a start typed 1015.15 for 10.15 is refused as typed, before the
+// preparation would deepen the last layer to where that test reaches. One box, no depth notice, and
+// the pages keep what the user typed; mended, the borehole calculates as before.
+TEST_F(CalcStops, ARefusedRunLeavesTheDocumentAndThePagesAsTyped) {
+  MessageBoxHook boxes;
+  ASSERT_TRUE(Start(""));
+  Open(m_folder / "sand_si.dat");
+  const std::set<int> wholeDepth = {kBuild2019, kRoadH29, kRoadH29Level1, kRoadH29Level2};
+  // The tenth test of the file starts at 10.15 m; row 11 of the grid.
+  gridinput::TypeCell(TestGrid(), 1, 11, QStringLiteral("1015.15"));
+  boxes.clear();
+  Calculate(wholeDepth);
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(
+      boxes.boxes()[0].text,
+      "開始深度が扱える範囲（0～1000m）を超えています。\n（地層データのページの10行目で入力して下さい）");
+  EXPECT_EQ(boxes.boxes()[0].caption, "計算エラー");
+  EXPECT_FALSE(AnyResultOnOffer());
+  EXPECT_EQ(g_Document->layerCount, 5);
+  EXPECT_DOUBLE_EQ(g_Document->layerBottom[4], 18.0);
+  EXPECT_DOUBLE_EQ(g_Document->sptStart[9], 1015.15);
+  EXPECT_EQ(TestGrid()->model()->data(gridinput::IndexOf(TestGrid(), 1, 11)).toString(),
+            QStringLiteral("1015.15"));
+  ClickTab(kPropPage, kSoilPage);
+  QTableView* layers = Grid(kSoilPage, "StringGridLayer");
+  ASSERT_NE(layers, nullptr);
+  EXPECT_EQ(layers->model()->data(gridinput::IndexOf(layers, 1, 6)).toString(), QStringLiteral("18"));
+
+  gridinput::TypeCell(TestGrid(), 1, 11, QStringLiteral("10.15"));
+  boxes.clear();
+  Calculate(wholeDepth);
+  EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text;
+  EXPECT_TRUE(AnyResultOnOffer());
+  EXPECT_DOUBLE_EQ(g_Document->layerBottom[4], 18.0);
+}
+
+// Only the levels a run selects are read: a level left empty (a direct coefficient of 0) or beyond
+// the bounds, but not selected, neither stops the run nor is calculated, and the selected level is
+// (an EXEC= start, calculated with the file's own mode line).
+TEST_F(CalcStops, ALevelNotSelectedIsNeitherCheckedNorCalculated) {
+  const std::map<std::string, RoadResultTable* ResultStore::*> tables = {{"gas", &ResultStore::gas},
+                                                                         {"roadH24", &ResultStore::roadH24},
+                                                                         {"roadH8", &ResultStore::roadH8},
+                                                                         {"plant", &ResultStore::plant}};
+  for (const boundcases::LevelCase& c : boundcases::LevelCases()) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = SampleVariant(
+        "level.dat", [&](const std::string& text) { return boundcases::WithOneLevel(text, c); });
+    MessageBoxHook boxes;
+    ASSERT_TRUE(Start("EXEC=" + file.string()));
+    for (const MessageBoxRequest& box : boxes.boxes()) EXPECT_EQ(box.flags & mb::kIconStop, 0u) << box.text;
+    const RoadResultTable* table = g_ResultStore.*tables.at(c.standard);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->level[c.selected], nullptr);
+    ASSERT_NE(table->level[c.unselected], nullptr);
+    EXPECT_GT(table->level[c.selected]->PL, 0.0);
+    EXPECT_GT(table->level[c.selected]->FL[5], 0.0);
+    EXPECT_EQ(table->level[c.unselected]->PL, 0.0);
+    EXPECT_EQ(table->level[c.unselected]->FL[5], 0.0);
+    runningprogram::Stop(m_program);
+  }
+}
+
+// One bound in both units: a value and its conversion (3 decimals, factor 9.81) calculate or stop
+// alike, whether the document is shown in SI or in the gravitational system, and the box names the
+// bound in the unit the user reads.
+TEST_F(CalcStops, AValueAndItsConversionCalculateOrStopAlike) {
+  const struct {
+    const char* sample;
+    const char* from;  // a regex on the sample, and its replacement
+    const char* to;
+    const char* siStop;  // null: calculated
+    const char* cgsStop;
+  } cases[] = {
+      // γt of the first layer, above the water: 29.6 kN/m3 is 3.017 tf/m3, 4.95 kN/m3 0.505 tf/m3.
+      {"sand_si.dat", "\\n1\\.50,16,", "\n1.50,29.6,", nullptr, nullptr},
+      {"sand_si.dat", "\\n1\\.50,16,", "\n1.50,4.95,", "γtが扱える範囲（5～30kN/m3）を超えています。",
+       "γtが扱える範囲（0.51～3.058tf/m3）を超えています。"},
+      // 0.5046 tf/m3 is 4.950 kN/m3; 3.06 tf/m3 30.019 kN/m3.
+      {"sand_cgs.dat", "\\n1\\.50,1\\.631,", "\n1.50,0.5046,", "γtが扱える範囲（5～30kN/m3）を超えています。",
+       "γtが扱える範囲（0.51～3.058tf/m3）を超えています。"},
+      {"sand_cgs.dat", "\\n1\\.50,1\\.631,", "\n1.50,3.06,", "γtが扱える範囲（5～30kN/m3）を超えています。",
+       "γtが扱える範囲（0.51～3.058tf/m3）を超えています。"},
+      // τmax of the first test: 10 000 kN/m2 is 1019.368 tf/m2, 1000 tf/m2 9810 kN/m2.
+      {"sand_si.dat", "\\n0,0,0\\.008,25,", "\n0,10000,0.008,25,", nullptr, nullptr},
+      {"sand_cgs.dat", "\\n0,0,0\\.008,25,", "\n0,1000,0.008,25,", nullptr, nullptr},
+      {"sand_si.dat", "\\n0,0,0\\.008,25,", "\n0,10001,0.008,25,",
+       "τmaxが扱える範囲（0～10000kN/m2）を超えています。",
+       "τmaxが扱える範囲（0～101.9kgf/cm2）を超えています。"},
+  };
+  MessageBoxHook boxes;
+  ASSERT_TRUE(Start(""));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.sample) + c.to);
+    const fs::path file = SampleVariant("pair.dat", c.sample, [&](const std::string& text) {
+      return std::regex_replace(text, std::regex(c.from), c.to);
+    });
+    for (const int unit : {cmd::kUnitSi, cmd::kUnitCgs}) {
+      SCOPED_TRACE(unit == cmd::kUnitSi ? "shown in SI" : "shown in tf/m3");
+      Choose(unit);
+      ASSERT_TRUE(Frame()->menu().isChecked(unit));
+      Open(file);
+      boxes.clear();
+      Calculate(SelectionOf("sand_si.dat"));
+      const char* stop = unit == cmd::kUnitSi ? c.siStop : c.cgsStop;
+      if (!stop) {
+        for (const MessageBoxRequest& box : boxes.boxes())
+          EXPECT_EQ(box.flags & mb::kIconStop, 0u) << box.text;
+        EXPECT_TRUE(AnyResultOnOffer());
+        continue;
+      }
+      ASSERT_EQ(boxes.boxes().size(), 1u);
+      EXPECT_EQ(boxes.boxes()[0].text.substr(0, boxes.boxes()[0].text.find('\n')), stop);
+      EXPECT_FALSE(AnyResultOnOffer());
+    }
+  }
 }
 
 }  // namespace

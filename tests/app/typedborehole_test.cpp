@@ -208,7 +208,7 @@ TEST_F(TypedBorehole, TypeCalculateSaveReopenAndCalculateWithoutWindows) {
   ASSERT_TRUE(db.ReadProjectFile(saved.string()));
   g_DisplayUnit = g_Document->unitSystem;
   db.ApplyPostLoadFixups();
-  ASSERT_TRUE(PrepareCalculation(db, nullptr));
+  ASSERT_EQ(PrepareCalculation(db, nullptr), PreparationOutcome::kReady);
   AllocResultStore();
   CCaliculate calc(&db);
   ASSERT_TRUE(calc.CheckCalcParameters() && calc.RunCalculation());

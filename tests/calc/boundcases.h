@@ -126,8 +126,8 @@ inline std::vector<Field> Fields() {
       // --- reclaimed-land page ---
       Row(si, reclaimLine, "\n1.2,200,0,0,{}\r", Beyond("任意倍率", "0～10", reclaim),
           {"10.01", "-0.01", "1e300"}, {"0", "10"}),
-      Row(si, reclaimLine, "\n{},200,0,0,1\r", Beyond("固有周期", "0.5～100Hz", reclaim), {"100.01", "1e300"},
-          {"0.5", "100"}),
+      Row(si, reclaimLine, "\n{},200,0,0,1\r", Beyond("固有振動数", "0.5～100Hz", reclaim),
+          {"100.01", "1e300"}, {"0.5", "100"}),
       // An αest of 0 or less is not entered: the run estimates it.
       Row(si, reclaimLine, "\n1.2,200,0,{},1\r", Beyond("地表面最大加速度", "0～5000gal", reclaim),
           {"5000.01", "1e300"}, {"5000", "-1e300"}),
@@ -169,26 +169,29 @@ inline std::vector<Field> Fields() {
           Beyond("有効波数", "0～100", atTest1), {"100.01", "1e300"}, {"100"}),
       Row(port, "\\n0,4\\.9,0\\.008,25,0,-1,-1,8\\r", "\n0,{},0.008,25,0,-1,-1,8\r",
           Beyond("τmax", "0～10000kN/m2", atTest1), {"10000.01", "1e300"}, {"10000"}),
-      // Depths: the first test's start, the penetration of the others (a test must not reach below
-      // 1000 m); the tests are counted in depth order.
-      Row(si, "\\n4\\.15,10,30", "\n{},10,30", Beyond("開始深度", "0～1000m", OnPage("地層データ", 15)),
+      // Depths: a test's start, its penetration, and the depth it reaches (not below 1000 m); the rows
+      // as the page shows them, before the run sorts them.
+      Row(si, "\\n4\\.15,10,30", "\n{},10,30", Beyond("開始深度", "0～1000m", OnPage("地層データ", 4)),
           {"1500"}, {}),
-      Row(si, "\\n2\\.15,6,30", "\n2.15,6,{}", Beyond("貫入量", "0～99785cm", OnPage("地層データ", 2)),
+      Row(si, "\\n2\\.15,6,30", "\n2.15,6,{}", Beyond("貫入量", "0～100000cm", OnPage("地層データ", 2)),
           {"1e300"}, {}),
-      Row(si, "\\n15\\.15,32,30", "\n{},32,30", Beyond("貫入量", "0～29cm", OnPage("地層データ", 15)),
-          {"999.71"}, {"999.7"}),
+      Row(si, "\\n15\\.15,32,30", "\n{},32,30",
+          Beyond("試験の下端深度（開始深度＋貫入量）", "0～1000m", OnPage("地層データ", 15)),
+          {"999.71", "1000"}, {"999.7"}),
       Row(si, "\\n15\\.15,32,30", "\n15.15,32,{}", "", {}, {"0"}),
-      // --- soil layer page: the layers in depth order ---
-      Row(si, "\\n9\\.40,17,18,", "\n{},17,18,", Beyond("下端深度", "0～1000m", OnPage("地盤データ", 5)),
+      // --- soil layer page: the rows as the page shows them ---
+      Row(si, "\\n9\\.40,17,18,", "\n{},17,18,", Beyond("下端深度", "0～1000m", OnPage("地盤データ", 3)),
           {"1e300"}, {}),
       Row(si, "\\n18\\.00,20,21,", "\n{},20,21,", "", {}, {"1000"}),
       // γt and γsat of the second layer, below the groundwater: in tf/m3 (1.8, 1.9) they lie beyond.
       Row(si, layer2, "\n6.80,{},19,", Beyond("γt", "5～30kN/m3", atLayer2),
           {"30.01", "4.99", "1.8", "1e300"}, {"5", "30", "8.5"}),
-      Row(si, layer2, "\n6.80,18,{},", Beyond("γsat", "9.81～30kN/m3", atLayer2),
-          {"30.01", "9.81", "1.9", "1e300"}, {"9.82", "30"}),
-      // Peat and rock.
-      Row(si, layer2, "\n6.80,{},", "", {}, {"8.5,10", "27,27"}),
+      // γsat of the third layer, below the groundwater: lighter than water it takes effective stress
+      // off the layers below it, which keep some.
+      Row(si, "\\n9\\.40,17,18,", "\n9.40,17,{},", Beyond("γsat", "5～30kN/m3", OnPage("地盤データ", 3)),
+          {"30.01", "4.99", "1.9", "1e300"}, {"5", "9.5", "9.81", "30"}),
+      // Peat (fen peat down to 8.5 kN/m3, a sample of wet density 1.00 t/m3) and rock.
+      Row(si, layer2, "\n6.80,{},", "", {}, {"8.5,10", "8.5,8.5", "9.81,9.81", "27,27"}),
       // The first layer ends at the groundwater: its γsat is not read.
       Row(si, "\\n1\\.50,16,17,", "\n1.50,16,{},", "", {}, {"5", "1e300"}),
   };
@@ -226,6 +229,17 @@ inline std::vector<Variant> Variants() {
        {{"\\n6\\.80,18,19,", "\n6.80,0,19,"}, {"\\n9\\.40,17,18,", "\n9.40,1e300,18,"}},
        "計算エラー",
        "γtの値が０以下です、正しいγtを入力して下さい。\n第2層（砂）"},
+      // Lighter than water below it, four layers leave no effective stress at the test of 8.15 m: the
+      // stop names the first of them, and nothing of the run before it.
+      {"γsat 6 in every layer below the water",
+       "sand_si.dat",
+       {{"\\n6\\.80,18,19,", "\n6.80,18,6,"},
+        {"\\n9\\.40,17,18,", "\n9.40,17,6,"},
+        {"\\n14\\.60,19,20,", "\n14.60,19,6,"},
+        {"\\n18\\.00,20,21,", "\n18.00,20,6,"}},
+       "計算エラー",
+       "有効上載圧が深度8.30mで０以下になります。γsat（6kN/m3）が水の単位体積重量（9.81kN/m3）以下です。\n" +
+           OnPage("地盤データ", 2)},
       // The port standard's own stop of a τmax of 0 or less stays.
       {"port τmax below 0",
        "port_tau.dat",
@@ -233,6 +247,44 @@ inline std::vector<Variant> Variants() {
        "港湾施設技術基準：パラメータの不正",
        "τmaxが入力されていません。\n" + OnPage("地層データ", 1)},
   };
+}
+
+// A road-type standard selected with one level only (the mode line names just it), with a value of
+// a level not selected that no run could take (a direct coefficient of 0, or of 5): the run neither
+// stops on it nor calculates that level.
+struct LevelCase {
+  const char* name;
+  const char* mode;  // the mode line's one item
+  const char* from;  // a regex on sand_si.dat, and its replacement
+  const char* to;
+  const char* standard;      // the result table, as calc_dump names it
+  int selected, unselected;  // result slots
+};
+
+inline std::vector<LevelCase> LevelCases() {
+  return {
+      {"gas level 1, level 2 kh 0", "高圧L1", "\\n0,0,0,0,0\\.42\\r", "\n1,0,0,0,0\r", "gas", 0, 2},
+      {"road H24 level 1, type I khg 0", "道24L1", "\\n0,2,0,0\\.18,0\\.48,0\\.6\\r", "\n1,2,0,0.18,0,0.6\r",
+       "roadH24", 0, 1},
+      {"road H8 type I, type II khg 5", "道08T1", "\\n0,2,1,0\\.24,0\\.4,0\\.6\\r", "\n1,2,1,0.24,0.4,5\r",
+       "roadH8", 1, 2},
+      // The sample has no manufacturing section: both levels with a direct kh.
+      {"manufacturing level 1, level 2 kh 5", "設備L1", "\\n\"上載盛土\"",
+       "\n\"製造設備係数\"\r\n1,1,0,0,0,0,0.2\r\n1,2,0,0,0,0,5\r\n\"上載盛土\"", "plant", 0, 2},
+  };
+}
+
+// The sample's text with the case's value and its mode line.
+inline std::string WithOneLevel(const std::string& text, const LevelCase& c) {
+  const std::string changed = std::regex_replace(text, std::regex(c.from), c.to);
+  return std::regex_replace(changed, std::regex("\\n\"道路 [^\\r]*\"\\r"),
+                            std::string("\n\"") + c.mode + " \"\r");
+}
+
+// The name calc_dump gives the level of a result slot.
+inline const char* SlotName(int slot) {
+  static const char* const kNames[3] = {"L1", "L2T1", "L2T2"};
+  return kNames[slot];
 }
 
 }  // namespace boundcases

@@ -52,8 +52,7 @@ TEST(CalcBounds, EveryReferenceValueLiesWithinTheBounds) {
     for (const std::vector<double>& r : rows) {
       ASSERT_EQ(r.size(), 8u) << t.file;
       const std::string row = t.file.filename().string() + ": γt " + std::to_string(r[0]);
-      EXPECT_TRUE(Within(r[0], cb::kUnitWeight.Of(t.unitSystem))) << row;
-      EXPECT_TRUE(cb::WithinSaturatedUnitWeight(r[1], t.unitSystem, 9.81)) << row;
+      for (int weight : {0, 1}) EXPECT_TRUE(Within(r[weight], cb::kUnitWeight.Of(t.unitSystem, 9.81))) << row;
       for (int fines : {2, 3}) EXPECT_TRUE(Within(r[fines], cb::kPercentage)) << row;
       EXPECT_TRUE(Within(r[4], cb::kPlasticityIndex)) << row;
       for (int grain : {5, 6}) EXPECT_TRUE(Within(r[grain], cb::kGrainSize)) << row;

@@ -219,16 +219,19 @@ TEST(CalcDump, ImpossibleValuesStopTheRunAndPossibleOnesOnTheBoundsAreCalculated
   };
 
   std::vector<Field> fields = Fields();
-  // The gravitational sample: weights in tf/m3, τmax held in tf/m2 and shown in kgf/cm2. The weights
-  // of an SI file read as tf/m3 lie beyond.
+  // The gravitational sample: weights in tf/m3, τmax held in tf/m2 and shown in kgf/cm2, the bounds
+  // those of SI converted with the factor 9.81 as values are (3 decimals), named rounded inwards
+  // where the shown unit needs more digits. The weights of an SI file read as tf/m3 lie beyond.
   const char* cgsLayer2 = "\\n6\\.80,1\\.835,1\\.937,";
+  const std::string cgsWeight = "0.51～3.058tf/m3";
   fields.push_back(Row("sand_cgs.dat", cgsLayer2, "\n6.80,{},1.937,",
-                       Beyond("γt", "0.5～3tf/m3", OnPage("地盤データ", 2)), {"3.01", "0.49", "18"},
-                       {"0.5", "3"}));
+                       Beyond("γt", cgsWeight, OnPage("地盤データ", 2)), {"3.0581", "0.509", "18"},
+                       {"0.51", "3.058"}));
   fields.push_back(Row("sand_cgs.dat", cgsLayer2, "\n6.80,1.835,{},",
-                       Beyond("γsat", "1～3tf/m3", OnPage("地盤データ", 2)), {"1", "19"}, {"1.01", "3"}));
+                       Beyond("γsat", cgsWeight, OnPage("地盤データ", 2)), {"0.5", "19"}, {"1", "3.058"}));
   fields.push_back(Row("sand_cgs.dat", "\\n0,0,0\\.008,25,0,-1,-1,-1\\r", "\n0,{},0.008,25,0,-1,-1,-1\r",
-                       Beyond("τmax", "0～100kgf/cm2", OnPage("地層データ", 1)), {"1000.01"}, {"1000"}));
+                       Beyond("τmax", "0～101.9kgf/cm2", OnPage("地層データ", 1)), {"1019.369"},
+                       {"1000", "1019.368"}));
   for (const Field& field : fields) {
     const std::string text = sampleText(field.sample);
     const std::pair<const char*, std::string> stop{"計算エラー", field.stop};
@@ -249,13 +252,57 @@ TEST(CalcDump, ImpossibleValuesStopTheRunAndPossibleOnesOnTheBoundsAreCalculated
                       "sand_si.dat",
                       {{"^\\(UNIT=SI\\)\\r\\n", ""}},
                       "計算エラー",
-                      Beyond("γt", "0.5～3tf/m3", OnPage("地盤データ", 1))});
+                      Beyond("γt", "0.51～3.058tf/m3", OnPage("地盤データ", 1))});
   for (const Variant& variant : variants) {
     SCOPED_TRACE(variant.name);
     const std::string text = sampleText(variant.sample), changed = Applied(text, variant);
     ASSERT_NE(changed, text);
     const std::pair<const char*, std::string> stop{variant.caption, variant.text};
     expect(changed, &stop);
+  }
+  fs::remove(file);
+}
+
+// A run refused as typed shows its one box and nothing of the preparation: a start of 1015.15 for
+// 10.15 would have deepened the last layer to 1015.45 m with its notice first.
+TEST(CalcDump, ARunRefusedAsTypedShowsOnlyItsBox) {
+  const fs::path file =
+      fs::temp_directory_path() / ("calc_dump_test_typo_" + std::to_string(::getpid()) + ".dat");
+  const std::string text = cp932::ToUtf8(ReadAll(fs::path(VRN_SOURCE_DIR) / "samples/sand_si.dat"));
+  const std::string typo = std::regex_replace(text, std::regex("\\n10\\.15,15,30"), "\n1015.15,15,30");
+  ASSERT_NE(typo, text);
+  std::ofstream(file, std::ios::binary) << cp932::FromUtf8(typo);
+  const DumpRun run = RunDump(file);
+  fs::remove(file);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.values.empty());
+  EXPECT_EQ(run.errors,
+            "message: 計算エラー: 開始深度が扱える範囲（0～1000m）を超えています。\n"
+            "（地層データのページの10行目で入力して下さい）\n");
+}
+
+// A road-type standard selected with one level: the other level's value that no run could take
+// neither stops the run nor is calculated (its PL and FL stay 0); the selected level is.
+TEST(CalcDump, ALevelNotSelectedIsNeitherCheckedNorCalculated) {
+  const fs::path file =
+      fs::temp_directory_path() / ("calc_dump_test_level_" + std::to_string(::getpid()) + ".dat");
+  const std::string text = cp932::ToUtf8(ReadAll(fs::path(VRN_SOURCE_DIR) / "samples/sand_si.dat"));
+  for (const boundcases::LevelCase& c : boundcases::LevelCases()) {
+    SCOPED_TRACE(c.name);
+    const std::string changed = boundcases::WithOneLevel(text, c);
+    ASSERT_NE(changed, text);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << cp932::FromUtf8(changed);
+    const DumpRun run = RunDump(file);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto value = [&](int slot, const char* field) {
+      const std::string key = std::string(c.standard) + "." + boundcases::SlotName(slot) + field;
+      EXPECT_EQ(run.values.count(key), 1u) << key;
+      return run.values.count(key) ? std::stod(run.values.at(key)) : -1.0;
+    };
+    EXPECT_GT(value(c.selected, ".PL"), 0.0);
+    EXPECT_GT(value(c.selected, ".FL[5]"), 0.0);
+    EXPECT_EQ(value(c.unselected, ".PL"), 0.0);
+    EXPECT_EQ(value(c.unselected, ".FL[5]"), 0.0);
   }
   fs::remove(file);
 }

@@ -87,7 +87,7 @@ TEST_F(Preparation, AFileWithoutTheFcSettingIsCalculatedWithItsFc) {
   Doc().fcSetting = -1;
   CalcModeMask = kRoadH29;
   CAsciiDB db;
-  ASSERT_TRUE(PrepareCalculation(db, nullptr));
+  ASSERT_EQ(PrepareCalculation(db, nullptr), PreparationOutcome::kReady);
   EXPECT_EQ(Doc().fcSetting, 1);
   EXPECT_EQ(Doc().sptStart[0], 3.0);
   EXPECT_NEAR(Doc().layerBottom[0], 9.0, 1e-12);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "calc/calcpreparation.h"
 #include "calc/caliculate.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
@@ -73,6 +74,13 @@ class CalcDocTest : public ::testing::Test {
     const int result = calc.RunCalculation();
     m_tauMaxGiven = calc.TauMaxGiven();
     return result;
+  }
+
+  // The preparation every run makes first, which refuses a document as typed.
+  PreparationOutcome Prepare(std::uint32_t mask) {
+    CalcModeMask = mask;
+    CAsciiDB db;
+    return PrepareCalculation(db, nullptr);
   }
 
   int Check(std::uint32_t mask) {

@@ -122,9 +122,9 @@ TEST_F(Driver, TheUnitWeightStopsNameTheFirstBadLayerByRowAndName) {
   }
 }
 
-// Without layers or tests every standard gives PL 0: the parameter check refuses the borehole with
-// one box naming what is missing, before any other check.
-TEST_F(Driver, TheParameterCheckRefusesABoreholeWithoutLayersOrTests) {
+// Without layers or tests every standard gives PL 0: the preparation refuses the borehole with one
+// box naming what is missing, before any other check.
+TEST_F(Driver, ThePreparationRefusesABoreholeWithoutLayersOrTests) {
   struct Case {
     const char* name;
     bool layers, tests;
@@ -140,7 +140,8 @@ TEST_F(Driver, TheParameterCheckRefusesABoreholeWithoutLayersOrTests) {
     if (c.layers) AddLayer(10.0, 18.0, 19.0);
     if (c.tests) AddTest(5.0, 10);
     Doc().groundwaterDepth = 2.0;
-    EXPECT_EQ(Check(standards), c.text ? 0 : 1) << c.name;
+    EXPECT_EQ(Prepare(standards), c.text ? PreparationOutcome::kInputRefused : PreparationOutcome::kReady)
+        << c.name;
     ASSERT_EQ(m_hook.boxes().size(), c.text ? 1u : 0u) << c.name;
     if (c.text) {
       EXPECT_EQ(m_hook.boxes()[0].text, c.text);
@@ -148,7 +149,7 @@ TEST_F(Driver, TheParameterCheckRefusesABoreholeWithoutLayersOrTests) {
       EXPECT_EQ(m_hook.boxes()[0].flags, mb::kOk | mb::kIconStop);
       // The port standard would also miss τmax: its box does not follow the refusal.
       m_hook.clear();
-      EXPECT_EQ(Check(standards | kPort), 0) << c.name;
+      EXPECT_EQ(Prepare(standards | kPort), PreparationOutcome::kInputRefused) << c.name;
       ASSERT_EQ(m_hook.boxes().size(), 1u) << c.name;
       EXPECT_EQ(m_hook.boxes()[0].text, c.text);
     }
@@ -157,7 +158,7 @@ TEST_F(Driver, TheParameterCheckRefusesABoreholeWithoutLayersOrTests) {
 }
 
 // A number beyond its bounds is checked only where a selected standard reads it, and a weight's
-// bounds follow the unit system and, for γsat, the weight of water the stresses take off it.
+// bounds follow the unit system.
 TEST_F(Driver, TheBoundsApplyWhereTheValueIsRead) {
   struct Case {
     const char* name;
@@ -188,21 +189,20 @@ TEST_F(Driver, TheBoundsApplyWhereTheValueIsRead) {
          d.nef[0] = 1e300;
        },
        kRoadH29, kPort},
-      {"γsat with water of 10 kN/m3", [](BoringRecord&) { g_ConvertRate = 10.0; }, 0, 0},
+      {"γsat in tf/m3", [](BoringRecord& d) { d.gammaSat[0] = 1.9; }, 0, 0},
       {"γt in tf/m3", [](BoringRecord&) { g_DisplayUnit = 1; }, 0, 0},
   };
   for (const Case& c : cases) {
     SetUp();
     OnePointBorehole();
-    Doc().gammaSat[0] = 9.9;
     c.change(Doc());
     if (c.notReadBy) {
       m_hook.clear();
-      EXPECT_EQ(Check(c.notReadBy), 1) << c.name;
+      EXPECT_EQ(Prepare(c.notReadBy), PreparationOutcome::kReady) << c.name;
       EXPECT_TRUE(m_hook.boxes().empty()) << c.name;
     }
     m_hook.clear();
-    EXPECT_EQ(Check(c.readBy | kBuild2001), 0) << c.name;
+    EXPECT_EQ(Prepare(c.readBy | kBuild2001), PreparationOutcome::kInputRefused) << c.name;
     ASSERT_EQ(m_hook.boxes().size(), 1u) << c.name;
     EXPECT_NE(m_hook.boxes()[0].text.find("が扱える範囲"), std::string::npos)
         << c.name << m_hook.boxes()[0].text;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A project data file read as the open command reads it and calculated with its own mode line.
+#include "calc/calcpreparation.h"
 #include "calc/caliculate.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
@@ -14,11 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (db.ReadProjectFile(path)) {
     g_DisplayUnit = g_Document->unitSystem;
     db.ApplyPostLoadFixups();
-    db.NormaliseBeforeSave();
-    AllocResultStore();
-    CCaliculate calc(&db);
-    if (calc.CheckCalcParameters()) calc.RunCalculation();
-    FreeResultStore();
+    if (PrepareCalculation(db, nullptr) == PreparationOutcome::kReady) {
+      AllocResultStore();
+      CCaliculate calc(&db);
+      if (calc.CheckCalcParameters()) calc.RunCalculation();
+      FreeResultStore();
+    }
   }
   FreeDocument();
   return 0;

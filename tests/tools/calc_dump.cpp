@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
   // The file's own unit system is the display unit: no conversion, both systems get exercised.
   g_DisplayUnit = g_Document->unitSystem;
   db.ApplyPostLoadFixups();
-  if (!PrepareCalculation(db, nullptr)) {
+  if (PrepareCalculation(db, nullptr) != PreparationOutcome::kReady) {
     FreeDocument();
     return 1;
   }

@@ -24,7 +24,7 @@ class WindowlessBatchSteps : public BatchSteps {
     return m_db.LastReadDamage().Any() ? BatchFailure::kDamaged : BatchFailure::kNone;
   }
   bool CalculateBorehole() override {
-    if (!PrepareCalculation(m_db, nullptr)) return false;
+    if (PrepareCalculation(m_db, nullptr) != PreparationOutcome::kReady) return false;
     AllocResultStore();
     return m_calc.CheckCalcParameters() && m_calc.RunCalculation();
   }
