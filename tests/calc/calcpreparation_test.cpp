@@ -27,6 +27,22 @@ BoringRecord DepthDocument(double bottom, int wholeDepth) {
   return d;
 }
 
+// The same two layers and two tests typed the other way round (as a run checks a document before it
+// sorts it).
+BoringRecord Reversed(BoringRecord d) {
+  const double bottom = d.layerBottom[0], start = d.sptStart[0], penetration = d.penetration[0],
+               calcDepth = d.calcDepth[0];
+  d.layerBottom[0] = d.layerBottom[1];
+  d.layerBottom[1] = bottom;
+  d.sptStart[0] = d.sptStart[1];
+  d.sptStart[1] = start;
+  d.penetration[0] = d.penetration[1];
+  d.penetration[1] = penetration;
+  d.calcDepth[0] = d.calcDepth[1];
+  d.calcDepth[1] = calcDepth;
+  return d;
+}
+
 TEST(CalcDepth, TheLastLayerReachesTheDeepestAssessedTest) {
   struct Case {
     const char* name;
@@ -47,6 +63,9 @@ TEST(CalcDepth, TheLastLayerReachesTheDeepestAssessedTest) {
   for (const Case& c : cases) {
     const BoringRecord d = DepthDocument(c.bottom, c.wholeDepth);
     EXPECT_NEAR(RequiredLastLayerBottom(d, c.mask), c.required, 1e-9) << c.name;
+    EXPECT_NEAR(RequiredLastLayerBottom(Reversed(d), c.mask), c.required, 1e-9)
+        << c.name << ", typed reversed";
+    EXPECT_EQ(LastLayerOnceSorted(Reversed(d)), 0) << c.name;
   }
   BoringRecord deeperCalc = DepthDocument(15.0, 0);
   deeperCalc.calcDepth[0] = 19.0;  // deeper than start plus penetration
@@ -61,6 +80,32 @@ TEST(CalcDepth, TheLastLayerReachesTheDeepestAssessedTest) {
 }
 
 class Preparation : public CalcDocTest {};
+
+// The check before the preparation reads a layer's γsat where the run will: below the water, for the
+// layer typed first too when sorting puts it last and the deepening takes it below the water.
+TEST_F(Preparation, AGammaSatIsCheckedWhereTheDeepenedLastLayerReachesTheWater) {
+  for (const double water : {16.0, 19.0}) {
+    SetUp();
+    Doc() = Reversed(DepthDocument(15.0, 0));  // typed: 0-15 m first, then 0-5 m
+    Doc().gammaT[0] = Doc().gammaT[1] = 18.0;
+    Doc().gammaSat[0] = 40.0;
+    Doc().gammaSat[1] = 19.0;
+    Doc().groundwaterDepth = water;
+    m_hook.clear();
+    // The test of 18.0 m deepens the 15 m layer to 18.3 m, below water at 16 m but not at 19 m.
+    const bool read = water < 18.3;
+    EXPECT_EQ(Prepare(kRoadH29), read ? PreparationOutcome::kInputRefused : PreparationOutcome::kReady)
+        << water;
+    if (read) {
+      ASSERT_EQ(m_hook.boxes().size(), 1u);
+      EXPECT_EQ(
+          m_hook.boxes()[0].text,
+          "γsatが扱える範囲（5～30kN/m3）を超えています。\n（地盤データのページの1行目で入力して下さい）");
+      EXPECT_EQ(Doc().layerBottom[0], 15.0);  // neither sorted nor deepened
+    }
+    TearDown();
+  }
+}
 
 TEST_F(Preparation, CheckCalcDepthTellsTheOldAndNewBottom) {
   Doc() = DepthDocument(15.0, 0);
