@@ -34,10 +34,11 @@ class CCaliculate {
   // Computes every result of the current borehole. 1 when every phase ran and every result is a
   // number; 0 after a "計算エラー" box (the records then hold a partial calculation, or values that
   // are no numbers, and must not be shown). The γt box names the first layer with γt <= 0 by its
-  // row number and name. Writes back into the document: a negative groundwater depth becomes 0, the
-  // reclaimed-land estimated acceleration is filled in when not entered, the Fc setting is applied
-  // to every test's Fc; into g_StandardParams: a building M of 0 becomes 8 and an αmax of 0 becomes
-  // 200.
+  // row number and name; the box of layers below the water that leave a judged test no effective
+  // stress names the first of them by its row and γsat. Writes back into the document: a negative
+  // groundwater depth becomes 0, the reclaimed-land estimated acceleration is filled in when not
+  // entered, the Fc setting is applied to every test's Fc; into g_StandardParams: a building M of 0
+  // becomes 8 and an αmax of 0 becomes 200.
   int RunCalculation();
 
   // 1 when the last run found a test with a τmax other than 0.

@@ -51,6 +51,21 @@ DumpRun RunDump(const fs::path& dat, const std::string& kestrelText = "") {
 
 const fs::path kFixtures = fs::path(VRN_SOURCE_DIR) / "tests/calc/fixtures";
 
+// A sample of the program folder as UTF-8 text.
+std::string SampleText(const char* sample) {
+  return cp932::ToUtf8(ReadAll(fs::path(VRN_SOURCE_DIR) / "samples" / sample));
+}
+
+// Runs calc_dump on a project file holding `utf8Text` in cp932.
+DumpRun RunDumpOnText(const std::string& utf8Text) {
+  const fs::path file =
+      fs::temp_directory_path() / ("calc_dump_test_text_" + std::to_string(::getpid()) + ".dat");
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << cp932::FromUtf8(utf8Text);
+  DumpRun run = RunDump(file);
+  fs::remove(file);
+  return run;
+}
+
 struct Golden {
   const char* name;
   const char* messages;  // what calc_dump writes to standard error
@@ -196,15 +211,9 @@ TEST(CalcDump, EveryDamagedCopyOfEverySampleIsRefusedWithTheDamageBox) {
 // reaching 1000 m, peat, rock), it is calculated to numbers.
 TEST(CalcDump, ImpossibleValuesStopTheRunAndPossibleOnesOnTheBoundsAreCalculated) {
   using namespace boundcases;
-  const fs::path file =
-      fs::temp_directory_path() / ("calc_dump_test_bounds_" + std::to_string(::getpid()) + ".dat");
-  const auto sampleText = [](const char* sample) {
-    return cp932::ToUtf8(ReadAll(fs::path(VRN_SOURCE_DIR) / "samples" / sample));
-  };
   // `stop` (caption, text) the last box of the run, or null: calculated.
   const auto expect = [&](const std::string& text, const std::pair<const char*, std::string>* stop) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << cp932::FromUtf8(text);
-    const DumpRun run = RunDump(file);
+    const DumpRun run = RunDumpOnText(text);
     if (!stop) {
       EXPECT_EQ(run.status, 0) << run.errors;
       EXPECT_GT(run.values.size(), 100u);
@@ -213,7 +222,7 @@ TEST(CalcDump, ImpossibleValuesStopTheRunAndPossibleOnesOnTheBoundsAreCalculated
     }
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.values.empty());
-    // The stop is the last box; a test beyond the bounds has deepened the last layer before it.
+    // The stop is the last box; notices of a stop in the run come before it.
     const std::string last = std::string("message: ") + stop->first + ": " + stop->second + "\n";
     EXPECT_TRUE(run.errors.ends_with(last)) << run.errors;
   };
@@ -233,7 +242,7 @@ TEST(CalcDump, ImpossibleValuesStopTheRunAndPossibleOnesOnTheBoundsAreCalculated
                        Beyond("τmax", "0～101.9kgf/cm2", OnPage("地層データ", 1)), {"1019.369"},
                        {"1000", "1019.368"}));
   for (const Field& field : fields) {
-    const std::string text = sampleText(field.sample);
+    const std::string text = SampleText(field.sample);
     const std::pair<const char*, std::string> stop{"計算エラー", field.stop};
     for (const bool stops : {true, false}) {
       for (const char* value : stops ? field.beyond : field.within) {
@@ -255,25 +264,20 @@ TEST(CalcDump, ImpossibleValuesStopTheRunAndPossibleOnesOnTheBoundsAreCalculated
                       Beyond("γt", "0.51～3.058tf/m3", OnPage("地盤データ", 1))});
   for (const Variant& variant : variants) {
     SCOPED_TRACE(variant.name);
-    const std::string text = sampleText(variant.sample), changed = Applied(text, variant);
+    const std::string text = SampleText(variant.sample), changed = Applied(text, variant);
     ASSERT_NE(changed, text);
     const std::pair<const char*, std::string> stop{variant.caption, variant.text};
     expect(changed, &stop);
   }
-  fs::remove(file);
 }
 
 // A run refused as typed shows its one box and nothing of the preparation: a start of 1015.15 for
 // 10.15 would have deepened the last layer to 1015.45 m with its notice first.
 TEST(CalcDump, ARunRefusedAsTypedShowsOnlyItsBox) {
-  const fs::path file =
-      fs::temp_directory_path() / ("calc_dump_test_typo_" + std::to_string(::getpid()) + ".dat");
-  const std::string text = cp932::ToUtf8(ReadAll(fs::path(VRN_SOURCE_DIR) / "samples/sand_si.dat"));
+  const std::string text = SampleText("sand_si.dat");
   const std::string typo = std::regex_replace(text, std::regex("\\n10\\.15,15,30"), "\n1015.15,15,30");
   ASSERT_NE(typo, text);
-  std::ofstream(file, std::ios::binary) << cp932::FromUtf8(typo);
-  const DumpRun run = RunDump(file);
-  fs::remove(file);
+  const DumpRun run = RunDumpOnText(typo);
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.values.empty());
   EXPECT_EQ(run.errors,
@@ -284,15 +288,12 @@ TEST(CalcDump, ARunRefusedAsTypedShowsOnlyItsBox) {
 // A road-type standard selected with one level: the other level's value that no run could take
 // neither stops the run nor is calculated (its PL and FL stay 0); the selected level is.
 TEST(CalcDump, ALevelNotSelectedIsNeitherCheckedNorCalculated) {
-  const fs::path file =
-      fs::temp_directory_path() / ("calc_dump_test_level_" + std::to_string(::getpid()) + ".dat");
-  const std::string text = cp932::ToUtf8(ReadAll(fs::path(VRN_SOURCE_DIR) / "samples/sand_si.dat"));
+  const std::string text = SampleText("sand_si.dat");
   for (const boundcases::LevelCase& c : boundcases::LevelCases()) {
     SCOPED_TRACE(c.name);
     const std::string changed = boundcases::WithOneLevel(text, c);
     ASSERT_NE(changed, text);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << cp932::FromUtf8(changed);
-    const DumpRun run = RunDump(file);
+    const DumpRun run = RunDumpOnText(changed);
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto value = [&](int slot, const char* field) {
       const std::string key = std::string(c.standard) + "." + boundcases::SlotName(slot) + field;
@@ -304,7 +305,6 @@ TEST(CalcDump, ALevelNotSelectedIsNeitherCheckedNorCalculated) {
     EXPECT_EQ(value(c.unselected, ".PL"), 0.0);
     EXPECT_EQ(value(c.unselected, ".FL[5]"), 0.0);
   }
-  fs::remove(file);
 }
 
 // A result that is still no number within every bound (the client-site parameter file of the
