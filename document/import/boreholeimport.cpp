@@ -20,7 +20,7 @@ ImportPrompts& Prompts() {
 }
 
 bool IsUndefinedLevel(double level) {
-  // 9999 is the log text's "undefined"; -9999 is what the XML reader leaves without a record.
+  // 9999 is the log text's "undefined"; -9999 is what the XML reader leaves without a measured level.
   return level >= 9998.9 || level <= -9998.9;
 }
 }  // namespace

@@ -22,11 +22,8 @@ constexpr std::size_t kGeologyUnitBytes = 15;
 
 // A groundwater level at or above this is undefined (the log text writes 9999).
 constexpr double kUndefinedWaterLevel = 9999.0;
-// The level the XML reader leaves when the file has no groundwater record.
+// The level the XML reader leaves when no groundwater record of the file measured a level: undefined.
 constexpr double kNoWaterRecord = -9999.0;
-// The level of a borehole where no water was found, as deliveries of the XML write it: below every
-// test, so none is judged under water.
-constexpr double kNoWaterLevel = 999.99;
 // Liquefaction is judged down to this depth (m); a conversion keeps one layer and one test below it.
 constexpr double kJudgementDepth = 20.0;
 // Whether a depth (m) lies below kJudgementDepth; one on it, within the calculation's kSameDepth
@@ -145,7 +142,7 @@ extern std::int32_t g_UseRefTables;
 extern std::int32_t g_AskUseRefTables;  // 1 while the reference-table question is still pending
 
 // 1 when the record has tests and a defined groundwater level afterwards, else 0. An undefined
-// level (log text 9999, or no groundwater record at all in an XML file) is asked for once.
+// level (log text 9999, or no measured level in an XML file) is asked for once.
 int CheckGroundwaterLevel(BoreholeImportRecord& record);
 
 // Sets record.cg from the geology unit file "<importPath without extension>.Lay" (the extension of

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <new>
@@ -108,10 +109,15 @@ std::optional<double> DepthOf(const ElementText& text) {
   return depth;
 }
 
-// Deliveries write a time when no water was found as a depth of 999.99 or 999.00, often with the
-// kind code 91 (水位無し); a later record of the same borehole may still measure the water.
+// The kind code "水位種別コード" has two digits: the water (1 清水位, 2 泥水位, 9 その他), then its
+// state, where 1 is 水位無し: no water was found at that time (11, 21, 91). The depth of such a
+// record is a placeholder (0, -99.99, 999.99) or the depth the hole had reached. Deliveries without
+// a code write no water found as a depth of 999.99 or 999.00.
 constexpr double kNoWaterDepth = 999.0;
-constexpr double kNoWaterCode = 91.0;
+
+bool CodeSaysNoWater(double code) {
+  return code >= 10.0 && code < 100.0 && code == std::floor(code) && static_cast<int>(code) % 10 == 1;
+}
 
 // The temporary reading of one "孔内水位" element.
 struct WaterReading {
@@ -119,12 +125,12 @@ struct WaterReading {
   std::optional<double> code;   // the kind code; none when empty or not a number
 };
 
-// The level a record gives, none when it gives no level. No water found gives the record's own depth
-// when that says so, kNoWaterLevel when only the code does: so a level of kNoWaterDepth or deeper is
-// no water found, and every shallower one was measured.
-std::optional<double> WaterLevelOf(const WaterReading& water) {
-  if (water.depth && *water.depth >= kNoWaterDepth) return water.depth;
-  if (water.code == kNoWaterCode) return kNoWaterLevel;
+// The level a record measured; none when it gives no depth or says no water was found. Every other
+// record measured one, whatever its code (92 or 99 with the remark 無水 is a level taken while the
+// hole was drilled without water) and without a code.
+std::optional<double> MeasuredLevelOf(const WaterReading& water) {
+  if (!water.depth || *water.depth >= kNoWaterDepth) return std::nullopt;
+  if (water.code && CodeSaysNoWater(*water.code)) return std::nullopt;
   return water.depth;
 }
 
@@ -432,12 +438,8 @@ class XmlWalk {
         break;
       }
       case kWater: {
-        // The first level wins, except that a measured level takes the place of no water found
-        // before it.
-        const std::optional<double> level = WaterLevelOf(m_water);
-        double& kept = m_record->waterLevel;
-        if (level && (kept <= kNoWaterRecord || (kept >= kNoWaterDepth && *level < kNoWaterDepth)))
-          kept = *level;
+        const std::optional<double> level = MeasuredLevelOf(m_water);
+        if (level && m_record->waterLevel <= kNoWaterRecord) m_record->waterLevel = *level;  // the first wins
         break;
       }
       case kSoilTest:

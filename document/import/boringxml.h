@@ -21,13 +21,13 @@
 // opened, is empty or does not parse is named with the line in Japanese, the parser's text after
 // it, caption "ファイルエラー！"; so is a file above kMaxInputFileBytes, refused before it is read),
 // or silently when the root is another element.
-// The groundwater level is the first "孔内水位" record that gives a level: a record whose value is
-// empty, is not a number, or is a mark of no level (-99 or lower, as -99.99) is passed over; without
-// any, the level stays kNoWaterRecord. A record of no water found (a depth of 999 or more, or the
-// kind code "水位種別コード" 91) gives way to a later measured level, since the water may rise into
-// the hole after drilling; when no record measures one, the first no-water record is the level: its
-// depth when that is 999 or more, kNoWaterLevel otherwise. A "標準貫入試験" record without a start
-// depth (empty, not a number, or -99 or lower) is no test.
+// The groundwater level is the first "孔内水位" record that measured a level. A record gives none
+// when its value is empty, is not a number, or is a mark of no level (-99 or lower, as -99.99), and
+// none when it says no water was found: its kind code "水位種別コード" has 1 as its second digit
+// (11, 21, 91; blanks around the code allowed, a code that is not a number is no code), or its value
+// is 999 or more. Every other record measured its value, whatever its code. Without such a record
+// the level stays kNoWaterRecord, undefined, and the conversion asks for one. A "標準貫入試験"
+// record without a start depth (empty, not a number, or -99 or lower) is no test.
 int ImportBoringXml(const std::string& path, const SoilCodeLookup& lookup);
 
 // Appends the samples of a soil-test file to the current import record (nothing without one).

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/commandids.h"
 #include "app/dialogs/paramdlg.h"
 #include "app/filecommands.h"
 #include "app/mainframe.h"
@@ -30,6 +31,7 @@
 #include "platform/textinput.h"
 #include "tests/app/commandtestenv.h"
 #include "tests/app/convertingprogram.h"
+#include "tests/app/modaldriver.h"
 #include "tests/document/import/importtestutil.h"
 #include "tests/document/import/xmzbuilder.h"
 #include "tests/tables/gridinput.h"
@@ -254,6 +256,59 @@ std::string BoreholeXml(const std::vector<std::pair<double, std::string>>& layer
   }
   return xml +
          "<孔内水位><孔内水位_孔内水位>1.2</孔内水位_孔内水位></孔内水位></コア情報></ボーリング情報>\n";
+}
+
+// A borehole whose groundwater records all say no water was found (kind codes 91 and 11) has no
+// level: converted from the menu, it asks for an assumed one, and the level typed there is the one
+// the project file and the opened document hold. The question closed without a level ends the
+// conversion with a word, and no project file is written.
+TEST_F(ConversionInTheProgram, RecordsOfNoWaterFoundAskForTheLevel) {
+  auto noWater = [](const char* depth, const char* code) {
+    return std::string("<孔内水位><孔内水位_孔内水位>") + depth +
+           "</孔内水位_孔内水位><孔内水位_水位種別コード>" + code + "</孔内水位_水位種別コード></孔内水位>";
+  };
+  std::string xml = BoreholeXml({{2.0, "砂"}, {4.0, "砂"}});
+  const std::string measured = "<孔内水位><孔内水位_孔内水位>1.2</孔内水位_孔内水位></孔内水位>";
+  xml.replace(xml.find(measured), measured.size(), noWater("2.45", "91") + noWater("4.00", "11"));
+  Write(m_folder / "dry.xml", xml);
+  FileDialogHook chooser([this](const FileDialogRequest&) { return (m_folder / "dry.xml").string(); });
+  const std::string refusal = "警告：ボーリングデータは液状化判定の対象ではありません！";
+
+  for (bool answered : {false, true}) {
+    SCOPED_TRACE(answered ? "a level typed" : "closed without a level");
+    m_boxes.clear();
+    int asked = 0;
+    apptest::ModalDriver driver([&](QDialog& dialog) {
+      if (!qobject_cast<CBaseDepthDialog*>(&dialog)) {
+        dialog.accept();  // use the reference tables
+        return;
+      }
+      ++asked;
+      if (answered)
+        apptest::TypeAndReturn(dialog, CBaseDepthDialog::kLevelEdit, "2.5");
+      else
+        dialog.reject();
+    });
+    ASSERT_TRUE(Choose(cmd::kConvertBoringData));
+    EXPECT_EQ(asked, 1);
+    const auto& boxes = m_boxes.boxes();
+    const bool refused = std::any_of(boxes.begin(), boxes.end(),
+                                     [&](const MessageBoxRequest& box) { return box.text == refusal; });
+    if (!answered) {
+      EXPECT_TRUE(refused);
+      EXPECT_FALSE(fs::exists(m_folder / "dry.DAT"));
+      EXPECT_EQ(g_Document, nullptr);
+      EXPECT_EQ(g_CurrentDataName, "");
+      continue;
+    }
+    EXPECT_FALSE(refused);
+    EXPECT_NE(ReadFileBytes((m_folder / "dry.DAT").string())
+                  .find(cp932::FromUtf8("\"標高、地下水位\"\r\n0,2.5\r\n")),
+              std::string::npos);
+    EXPECT_EQ(g_CurrentDataName, "dry.DAT");
+    ASSERT_NE(g_Document, nullptr);
+    EXPECT_DOUBLE_EQ(g_Document->groundwaterDepth, 2.5);
+  }
 }
 
 // A layer whose name is not in the soil class table gets no unit weight: every conversion of the

@@ -346,22 +346,70 @@ TEST_F(ConversionTest, ConversionChecksAndTheExistingProjectFile) {
   EXPECT_EQ(g_AssumedWaterLevelSet, 0);  // the next conversion asks again
 }
 
-// A record of no water found first (999.99, code 91) gives way to the level measured later; alone it
-// is written as the level, without asking for one.
-TEST_F(ConversionTest, ANoWaterRecordGivesWayToAMeasuredLevel) {
+// The groundwater level of an exchange XML is the first record that measured one. Deliveries mark a
+// record without a depth with -99.99 (or -99, -9999.99) and write text that is no level; a record
+// that says no water was found, by a kind code whose second digit is 1 (11, 21, 91) or by a depth
+// of 999 m or more, gives no level whatever its depth. Without a measured level the conversion asks
+// for one: unanswered, it ends without a project file; answered, the project file holds the answer.
+TEST_F(ConversionTest, GroundwaterIsTheFirstRecordThatMeasuredALevel) {
   WriteReferenceTables();
-  auto water = [](const char* depth) {
-    return std::string("<孔内水位><孔内水位_孔内水位>") + depth +
-           "</孔内水位_孔内水位><孔内水位_水位種別コード>91</孔内水位_水位種別コード></孔内水位>";
+  auto record = [](const char* depth, const char* code = nullptr, const char* remark = nullptr) {
+    std::string xml = std::string("<孔内水位><孔内水位_孔内水位>") + depth + "</孔内水位_孔内水位>";
+    if (code) xml += std::string("<孔内水位_水位種別コード>") + code + "</孔内水位_水位種別コード>";
+    if (remark) xml += std::string("<孔内水位_水位種別備考>") + remark + "</孔内水位_水位種別備考>";
+    return xml + "</孔内水位>\n";
   };
+  const std::string withoutValue = "<孔内水位><孔内水位_観測日>2019-05-10</孔内水位_観測日></孔内水位>\n";
+  const std::string emptyValue = "<孔内水位><孔内水位_孔内水位/></孔内水位>\n";
   const struct {
     const char* name;
     std::string records;
-    const char* line;  // elevation and level
+    const char* level;  // as the project file writes it; null: asked for
   } cases[] = {
-      {"no water, then a level",
-       water("999.99") + "<孔内水位><孔内水位_孔内水位>1.20</孔内水位_孔内水位></孔内水位>", "0,1.2"},
-      {"no water only", water("999.99"), "0,999.99"},
+      // Records without a level are passed over.
+      {"a mark of no depth first", record("-99.99") + record("2.2") + record("2.75"), "2.2"},
+      {"text that is no level", record("0-2.30") + record("1.5"), "1.5"},
+      {"empty and missing values", emptyValue + record("") + withoutValue + record(" 4.1 "), "4.1"},
+      {"marks only", record("-99") + record("-9999.99") + record("-100"), nullptr},
+      {"no record", "", nullptr},
+      // Odd but valid levels.
+      {"the surface", record("0") + record("2"), "0"},
+      {"above the surface", record("-0.5") + record("3"), "-0.5"},
+      {"a sign and no leading digit", record("+.5"), "0.5"},
+      {"an exponent", record("2.2E0"), "2.2"},
+      {"a trailing point", record("3."), "3"},
+      {"just short of the no-water depth", record("998.99") + record("4"), "998.99"},
+      // No water found gives way to the first measured level after it.
+      {"no water at the depth drilled, twice",
+       record("4.00", "11") + record("10.00", "11") + record("12.75", "12"), "12.75"},
+      {"no water at the surface", record("0.00", "11") + record("1.98", "14"), "1.98"},
+      {"no water in mud", record("3.00", "21") + record("10.10", "99"), "10.1"},
+      {"no water at 999.99", record("999.99", "91") + record("1.20", "19"), "1.2"},
+      {"999.99 without a code", record("999.99") + record("1.20"), "1.2"},
+      {"code 91 at the surface", record("0.00", "91") + record("18.10"), "18.1"},
+      {"code 91 without a depth and a mark", record("", "91") + record("-99.99") + record("7"), "7"},
+      // A measured level that comes first is kept.
+      {"a level, then no water", record("7.00", "12") + record("999.99", "91"), "7"},
+      {"a level, then no water by depth and by code", record("2.5") + record("999.99") + record("3.0", "91"),
+       "2.5"},
+      // Any other code, or none, measured the level.
+      {"92 drilled without water", record("1.50", "92", "無水") + record("2.80", "19"), "1.5"},
+      {"99", record("6.70", "99") + record("4"), "6.7"},
+      {"kind 5", record("2.9", "15") + record("4"), "2.9"},
+      {"an empty code", record("2.9", "") + record("4"), "2.9"},
+      {"a code that is no number", record("2.9", "91a") + record("4"), "2.9"},
+      // Odd but valid forms of a no-water code.
+      {"code 91 in blanks", record("0.00", " \n91\t") + record("1.5"), "1.5"},
+      {"code 91 as 091", record("0.00", "091") + record("1.5"), "1.5"},
+      {"code 21 in blanks", record("2.00", " 21 ") + record("1.5"), "1.5"},
+      // No record measured a level.
+      {"code 91 twice", record("2.45", "91") + record("11.22", "91"), nullptr},
+      {"code 91 at the surface twice", record("0.00", "91") + record("0.00", "91"), nullptr},
+      {"code 11 at 999.99", record("999.99", "11"), nullptr},
+      {"code 91 on a mark", record("-99.99", "91"), nullptr},
+      {"code 11 twice", record("5.00", "11") + record("6.00", "11"), nullptr},
+      {"code 91 without a depth", record("", "91"), nullptr},
+      {"no water by depth twice", record("999.00") + record("999.99") + record("-99.99"), nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -371,14 +419,33 @@ TEST_F(ConversionTest, ANoWaterRecordGivesWayToAMeasuredLevel) {
         "<標準貫入試験><標準貫入試験_開始深度>1.15</標準貫入試験_開始深度><標準貫入試験_合計打撃回数>9</"
         "標準貫入試験_合計打撃回数><標準貫入試験_合計貫入量>30</標準貫入試験_合計貫入量></標準貫入試験>" +
             c.records + "</コア情報></ボーリング情報>");
-    std::filesystem::remove(Path("water.DAT"));
-    int asked = 0;
-    SetImportPrompts({[&] { ++asked; }, {}});
-    MessageBoxHook hook;
-    ASSERT_TRUE(ConvertBorehole(Path("water.xml"), BoreholeSource::kChosenFile, {}).converted);
-    EXPECT_EQ(asked, 0);
-    EXPECT_NE(ReadBytes(Path("water.DAT")).find(Sjis("\"標高、地下水位\"\r\n") + c.line + "\r\n"),
-              std::string::npos);
+    for (bool answered : {false, true}) {
+      SCOPED_TRACE(answered ? "answered" : "not answered");
+      std::filesystem::remove(Path("water.DAT"));
+      int asked = 0;
+      SetImportPrompts({[&] {
+                          ++asked;
+                          if (!answered) return;
+                          g_AssumedWaterLevel = 1.75;
+                          g_AssumedWaterLevelSet = 1;
+                        },
+                        {}});
+      MessageBoxHook hook;
+      const bool converted = ConvertBorehole(Path("water.xml"), BoreholeSource::kChosenFile, {}).converted;
+      EXPECT_EQ(asked, c.level ? 0 : 1);
+      if (!c.level && !answered) {
+        EXPECT_FALSE(converted);
+        ASSERT_EQ(hook.boxes().size(), 1u);
+        EXPECT_EQ(hook.boxes()[0].text, "警告：ボーリングデータは液状化判定の対象ではありません！");
+        EXPECT_FALSE(std::filesystem::exists(Path("water.DAT")));
+        continue;
+      }
+      ASSERT_TRUE(converted);
+      EXPECT_TRUE(hook.boxes().empty()) << hook.boxes()[0].text;
+      const std::string level = c.level ? c.level : "1.75";
+      EXPECT_NE(ReadBytes(Path("water.DAT")).find(Sjis("\"標高、地下水位\"\r\n0,") + level + "\r\n"),
+                std::string::npos);
+    }
   }
 }
 
