@@ -3,22 +3,9 @@
 #include "calc/buildingformulas.h"
 #include "calc/calcglobals.h"
 #include "calc/caliculate.h"
+#include "calc/targetrules.h"
 #include "document/boringrecord.h"
 #include "document/results.h"
-#include "numlib/layermembership.h"
-
-namespace {
-
-// Fines over 35 % are judged only in fill with little clay or low plasticity.
-bool FinesExcluded(const BoringRecord& doc, const StressTable& st, int i) {
-  if (!(doc.fc[i] > 35.0)) return false;
-  const double clay = doc.clay[i], ip = doc.ip[i];
-  const bool fillException =
-      st.fillLayer[i] != 0 && ((clay >= 0.0 && clay <= 10.0) || (ip >= 0.0 && ip <= 15.0));
-  return !fillException;
-}
-
-}  // namespace
 
 int CCaliculate::CalcBuildingFL(BuildResult* record, int kind) {
   const BoringRecord& doc = *g_Document;
@@ -26,11 +13,9 @@ int CCaliculate::CalcBuildingFL(BuildResult* record, int kind) {
   const int count = doc.testCount;
 
   for (int i = 0; i < count; ++i) {
-    const double z = doc.calcDepth[i];
     record->lGiven[i] = 0;
-    const bool notTarget = st.notTarget[i] != 0 || numlib::DepthAbove(z, doc.groundwaterDepth) ||
-                           (kind < building::kKind2019 && numlib::DepthBelow(z, g_JudgeDepthLimit)) ||
-                           FinesExcluded(doc, st, i);
+    // A test without effective stress is judged: below, as liquefied.
+    const bool notTarget = BuildingTarget(doc, st, i, kind) == TargetVerdict::kNotTarget;
     if (notTarget) {
       record->beta1988[i] = 1.0;
       record->beta[i] = 1.0;

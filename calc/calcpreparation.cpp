@@ -2,6 +2,7 @@
 #include "calc/calcpreparation.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -9,10 +10,12 @@
 #include "calc/boundscheck.h"
 #include "calc/calcglobals.h"
 #include "calc/calcmessages.h"
+#include "calc/stresses.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
 #include "document/calcmode.h"
 #include "document/pageentries.h"
+#include "document/results.h"
 #include "numlib/layermembership.h"
 #include "platform/cnumber.h"
 
@@ -37,11 +40,8 @@ double TestReach(const BoringRecord& document, int i) {
 }
 
 int LastLayerOnceSorted(const BoringRecord& document) {
-  // The sorting keeps layers of equal bottoms in their order: the last of the deepest ends last.
-  int last = -1;
-  for (int k = 0; k < LayerCount(document); ++k)
-    if (last < 0 || document.layerBottom[k] >= document.layerBottom[last]) last = k;
-  return last;
+  const std::vector<int> rows = LayerRowsOnceSorted(document);
+  return rows.empty() ? -1 : rows.back();
 }
 
 double RequiredLastLayerBottom(const BoringRecord& document, std::uint32_t mask) {
@@ -64,14 +64,21 @@ double RequiredLastLayerBottom(const BoringRecord& document, std::uint32_t mask)
   return -1.0;
 }
 
+std::optional<LastLayerDeepening> DeepenLastLayer(BoringRecord& document, std::uint32_t mask) {
+  const double required = RequiredLastLayerBottom(document, mask);
+  if (required < 0.0) return std::nullopt;
+  const int last = LayerCount(document) - 1;
+  const LastLayerDeepening deepening{document.layerBottom[last], required};
+  document.layerBottom[last] = required;
+  return deepening;
+}
+
 int CheckCalcDepth(WindowHandle owner) {
   if (!g_Document) return 1;
-  BoringRecord& document = *g_Document;
-  const double required = RequiredLastLayerBottom(document, CalcModeMask);
-  if (required < 0.0) return 1;
-  const int last = LayerCount(document) - 1;
-  const std::string oldBottom = cnum::Format("%.2f", static_cast<double>(document.layerBottom[last]));
-  const std::string newBottom = cnum::Format("%.2f", required);
+  const std::optional<LastLayerDeepening> deepened = DeepenLastLayer(*g_Document, CalcModeMask);
+  if (!deepened) return 1;
+  const std::string oldBottom = cnum::Format("%.2f", deepened->from);
+  const std::string newBottom = cnum::Format("%.2f", deepened->to);
   // A deepening that two decimals cannot show (15.15 + 0.30 comes out a hair beyond 15.45) is made
   // without telling the user about a change from 15.45 m to 15.45 m.
   if (oldBottom != newBottom)
@@ -79,8 +86,25 @@ int CheckCalcDepth(WindowHandle owner) {
                    "地盤データの深度が不足しています。\n\n地盤データの最下端の深度（" + oldBottom +
                        "m）を\n地層データの最下端の計算深度（" + newBottom + "m）に変更しました\n",
                    calcmsg::kCalcCommandCaption, mb::kOk | mb::kIconInformation);
-  document.layerBottom[last] = required;
   return 1;
+}
+
+void StartRun(BoringRecord& document, const CAsciiDB* db) {
+  if (db) db->ApplyFcSetting(document);
+  if (document.groundwaterDepth < 0.0) document.groundwaterDepth = 0.0;
+}
+
+std::optional<std::string> PreparedRunStop(const BoringRecord& typed, const CAsciiDB& db,
+                                           std::uint32_t mask) {
+  // 26 kB: not on the stack.
+  auto prepared = std::make_unique<BoringRecord>(typed);
+  db.NormaliseBeforeSave(*prepared);
+  DeepenLastLayer(*prepared, mask);
+  StartRun(*prepared, &db);
+  auto profile = std::make_unique<OverburdenProfile>();
+  auto stresses = std::make_unique<StressTable>();
+  stresses->SetSurcharge(prepared->fillThickness, prepared->fillUnitWeight);
+  return ComputeStresses(*prepared, mask, LayerRowsOnceSorted(typed), *profile, *stresses);
 }
 
 PreparationOutcome PrepareCalculation(CAsciiDB& db, WindowHandle owner) {
@@ -90,8 +114,10 @@ PreparationOutcome PrepareCalculation(CAsciiDB& db, WindowHandle owner) {
     return PreparationOutcome::kEntryRefused;
   }
   // Refused as typed: nothing is sorted or deepened, and the pages keep what the user typed.
-  if (const std::optional<std::string> stop =
-          CalcInputStop(*g_Document, g_StandardParams, CalcModeMask, g_DisplayUnit, g_ConvertRate)) {
+  std::optional<std::string> stop =
+      CalcInputStop(*g_Document, g_StandardParams, CalcModeMask, g_DisplayUnit, g_ConvertRate);
+  if (!stop) stop = PreparedRunStop(*g_Document, db, CalcModeMask);
+  if (stop) {
     ShowMessageBox(owner, *stop, calcmsg::kCalcErrorCaption, mb::kOk | mb::kIconStop);
     return PreparationOutcome::kInputRefused;
   }

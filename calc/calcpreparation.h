@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "calc/pagereadback.h"
 #include "platform/messagebox.h"
@@ -29,9 +31,26 @@ int LastLayerOnceSorted(const BoringRecord& document);
 // or not the layers and tests are sorted yet.
 double RequiredLastLayerBottom(const BoringRecord& document, std::uint32_t mask);
 
+// Lengthens the last layer of `document` (layers in depth order) to RequiredLastLayerBottom; its
+// bottom before and after, or nothing when it is deep enough.
+struct LastLayerDeepening {
+  double from, to;
+};
+std::optional<LastLayerDeepening> DeepenLastLayer(BoringRecord& document, std::uint32_t mask);
+
 // Lengthens the last layer of g_Document to the deepest test that CalcModeMask assesses, after an
 // information box ("計算実行", owned by `owner`) naming the old and the new bottom. Always 1.
 int CheckCalcDepth(WindowHandle owner);
+
+// What every run does to the document first: the Fc setting applied to every test's Fc (by `db`,
+// when given), a groundwater level above the surface put on the surface.
+void StartRun(BoringRecord& document, const CAsciiDB* db);
+
+// The box that refuses the document `typed` for the selection `mask` in the run itself, or nothing:
+// the run's own stops of the stresses (stresses.h), found on a copy prepared as the run will
+// calculate it (normalised, the last layer deepened, StartRun), with the layers named by their rows
+// as typed. `typed` is not changed.
+std::optional<std::string> PreparedRunStop(const BoringRecord& typed, const CAsciiDB& db, std::uint32_t mask);
 
 // What the preparation of a run came to.
 enum class PreparationOutcome {
@@ -41,8 +60,9 @@ enum class PreparationOutcome {
 };
 
 // The whole preparation of g_Document and g_StandardParams, in this order: ApplyPageReadBack,
-// CalcInputStop (boundscheck.h), CAsciiDB::NormaliseBeforeSave (layers and tests sorted by depth,
-// soil codes and calculation depths derived again), CheckCalcDepth. A refusal shows its box (the
-// entry's report text with the caption "数値入力", or the input's stop with "計算エラー"; error icon,
-// owned by `owner`) and leaves the document as it was. Without a document: kEntryRefused, no box.
+// CalcInputStop (boundscheck.h), PreparedRunStop, CAsciiDB::NormaliseBeforeSave (layers and tests
+// sorted by depth, soil codes and calculation depths derived again), CheckCalcDepth. A refusal shows
+// its box (the entry's report text with the caption "数値入力", or the input's stop with "計算エラー";
+// error icon, owned by `owner`) and leaves the document as it was. Without a document: kEntryRefused,
+// no box.
 [[nodiscard]] PreparationOutcome PrepareCalculation(CAsciiDB& db, WindowHandle owner);

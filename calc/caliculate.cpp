@@ -5,6 +5,7 @@
 
 #include "calc/buildingformulas.h"
 #include "calc/calcmessages.h"
+#include "calc/calcpreparation.h"
 #include "calc/roadfamilyruns.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
@@ -16,11 +17,10 @@ int CCaliculate::RunCalculation() {
   ResultStore& store = g_ResultStore;
   if (!doc || !store.stress || !store.overburden) return 0;
 
+  StartRun(*doc, m_asciiDb);
   m_tauMaxGiven = 0;
-  if (m_asciiDb) m_asciiDb->ApplyFcSetting();
   for (int i = 0; i < doc->testCount; ++i)
     if (doc->tauMax[i] != 0.0) m_tauMaxGiven = 1;
-  if (doc->groundwaterDepth < 0.0) doc->groundwaterDepth = 0.0;
 
   if (!BuildStresses()) return 0;
 

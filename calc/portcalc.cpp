@@ -2,14 +2,13 @@
 // The port facility standard and the reclaimed-land handbook: ranks on the port zone chart.
 #include <algorithm>
 
-#include "calc/calcglobals.h"
 #include "calc/caliculate.h"
 #include "calc/oldroadformulas.h"
 #include "calc/portformulas.h"
 #include "calc/portzone.h"
+#include "calc/targetrules.h"
 #include "document/boringrecord.h"
 #include "document/results.h"
-#include "numlib/layermembership.h"
 
 int CCaliculate::GetPortZone(double acceleration, double nValue) {
   return ::GetPortZone(acceleration, nValue);
@@ -23,8 +22,7 @@ void CCaliculate::CalcPort(PortResult* record) {
   for (int i = 0; i < doc.testCount; ++i) {
     record->alphaEq[i] = record->nEq1[i] = record->nEq2[i] = -1.0;
     if (record->notTarget[i]) continue;
-    const bool judged =
-        doc.gradingClass[i] != 0 && numlib::DepthAtOrBelow(doc.calcDepth[i], doc.groundwaterDepth);
+    const bool judged = PortTarget(doc, st, i) != TargetVerdict::kNotTarget;
     record->rank[i] = judged ? 1 : 0;
     if (!judged) continue;
 
@@ -76,7 +74,7 @@ void CCaliculate::CalcReclaim(ReclaimResult* record) {
   BoringRecord& doc = *g_Document;
   const StressTable& st = *g_ResultStore.stress;
   for (int i = 0; i < doc.testCount; ++i) {
-    const bool notTarget = st.notTarget[i] != 0 || numlib::DepthBelow(doc.calcDepth[i], g_JudgeDepthLimit);
+    const bool notTarget = ReclaimTarget(doc, st, i) == TargetVerdict::kNotTarget;
     if (notTarget) record->rank[0][i] = 0;
     record->notTarget[i] = notTarget ? 1 : 0;
   }
@@ -103,7 +101,7 @@ void CCaliculate::CalcReclaim(ReclaimResult* record) {
         reclaim::EquivalentN(n, oldroad::StressKgfPerCm2(sve, g_DisplayUnit, g_ConvertRate));
     bool retest = false;
     const double neq = reclaim::ChartN(n, nPrime, doc.fc[i], doc.ip[i], &retest);
-    const bool ranked = doc.gradingClass[i] != 0 && numlib::DepthAtOrBelow(z, doc.groundwaterDepth);
+    const bool ranked = RankedOnTheZoneChart(doc, i);
     for (int v = 0; v < 4; ++v) {
       record->alphaEq[v][i] = accel[v];
       int rank = GetPortZone(accel[v], neq);

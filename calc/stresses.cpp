@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Overburden stresses: the profile at the layer boundaries and the interpolated stresses of every
-// calculation point, on the stored depths (without the fill).
+#include "calc/stresses.h"
+
 #include <iterator>
 #include <optional>
 #include <string>
 
-#include "calc/calcglobals.h"
 #include "calc/calcmessages.h"
-#include "calc/calcpreparation.h"
 #include "calc/caliculate.h"
+#include "calc/effectivestressstop.h"
+#include "document/asciidb.h"
 #include "document/boringrecord.h"
 #include "document/calcmode.h"
 #include "document/results.h"
 #include "numlib/layermembership.h"
-#include "platform/cnumber.h"
 #include "platform/cp932text.h"
 
 namespace {
@@ -33,52 +32,19 @@ int InterpolateProfile(const OverburdenProfile& p, double z, double* sv, double*
   return 0;
 }
 
-// The unit-weight stops say where: the layer's row number on the layer page (the layers are in
-// depth order by then) and its name.
-std::string LayerStopText(const char* stop, const BoringRecord& doc, int layer) {
-  std::string text = std::string(stop) + "\n第" + std::to_string(layer + 1) + "層";
+// The unit-weight stops say where: the layer's row number on the layer page and its name.
+std::string LayerStopText(const char* stop, const BoringRecord& doc, int layer, int row) {
+  std::string text = std::string(stop) + "\n第" + std::to_string(row + 1) + "層";
   const std::string name = cp932::ToUtf8(doc.layerName[layer].View());
   if (!name.empty()) text += "（" + name + "）";
   return text;
 }
 
-// A layer below the water that is no heavier than it (peat can be lighter) takes effective stress
-// off the layers below it. Where it leaves none at a depth the run judges (below the water, outside
-// a non-liquefiable layer, within the depth the selection judges), the formulas would divide by that
-// stress or take its root: the stop names the first such layer above that depth, by its row on the
-// layer page (the layers are in depth order by then), and its γsat. Stresses before an excavation
-// takes its part off: an excavated point has its own rule.
-std::optional<std::string> NoEffectiveStressStop(const BoringRecord& doc, const StressTable& st,
-                                                 double gammaW) {
-  const double gw = doc.groundwaterDepth;
-  const bool wholeDepth = IsWholeDepthRun(doc, CalcModeMask);
-  for (int i = 0; i < doc.testCount; ++i) {
-    const double z = doc.calcDepth[i];
-    if (st.sigmaVe[i] > 0.0 || st.notTarget[i] != 0 || numlib::DepthAbove(z, gw) ||
-        (!wholeDepth && numlib::DepthBelow(z, g_JudgeDepthLimit)))
-      continue;
-    double top = 0.0;
-    for (int j = 0; j < doc.layerCount; ++j) {
-      const double bottom = doc.layerBottom[j];
-      if (top >= z) break;
-      if (bottom > gw && doc.gammaSat[j] <= gammaW) {
-        const char* unit = calcmsg::UnitWeightUnit(g_DisplayUnit);
-        const std::string text = cnum::Format(calcmsg::kNoEffectiveStress, z,
-                                              static_cast<double>(doc.gammaSat[j]), unit, gammaW, unit);
-        return calcmsg::StopText(text.c_str(), calcmsg::PageWhere(calcmsg::kSoilPageCaption, j));
-      }
-      top = bottom;
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
-int CCaliculate::BuildStresses() {
-  const BoringRecord& doc = *g_Document;
-  OverburdenProfile& p = *g_ResultStore.overburden;
-  StressTable& st = *g_ResultStore.stress;
+std::optional<std::string> ComputeStresses(const BoringRecord& doc, std::uint32_t mask,
+                                           const std::vector<int>& layerRows, OverburdenProfile& p,
+                                           StressTable& st) {
   const double gw = doc.groundwaterDepth;
   const double gammaW = WaterUnitWeight(g_DisplayUnit, g_ConvertRate);
 
@@ -97,14 +63,8 @@ int CCaliculate::BuildStresses() {
   bool waterPending = true;
   for (int j = 0; j < doc.layerCount; ++j) {
     const double gt = doc.gammaT[j], gs = doc.gammaSat[j], bottom = doc.layerBottom[j];
-    if (gt <= 0.0) {
-      ShowCalcBox(LayerStopText(calcmsg::kGammaTNotPositive, doc, j).c_str());
-      return 0;
-    }
-    if (gs <= 0.0) {
-      ShowCalcBox(LayerStopText(calcmsg::kGammaSatNotPositive, doc, j).c_str());
-      return 0;
-    }
+    if (gt <= 0.0) return LayerStopText(calcmsg::kGammaTNotPositive, doc, j, layerRows[j]);
+    if (gs <= 0.0) return LayerStopText(calcmsg::kGammaSatNotPositive, doc, j, layerRows[j]);
     bool ok = true;
     if (gw > bottom) {
       const double d = bottom - prevBottom;
@@ -118,10 +78,7 @@ int CCaliculate::BuildStresses() {
       const double d = bottom - prevBottom;
       ok = append(bottom, d * gs, d * (gs - gammaW));
     }
-    if (!ok) {
-      ShowCalcBox(calcmsg::kProfileTooLong);
-      return 0;
-    }
+    if (!ok) return calcmsg::kProfileTooLong;
     prevBottom = bottom;
   }
 
@@ -140,24 +97,24 @@ int CCaliculate::BuildStresses() {
       prev = doc.layerBottom[j];
     }
     st.sigmaV[i] = st.sigmaVe[i] = 0.0;
-    if (InterpolateProfile(p, z, &st.sigmaV[i], &st.sigmaVe[i]) < 0) {
-      ShowCalcBox(calcmsg::kDivisionByZero);
-      return 0;
-    }
+    if (InterpolateProfile(p, z, &st.sigmaV[i], &st.sigmaVe[i]) < 0) return calcmsg::kDivisionByZero;
   }
 
   if (doc.fillThickness < 0.0) {
     double sv = 0.0, sve = 0.0;
     const int found = InterpolateProfile(p, -doc.fillThickness, &sv, &sve);
-    if (found < 0) {
-      ShowCalcBox(calcmsg::kDivisionByZero);
-      return 0;
-    }
+    if (found < 0) return calcmsg::kDivisionByZero;
     if (found > 0) st.SetOffsets(-sv, -sve);
   }
-  if (const std::optional<std::string> stop = NoEffectiveStressStop(doc, st, gammaW)) {
-    ShowCalcBox(stop->c_str());
-    return 0;
-  }
-  return 1;
+  return NoEffectiveStressStop(doc, st, mask, gammaW, layerRows);
+}
+
+int CCaliculate::BuildStresses() {
+  const BoringRecord& doc = *g_Document;
+  // The document is in depth order by now: its rows are the layer page's.
+  const std::optional<std::string> stop = ComputeStresses(doc, CalcModeMask, LayerRowsOnceSorted(doc),
+                                                          *g_ResultStore.overburden, *g_ResultStore.stress);
+  if (!stop) return 1;
+  ShowCalcBox(stop->c_str());
+  return 0;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calc/targetrules.h"
 
+#include "calc/buildingformulas.h"
 #include "calc/calcglobals.h"
 #include "calc/roadformulas.h"
 #include "document/boringrecord.h"
@@ -10,29 +11,77 @@
 using numlib::DepthAbove;
 using numlib::DepthBelow;
 
+namespace {
+
+// The verdict of a test that no rule but its stress leaves out: formulas never take a stress below
+// 0, and take one of 0 only where they neither divide by it nor take its root (zeroTaken).
+TargetVerdict WithStress(double stress, bool zeroTaken) {
+  return stress > 0.0 || (stress == 0.0 && zeroTaken) ? TargetVerdict::kJudged
+                                                      : TargetVerdict::kNoEffectiveStress;
+}
+
+// Fines over 35 % are judged only in fill with little clay or low plasticity.
+bool BuildingFinesExcluded(const BoringRecord& doc, const StressTable& st, int i) {
+  if (!(doc.fc[i] > 35.0)) return false;
+  const double clay = doc.clay[i], ip = doc.ip[i];
+  const bool fillException =
+      st.fillLayer[i] != 0 && ((clay >= 0.0 && clay <= 10.0) || (ip >= 0.0 && ip <= 15.0));
+  return !fillException;
+}
+
+}  // namespace
+
 TargetVerdict RoadFamilyTarget(const BoringRecord& doc, const StressTable& st, int i, int standard,
                                int wholeDepth) {
   const double z = doc.calcDepth[i];
   const double zr = doc.GetCalcDepth(i);
-  // An excavated point (reported depth above the new surface, or no effective stress left) is out.
-  const bool outside = st.notTarget[i] != 0 || DepthAbove(z, doc.groundwaterDepth) ||
-                       (wholeDepth == 0 && DepthBelow(zr, g_JudgeDepthLimit)) ||
-                       DepthBelow(doc.GetGroundwaterDepth(), 10.0) ||
-                       (doc.fc[i] > 35.0 && doc.ip[i] > 15.0) || doc.d10[i] > 1.0 ||
-                       (standard == kRoadFamilyGas && doc.clay[i] > 20.0) ||
-                       st.GetEffectiveStress(i) <= 0.0 || DepthAbove(zr, 0.0);
+  // A point above the new surface (its reported depth) is excavated.
+  const bool outside =
+      st.notTarget[i] != 0 || DepthAbove(z, doc.groundwaterDepth) ||
+      (wholeDepth == 0 && DepthBelow(zr, g_JudgeDepthLimit)) || DepthBelow(doc.GetGroundwaterDepth(), 10.0) ||
+      (doc.fc[i] > 35.0 && doc.ip[i] > 15.0) || doc.d10[i] > 1.0 ||
+      (standard == kRoadFamilyGas && doc.clay[i] > 20.0) || DepthAbove(zr, 0.0) || doc.d50[i] > 10.0;
   if (outside) return TargetVerdict::kNotTarget;
+  // N1 adds the stress at the time of the test to 70 kN/m2; L divides by the one at the time of the
+  // earthquake, which an excavation takes away above its bottom.
+  const TargetVerdict stress = WithStress(st.sigmaVe[i], true);
+  if (stress != TargetVerdict::kJudged) return stress;
+  if (!(st.GetEffectiveStress(i) > 0.0)) return TargetVerdict::kNoEffectiveStress;
   // A D50 not given leaves the point out, as in the older road bridge.
-  if (doc.d50[i] < 0.0) return TargetVerdict::kD50Missing;
-  return doc.d50[i] > 10.0 ? TargetVerdict::kNotTarget : TargetVerdict::kJudged;
+  return doc.d50[i] < 0.0 ? TargetVerdict::kD50Missing : TargetVerdict::kJudged;
 }
 
 TargetVerdict ThreeTermTarget(const BoringRecord& doc, const StressTable& st, int i, double depthLimit,
                               bool zeroStressExcludes) {
   const double z = doc.calcDepth[i], gw = doc.groundwaterDepth, d50 = doc.d50[i];
   const bool outside = st.notTarget[i] != 0 || DepthAbove(z, gw) || DepthBelow(z, depthLimit) ||
-                       DepthBelow(gw, 10.0) || (zeroStressExcludes && st.sigmaVe[i] == 0.0);
+                       DepthBelow(gw, 10.0) || (d50 >= 0.0 && (d50 < 0.02 || d50 > 2.0));
   if (outside) return TargetVerdict::kNotTarget;
-  if (d50 < 0.0) return TargetVerdict::kD50Missing;
-  return d50 < 0.02 || d50 > 2.0 ? TargetVerdict::kNotTarget : TargetVerdict::kJudged;
+  const TargetVerdict stress = WithStress(st.sigmaVe[i], !zeroStressExcludes);
+  if (stress != TargetVerdict::kJudged) return stress;
+  return d50 < 0.0 ? TargetVerdict::kD50Missing : TargetVerdict::kJudged;
+}
+
+TargetVerdict BuildingTarget(const BoringRecord& doc, const StressTable& st, int i, int kind) {
+  const double z = doc.calcDepth[i];
+  const bool outside = st.notTarget[i] != 0 || DepthAbove(z, doc.groundwaterDepth) ||
+                       (kind < building::kKind2019 && DepthBelow(z, g_JudgeDepthLimit)) ||
+                       BuildingFinesExcluded(doc, st, i);
+  return outside ? TargetVerdict::kNotTarget : WithStress(st.sigmaVe[i], false);
+}
+
+bool RankedOnTheZoneChart(const BoringRecord& doc, int i) {
+  return doc.gradingClass[i] != 0 && numlib::DepthAtOrBelow(doc.calcDepth[i], doc.groundwaterDepth);
+}
+
+TargetVerdict PortTarget(const BoringRecord& doc, const StressTable& st, int i) {
+  if (st.notTarget[i] != 0 || !RankedOnTheZoneChart(doc, i)) return TargetVerdict::kNotTarget;
+  // The acceleration divides by the stress at the time of the earthquake.
+  const TargetVerdict stress = WithStress(st.sigmaVe[i], true);
+  return stress == TargetVerdict::kJudged ? WithStress(st.GetEffectiveStress(i), false) : stress;
+}
+
+TargetVerdict ReclaimTarget(const BoringRecord& doc, const StressTable& st, int i) {
+  const bool outside = st.notTarget[i] != 0 || DepthBelow(doc.calcDepth[i], g_JudgeDepthLimit);
+  return outside ? TargetVerdict::kNotTarget : WithStress(st.sigmaVe[i], false);
 }

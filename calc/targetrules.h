@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Which tests a standard judges. The FL routines decide with these, and so does the notice of the
-// tests left out only because a value was not entered, so both always agree. A D50 below 0 is one
-// that was not entered (an empty cell of the test page).
+// Which tests a standard judges, one rule per standard. The FL routines decide with these; so do the
+// notice of the tests left out only because a value was not entered, and the stop of layers that
+// leave a judged test no effective stress (effectivestressstop.h); so all of them always agree. A D50
+// below 0 is one that was not entered (an empty cell of the test page).
 #pragma once
 
 struct BoringRecord;
@@ -9,16 +10,43 @@ struct StressTable;
 
 enum class TargetVerdict {
   kJudged,
-  kNotTarget,   // left out by its depth, the groundwater, its stresses or its soil
+  kNotTarget,  // left out by its depth, the groundwater, its soil or its grain size
+  // Judged by every other rule, but an effective stress the standard reads there is one its formulas
+  // cannot take: below 0, or 0 where they divide by it or take its root. Layers not heavier than the
+  // water stop the run first (effectivestressstop.h); otherwise (a test on the surface with the water
+  // there, a test above an excavation's bottom) each standard does what it does without effective
+  // stress: the road-type and three-term standards leave the test out, the building guideline judges
+  // it as liquefied, the port and reclaimed-land standards rank it without an acceleration.
+  kNoEffectiveStress,
   kD50Missing,  // left out only because its D50 was not entered
 };
 
-// Test i of a road-type standard (RoadFamilyStandard; wholeDepth as CalcRoadFL takes it).
+// Test i of a road-type standard (RoadFamilyStandard; wholeDepth as CalcRoadFL takes it). Reads the
+// stored effective stress (N1, which takes 0) and the one at the time of the earthquake (L).
 TargetVerdict RoadFamilyTarget(const BoringRecord& doc, const StressTable& st, int i, int standard,
                                int wholeDepth);
 
 // Test i of the three-term standards (older road bridge, fire-service new standard and its client-site
-// variant). depthLimit: the deepest stored calculation depth judged, in metres; zeroStressExcludes:
-// whether a test without effective stress is left out (not a fire-service test with a given L).
+// variant). depthLimit: the deepest stored calculation depth judged, in metres. Reads the stored
+// effective stress (R1, which takes 0; L); zeroStressExcludes: whether L divides by it (not a
+// fire-service test with a given L).
 TargetVerdict ThreeTermTarget(const BoringRecord& doc, const StressTable& st, int i, double depthLimit,
                               bool zeroStressExcludes);
+
+// Test i of the building foundation guideline (building::kKind2001 for 1988 and 2001, which judge down
+// to the judgement depth limit; building::kKind2019 at every depth). Reads the stored effective
+// stress (CN, L: neither takes 0).
+TargetVerdict BuildingTarget(const BoringRecord& doc, const StressTable& st, int i, int kind);
+
+// Whether test i is ranked on the port zone chart (port and reclaimed land): its grain-range flag is
+// set and it lies at or below the water.
+bool RankedOnTheZoneChart(const BoringRecord& doc, int i);
+
+// Test i of the port standard: ranked on the zone chart outside a non-liquefiable layer, at every
+// depth. Reads the stored effective stress (N65, Dr: both take 0) and the one at the time of the
+// earthquake (the acceleration).
+TargetVerdict PortTarget(const BoringRecord& doc, const StressTable& st, int i);
+
+// Test i of the reclaimed-land handbook: every test down to the judgement depth limit. Reads the
+// stored effective stress (N', which takes 0; the accelerations).
+TargetVerdict ReclaimTarget(const BoringRecord& doc, const StressTable& st, int i);

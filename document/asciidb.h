@@ -142,13 +142,16 @@ class CAsciiDB : public CAscii {
 
   // --- normalisation and unit conversion ---
 
-  // Caps the texts, sorts layers and tests by depth, takes soil codes from the soil class table,
-  // recomputes the calculation depths and copies the older road-bridge Cz into the H14 block.
+  // Caps the texts, sorts layers and tests by depth (LayerRowsOnceSorted), takes soil codes from the
+  // soil class table, recomputes the calculation depths and copies the older road-bridge Cz into the
+  // H14 block: of g_Document, or of a copy the calculation prepares.
   void NormaliseBeforeSave();
+  void NormaliseBeforeSave(BoringRecord& document) const;
   // Fills a missing Fc from given silt and clay and caps Fc at 100.
   void ApplyPostLoadFixups();
-  // Applies the Fc setting to every test before a calculation.
+  // Applies the Fc setting to every test before a calculation: of g_Document, or of a copy.
   void ApplyFcSetting();
+  void ApplyFcSetting(BoringRecord& document) const;
   // direction 0: CGS → SI (× g_ConvertRate); otherwise SI → CGS. Unit weights and τmax only, each
   // rounded to 3 decimals; unitSystem is left to the caller.
   void ConvertUnits(int direction);
@@ -162,3 +165,7 @@ class CAsciiDB : public CAscii {
   ProjectFileDamage m_lastReadDamage;
   ProjectFileRefusal m_lastReadRefusal;
 };
+
+// The layer rows of `document` in the order NormaliseBeforeSave sorts its layers: entry k is the row
+// (from 0, as typed) of the layer that comes k-th, by bottom depth, equal bottoms in their order.
+std::vector<int> LayerRowsOnceSorted(const BoringRecord& document);

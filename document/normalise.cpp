@@ -2,6 +2,8 @@
 // Bringing the document into the shape that the file writer, the calculation and the display
 // expect, and the conversion between the SI and the gravitational unit systems.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
@@ -77,9 +79,26 @@ double FinesFromSiltAndClay(double silt, double clay) {
 
 }  // namespace
 
+std::vector<int> LayerRowsOnceSorted(const BoringRecord& d) {
+  const int layers = Clamped(d.layerCount, kMaxLayers);
+  std::vector<double> bottoms(layers);
+  std::vector<int> rows(layers);
+  for (int i = 0; i < layers; ++i) {
+    bottoms[i] = d.layerBottom[i];
+    rows[i] = i;
+  }
+  SortByDepth(layers, [&](int i) { return bottoms[i]; }, [&](int i, int j) {
+    std::swap(bottoms[i], bottoms[j]);
+    std::swap(rows[i], rows[j]);
+  });
+  return rows;
+}
+
 void CAsciiDB::NormaliseBeforeSave() {
-  if (g_Document == nullptr) return;
-  BoringRecord& d = *g_Document;
+  if (g_Document != nullptr) NormaliseBeforeSave(*g_Document);
+}
+
+void CAsciiDB::NormaliseBeforeSave(BoringRecord& d) const {
   d.title.Assign(d.title.Str(), 80);
   d.boringNo.Assign(d.boringNo.Str(), 20);
 
@@ -110,8 +129,10 @@ void CAsciiDB::ApplyPostLoadFixups() {
 }
 
 void CAsciiDB::ApplyFcSetting() {
-  if (g_Document == nullptr) return;
-  BoringRecord& d = *g_Document;
+  if (g_Document != nullptr) ApplyFcSetting(*g_Document);
+}
+
+void CAsciiDB::ApplyFcSetting(BoringRecord& d) const {
   for (int i = 0; i < Clamped(d.testCount, kMaxTests); ++i) {
     if (d.fcSetting == 1) {
       if (d.fc[i] >= 100) d.fc[i] = 100;

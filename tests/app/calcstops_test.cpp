@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTableView>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
@@ -23,6 +24,7 @@
 #include "app/commandids.h"
 #include "app/commandtable.h"
 #include "app/mainframe.h"
+#include "document/boringrecord.h"
 #include "document/results.h"
 #include "platform/cp932text.h"
 #include "platform/gui/filedialog.h"
@@ -565,6 +567,86 @@ TEST_F(CalcStops, ARefusedRunLeavesTheDocumentAndThePagesAsTyped) {
   EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text;
   EXPECT_TRUE(AnyResultOnOffer());
   EXPECT_DOUBLE_EQ(g_Document->layerBottom[4], 18.0);
+}
+
+// The stops of the stresses refuse the borehole as typed in the running program, started with EXEC=
+// and by 計算実行 on what the file selects: one box, nothing of the preparation before it (sorting,
+// the last layer deepened to the test below it, _datafile.tmp), and the document, its pages and the
+// program folder as they were. The odd but possible boreholes beside them calculate.
+TEST_F(CalcStops, AStopOfTheStressesLeavesTheDocumentThePagesAndTheFolderAsTyped) {
+  const auto folder = [this] {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_folder))
+      if (entry.is_regular_file()) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()].assign(std::istreambuf_iterator<char>(in), {});
+      }
+    return files;
+  };
+  const auto cells = [](QTableView* grid) {
+    std::vector<QString> texts;
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+      for (int column = 0; column < grid->model()->columnCount(); ++column)
+        texts.push_back(grid->model()->index(row, column).data().toString());
+    return texts;
+  };
+  for (const boundcases::StressCase& c : boundcases::StressCases()) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = SampleVariant(
+        "stress.dat", c.sample, [&](const std::string& text) { return boundcases::Applied(text, c); });
+    const bool gravitational = std::string(c.sample) == "sand_cgs.dat";
+    const auto expectOutcome = [&](const MessageBoxHook& boxes, const std::string& stop) {
+      if (stop.empty()) {
+        for (const MessageBoxRequest& box : boxes.boxes())
+          EXPECT_EQ(box.flags & mb::kIconStop, 0u) << box.text;
+        EXPECT_TRUE(AnyResultOnOffer());
+        return;
+      }
+      ASSERT_EQ(boxes.boxes().size(), 1u);
+      EXPECT_EQ(boxes.boxes()[0].text, stop);
+      EXPECT_EQ(boxes.boxes()[0].caption, "計算エラー");
+      EXPECT_EQ(boxes.boxes()[0].flags, mb::kOk | mb::kIconStop);
+      EXPECT_FALSE(AnyResultOnOffer());
+    };
+    fs::remove(m_folder / "_datafile.tmp");
+    const std::map<std::string, std::string> before = folder();
+    {
+      SCOPED_TRACE("EXEC=");
+      MessageBoxHook boxes;
+      ASSERT_TRUE(Start("EXEC=" + file.string()));
+      // The program starts showing SI, where 1 tf/m3 is 9.81 kN/m3.
+      expectOutcome(boxes,
+                    gravitational ? std::regex_replace(c.stop, std::regex("1tf/m3"), "9.81kN/m3") : c.stop);
+      if (!c.stop.empty()) {
+        EXPECT_EQ(folder(), before);
+      }
+      runningprogram::Stop(m_program);
+    }
+    SCOPED_TRACE("計算実行");
+    fs::remove(m_folder / "_datafile.tmp");
+    MessageBoxHook boxes;
+    ASSERT_TRUE(Start(""));
+    if (gravitational) {
+      ASSERT_TRUE(Choose(cmd::kUnitCgs));
+    }
+    Open(file);
+    const std::vector<char> typed(reinterpret_cast<const char*>(g_Document),
+                                  reinterpret_cast<const char*>(g_Document) + sizeof(BoringRecord));
+    const std::vector<QString> layerCells = cells(Grid(kSoilPage, "StringGridLayer"));
+    const std::vector<QString> testCells = cells(TestGrid());
+    boxes.clear();
+    AcceptCalcModeDialog();
+    ASSERT_TRUE(Choose(cmd::kCalculate));
+    expectOutcome(boxes, c.stop);
+    if (!c.stop.empty()) {
+      EXPECT_EQ(std::memcmp(typed.data(), g_Document, sizeof(BoringRecord)), 0);
+      EXPECT_EQ(cells(TestGrid()), testCells);
+      ClickTab(kPropPage, kSoilPage);
+      EXPECT_EQ(cells(Grid(kSoilPage, "StringGridLayer")), layerCells);
+      EXPECT_EQ(folder(), before);
+    }
+    runningprogram::Stop(m_program);
+  }
 }
 
 // Only the levels a run selects are read: a level left empty (a direct coefficient of 0) or beyond

@@ -249,6 +249,97 @@ inline std::vector<Variant> Variants() {
   };
 }
 
+// Boreholes whose stresses the run cannot take as typed, or just can: each case is one "計算エラー"
+// box and nothing else (no notice of a deepened last layer, no numeric-error box, no results), or,
+// with an empty stop, calculated to numbers. The stop of layers that leave no effective stress names
+// the first test that a selected standard judges by its own rule, and the layer by its row as typed.
+struct StressCase {
+  const char* name;
+  const char* sample;
+  std::vector<std::pair<const char*, const char*>> changes;  // regex, replacement, in order
+  std::string stop;
+};
+
+inline std::string Applied(std::string text, const StressCase& c) {
+  for (const auto& [from, to] : c.changes) text = std::regex_replace(text, std::regex(from), to);
+  return text;
+}
+
+inline std::vector<StressCase> StressCases() {
+  const auto noStress = [](const char* depth, const char* gammaSat, const char* unit, const char* water,
+                           int row) {
+    return std::string("有効上載圧が深度") + depth + "mで０以下になります。γsat（" + gammaSat + unit +
+           "）が水の単位体積重量（" + water + unit + "）以下です。\n" + OnPage("地盤データ", row);
+  };
+  // sand_si.dat's layers below the water (1.5 m) at γsat 6; its last test (15.15 m) moved to 19.15 m,
+  // below the last layer (18.00 m), which the preparation would deepen to 19.45 m.
+  const std::pair<const char*, const char*> light = {"\\n(6\\.80|9\\.40|14\\.60|18\\.00),(\\d+),\\d+,",
+                                                     "\n$1,$2,6,"};
+  const std::pair<const char*, const char*> deeperTest = {"\\n15\\.15,32,30", "\n19.15,32,30"};
+  // Road H24 and H29, water at 0.5 m, 17 m excavated with its bottom as the new surface (a); sand of
+  // γsat 5 from 0.5 to 17 m leaves the stress at the time of the tests below 0 at 21.15 and
+  // 23.15 m, where the excavation leaves some at the time of the earthquake. Judged at 4.15 m and
+  // 6.15 m below the new surface.
+  const std::pair<const char*, const char*> roadOnly = {"\\n\"道路 [^\\r]*\"\\r",
+                                                        "\n\"道24L1 道24L2 道29L1 道29L2 \"\r"};
+  const auto excavated = [&](const char* fill, const char* layers) {
+    return std::vector<std::pair<const char*, const char*>>{
+        roadOnly,
+        {"\\n0,18,1\\r", fill},
+        {"\\n3\\.25,1\\.5\\r", "\n3.25,0.5\r"},
+        {"\\n5,15\\r[\\s\\S]*\\n\"FC設定\"", layers},
+    };
+  };
+  const char* excavationLayers =
+      "\n3,2\r\n\"地層データ\"\r\n0.50,16,17,0,300,\"砂\",0\r\n17.00,6,5,0,300,\"砂\",0\r\n"
+      "30.00,20,10,0,300,\"砂\",0\r\n\"Ｎ値データ2\"\r\n21.15,10,30\r\n0.2,1,5,2,-1\r\n"
+      "0,0,0.05,7,0,-1,-1,-1\r\n23.15,12,30\r\n0.2,1,5,2,-1\r\n0,0,0.05,7,0,-1,-1,-1\r\n\"FC設定\"";
+  // γsat 9 from 0.5 m down; one test at 5.00 m, on the bottom of 5 m excavated: the excavation, not
+  // the light layer, leaves it no stress at the time of the earthquake.
+  const char* onTheExcavationsBottom =
+      "\n2,1\r\n\"地層データ\"\r\n0.50,16,17,0,300,\"砂\",0\r\n30.00,16,9,0,300,\"砂\",0\r\n"
+      "\"Ｎ値データ2\"\r\n4.85,10,30\r\n0.2,1,5,2,-1\r\n0,0,0.05,7,0,-1,-1,-1\r\n\"FC設定\"";
+  // Every layer of a sample as heavy as the water, with the water at the surface.
+  const auto asWater = [](const char* gammaSat) {
+    return std::vector<std::pair<const char*, const char*>>{
+        {"\\n3\\.25,1\\.5\\r", "\n3.25,0\r"},
+        {"\\n(1\\.50|6\\.80|9\\.40|14\\.60|18\\.00),([\\d.]+),[\\d.]+,", gammaSat}};
+  };
+  return {
+      {"γsat 6 below the water, a test below the last layer",
+       "sand_si.dat",
+       {light, deeperTest},
+       noStress("8.30", "6", "kN/m3", "9.81", 2)},
+      {"the same typed bottom up",
+       "sand_si.dat",
+       {light,
+        deeperTest,
+        {"\\n\"地層データ\"\\r\\n[^\\n]*\\n[^\\n]*\\n[^\\n]*\\n[^\\n]*\\n[^\\n]*\\n",
+         "\n\"地層データ\"\r\n18.00,20,6,0,304,\"粗砂\",0\r\n14.60,19,6,0,302,\"中砂\",0\r\n"
+         "9.40,17,6,0,10500,\"砂質シルト\",0\r\n6.80,18,6,0,300,\"砂\",0\r\n"
+         "1.50,16,17,0,350,\"シルト混じり砂\",0\r\n"}},
+       noStress("8.30", "6", "kN/m3", "9.81", 4)},
+      {"γt 0 in the third layer, a test below the last layer",
+       "sand_si.dat",
+       {{"\\n9\\.40,17,18,", "\n9.40,0,18,"}, deeperTest},
+       "γtの値が０以下です、正しいγtを入力して下さい。\n第3層（砂質シルト）"},
+      {"17 m excavated, the new surface on its bottom", "sand_si.dat",
+       excavated("\n-17,18,1\r", excavationLayers), noStress("21.30", "5", "kN/m3", "9.81", 2)},
+      // Measured from the old surface, both tests lie below 20 m: no standard judges them.
+      {"17 m excavated, the old surface kept", "sand_si.dat", excavated("\n-17,18,0\r", excavationLayers),
+       ""},
+      {"a light layer, a test on the excavation's bottom", "sand_si.dat",
+       excavated("\n-5,18,1\r", onTheExcavationsBottom), ""},
+      // As heavy as the water, a layer below it leaves the stress where it was: at the surface, 0.
+      {"γsat 9.81 under water at the surface", "sand_si.dat", asWater("\n$1,$2,9.81,"),
+       noStress("1.30", "9.81", "kN/m3", "9.81", 1)},
+      {"γsat 1 tf/m3 under water at the surface", "sand_cgs.dat", asWater("\n$1,$2,1,"),
+       noStress("1.30", "1", "tf/m3", "1", 1)},
+      {"γsat 9.82 under water at the surface", "sand_si.dat", asWater("\n$1,$2,9.82,"), ""},
+      {"γsat 1.001 tf/m3 under water at the surface", "sand_cgs.dat", asWater("\n$1,$2,1.001,"), ""},
+  };
+}
+
 // A road-type standard selected with one level only (the mode line names just it), with a value of
 // a level not selected that no run could take (a direct coefficient of 0, or of 5): the run neither
 // stops on it nor calculates that level.

@@ -285,6 +285,28 @@ TEST(CalcDump, ARunRefusedAsTypedShowsOnlyItsBox) {
             "（地層データのページの10行目で入力して下さい）\n");
 }
 
+// The stops of the stresses refuse the borehole as typed: one box, nothing of the preparation before
+// it (the notice of the last layer deepened to the test below it), no results; the odd but possible
+// boreholes beside them calculate to numbers.
+TEST(CalcDump, AStopOfTheStressesIsTheRunsOnlyBox) {
+  for (const boundcases::StressCase& c : boundcases::StressCases()) {
+    SCOPED_TRACE(c.name);
+    const std::string text = SampleText(c.sample), changed = boundcases::Applied(text, c);
+    ASSERT_NE(changed, text);
+    const DumpRun run = RunDumpOnText(changed);
+    if (c.stop.empty()) {
+      EXPECT_EQ(run.status, 0) << run.errors;
+      EXPECT_EQ(run.errors, "");
+      EXPECT_GT(run.values.size(), 10u);
+      for (const auto& [key, value] : run.values) EXPECT_TRUE(std::isfinite(std::stod(value))) << key;
+      continue;
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.values.empty());
+    EXPECT_EQ(run.errors, "message: 計算エラー: " + c.stop + "\n");
+  }
+}
+
 // A road-type standard selected with one level: the other level's value that no run could take
 // neither stops the run nor is calculated (its PL and FL stay 0); the selected level is.
 TEST(CalcDump, ALevelNotSelectedIsNeitherCheckedNorCalculated) {

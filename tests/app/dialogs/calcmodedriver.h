@@ -34,6 +34,16 @@ inline void DriveCalcModeDialog(std::set<int> ticked, int button = dlgid::kOk) {
   });
 }
 
+// While the analysis-type dialog runs, presses OK on what it shows ticked: the document's own
+// selection.
+inline void AcceptCalcModeDialog() {
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<CCalcModeDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    qobject_cast<QAbstractButton*>(dialog->control(dlgid::kOk))->click();
+  });
+}
+
 // Closes every modal dialog that comes up while it watches, and tells whether one did: for starts
 // that must run without any dialog.
 class ModalDialogWatch {
