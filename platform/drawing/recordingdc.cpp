@@ -16,6 +16,23 @@ const DrawRecord* RecordingDc::FindText(std::string_view utf8) const {
   return nullptr;
 }
 
+Rect TextBoxOf(const DrawRecord& text) {
+  RecordingDc measure(DeviceCaps{});
+  measure.SelectFont(text.font);
+  const int width = measure.GetTextExtent(text.text).cx;
+  const TextMetrics metrics = measure.GetTextMetrics();
+  const Point at = text.points[0];
+  int left = at.x;
+  const unsigned horizontal = text.align & ta::kHorizontalMask;
+  if (horizontal == ta::kCenter) left = at.x - width / 2;
+  if (horizontal == ta::kRight) left = at.x - width;
+  int top = at.y;
+  const unsigned vertical = text.align & ta::kVerticalMask;
+  if (vertical == ta::kBottom) top = at.y - metrics.height;
+  if (vertical == ta::kBaseline) top = at.y - metrics.ascent;
+  return Rect{left, top, left + width, top + metrics.height};
+}
+
 DrawRecord RecordingDc::Make(RecordKind kind) const {
   DrawRecord r;
   r.kind = kind;

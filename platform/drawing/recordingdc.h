@@ -27,6 +27,9 @@ struct DrawRecord {
   std::optional<Rect> clip;
 };
 
+// Where a recorded text lies on the device: the box of its extent, placed by its alignment.
+Rect TextBoxOf(const DrawRecord& text);
+
 class RecordingDc : public Dc {
  public:
   explicit RecordingDc(const DeviceCaps& caps) : Dc(caps) {}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a user reads on screen in the running program: every value of a result figure in its own
-// cell, also a huge R or FL; the row of a test just below the surface inside the table; the start
+// cell, also a huge R or FL; the row of a test just below the surface inside the table, also below
+// an excavation's bottom taken as the surface; the start
 // of a long survey title on the ground page; a small grain size whole on the test page; a list
 // opened at its top.
 #include <gtest/gtest.h>
@@ -148,28 +149,6 @@ class OddRows : public RealProgram {
   static double TableRight(FigureKind kind) { return kind == figure::kReclaim ? 210 : 420; }
 };
 
-// Where a recorded text lies on the device, by its font, alignment and extent.
-struct TextBox {
-  int left, right, top, bottom;
-};
-TextBox BoxOf(const draw::DrawRecord& text) {
-  draw::RecordingDc measure(draw::DeviceCaps{});
-  measure.SelectFont(text.font);
-  const int width = measure.GetTextExtent(text.text).cx;
-  const draw::TextMetrics metrics = measure.GetTextMetrics();
-  const draw::Point at = text.points[0];
-  TextBox box{at.x, at.x + width, at.y, at.y + metrics.height};
-  const unsigned horizontal = text.align & draw::ta::kHorizontalMask;
-  if (horizontal == draw::ta::kCenter)
-    box = {at.x - width / 2, at.x - width / 2 + width, box.top, box.bottom};
-  if (horizontal == draw::ta::kRight) box = {at.x - width, at.x, box.top, box.bottom};
-  const unsigned vertical = text.align & draw::ta::kVerticalMask;
-  if (vertical == draw::ta::kBottom) box = {box.left, box.right, at.y - metrics.height, at.y};
-  if (vertical == draw::ta::kBaseline)
-    box = {box.left, box.right, at.y - metrics.ascent, at.y + metrics.descent};
-  return box;
-}
-
 // A value as the sheets write them: a number, maybe in brackets or with its unit.
 bool IsValue(const std::string& text) {
   static const std::regex value(R"(^ *\[? *-?[0-9]+(\.[0-9]*)?(E\+[0-9]+)? *\]?( ?(m|cm))?$)");
@@ -203,7 +182,7 @@ TEST_F(OddRows, EveryValueOfEveryFigureStaysInItsCellAlsoAHugeROrFL) {
     for (const draw::DrawRecord* text : sheet->dc.Texts()) {
       if (!IsValue(text->text) || text->points[0].x > sheet->tableRight) continue;
       ++values;
-      const TextBox box = BoxOf(*text);
+      const draw::Rect box = draw::TextBoxOf(*text);
       for (const Rule& rule : rules) {
         // A unit either way is the device's rounding; the glyphs' side bearings take it.
         const bool across = box.left + 1 < rule.x && rule.x < box.right - 1;
@@ -228,11 +207,68 @@ TEST_F(OddRows, ATestJustBelowTheSurfaceWritesItsRowInsideTheTable) {
       if (text->points[0].y <= sheet->tableTop || text->points[0].y > sheet->firstRowEnd ||
           text->points[0].x > sheet->tableRight)
         continue;
-      const TextBox box = BoxOf(*text);
+      const draw::Rect box = draw::TextBoxOf(*text);
       ++rowTexts;
       EXPECT_GE(box.top, sheet->tableTop) << "\"" << text->text << "\" rises above the table's top line";
     }
     EXPECT_GT(rowTexts, 0) << "the 0.15 m row is drawn";
+  }
+}
+
+// sand_si.dat (every standard but the port) dug 3 m with the excavation's bottom as the new surface:
+// the water, 1.5 m below the old surface, stands 1.5 m above the new one, and the first test left
+// lies 0.15 m below it.
+class DugBorehole : public OddRows {
+ protected:
+  void PrepareProgramFolder() override {
+    runningprogram::PrepareFolder(m_folder);
+    std::string text = ReadFile(fs::path(VRN_SOURCE_DIR) / "samples/sand_si.dat");
+    Replace(text, "\r\n0,18,1\r\n", "\r\n-3,18,1\r\n");
+    std::ofstream(m_folder / "dug.dat", std::ios::binary) << text;
+  }
+};
+
+TEST_F(DugBorehole, NoSheetDrawsItsRowsOrFLShadingAboveItsTable) {
+  {
+    MessageBoxHook boxes;
+    ASSERT_TRUE(Start("EXEC=" + (m_folder / "dug.dat").string()));
+    ASSERT_TRUE(AnyFigureOrListEnabled());
+  }
+  ASSERT_DOUBLE_EQ(g_Document->fillThickness, -3);
+  // Road H24 level 1 as the screen shows it: no pixel of the grey FL shading above the table's top.
+  ASSERT_TRUE(Choose(cmd::kFigureRoadH24Level1));
+  auto* window = dynamic_cast<CGraphViewWindow*>(Frame()->figureWindow());
+  ASSERT_NE(window, nullptr);
+  const QImage shown = window->grab().toImage();
+  const int tableTop = ::ToDevice(window->Coord(), 0, 75).y;
+  ASSERT_GT(tableTop, 0);
+  ASSERT_LT(tableTop, shown.height());
+  // A shaded cell is a run of its grey; a glyph's smoothed edge may take that grey for a pixel.
+  const auto shadedRuns = [&](int fromY, int toY) {
+    int runs = 0;
+    for (int y = fromY; y < toY; ++y) {
+      for (int x = 0, run = 0; x < shown.width(); ++x) {
+        run = shown.pixelColor(x, y) == QColor(225, 225, 225) ? run + 1 : 0;
+        if (run == 4) ++runs;
+      }
+    }
+    return runs;
+  };
+  EXPECT_GT(shadedRuns(tableTop, shown.height()), 0) << "the FL cells of 1 or less are shaded";
+  EXPECT_EQ(shadedRuns(0, tableTop), 0);
+  // Every sheet with rows: nothing of a row, shading or value, rises above the table's top line.
+  for (const auto& sheet : DrawEverySheet()) {
+    if (sheet->tableTop <= 0) continue;
+    SCOPED_TRACE(sheet->name);
+    for (const draw::DrawRecord& r : sheet->dc.records()) {
+      if (r.kind == draw::RecordKind::Rectangle && r.brush.colour == draw::MakeRgb(225, 225, 225)) {
+        EXPECT_GE(r.box.top, sheet->tableTop);
+      }
+      if (r.kind == draw::RecordKind::Text && IsValue(r.text) && r.points[0].y > sheet->tableTop &&
+          r.points[0].x < sheet->tableRight) {
+        EXPECT_GE(draw::TextBoxOf(r).top, sheet->tableTop) << "\"" << r.text << "\" rises above the table";
+      }
+    }
   }
 }
 

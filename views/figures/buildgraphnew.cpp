@@ -48,7 +48,7 @@ void BuildSheetNew::Draw() {
     m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kBottom);
     m_textHeight = m_dc.GetTextMetrics().height;
     DrawFillRow();
-    const bool fill = m_doc->fillThickness > 0 && m_doc->fillTopIsSurface != 0;
+    const bool fill = FillDrawnAbove(*m_doc) > 0;
     DrawLayerRows(m_paint.DeviceY(fill ? FillLineY() : kHeaderBottom));
     DrawPointRows();
   }
@@ -125,8 +125,8 @@ bool BuildSheetNew::SelectRowFont(int top, int y, bool denseRule) {
 }
 
 void BuildSheetNew::DrawFillRow() {
-  const double t = m_doc->fillThickness;
-  if (!(t > 0) || m_doc->fillTopIsSurface == 0) return;
+  const double t = FillDrawnAbove(*m_doc);
+  if (!(t > 0)) return;
   const double yf = FillLineY();
   const int top = m_paint.DeviceY(kHeaderBottom);
   const int y = m_paint.DeviceY(yf);
@@ -144,7 +144,7 @@ void BuildSheetNew::DrawFillRow() {
 }
 
 void BuildSheetNew::DrawPointRows() {
-  int top = m_paint.DeviceY(m_doc->fillTopIsSurface != 0 ? m_scale.Y(m_doc->fillThickness) : kHeaderBottom);
+  int top = m_paint.DeviceY(m_scale.Y(FillDrawnAbove(*m_doc)));
   JudgeDepthCut cut;
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {

@@ -49,21 +49,17 @@ BuildSheet::BuildSheet(const FigureCall& call, const FigureInputs& inputs, const
   m_super = MinchoFont(m_paint.Length(1.5), 600);
 }
 
-double BuildSheet::LayerBottom(int i) const {
-  return m_edition == BuildEdition::k1988 ? m_doc->layerBottom[i] : m_doc->GetLayerBottomDepth(i);
+double BuildSheet::Shown(double storedDepth) const {
+  return m_edition == BuildEdition::k1988 ? storedDepth : storedDepth + FillDrawnAbove(*m_doc);
 }
 
-double BuildSheet::CalcDepth(int i) const {
-  return m_edition == BuildEdition::k1988 ? m_doc->calcDepth[i] : m_doc->GetCalcDepth(i);
-}
+double BuildSheet::LayerBottom(int i) const { return Shown(m_doc->layerBottom[i]); }
+
+double BuildSheet::CalcDepth(int i) const { return Shown(m_doc->calcDepth[i]); }
 
 void BuildSheet::DrawFrame() {
   DrawFrameLines();
-  if (m_doc != nullptr) {
-    const double groundwater =
-        m_edition == BuildEdition::k1988 ? m_doc->groundwaterDepth : m_doc->GetGroundwaterDepth();
-    DrawGroundwaterMark(m_paint, X(21), m_scale.Y(groundwater));
-  }
+  if (m_doc != nullptr) DrawGroundwaterMark(m_paint, X(21), m_scale.Y(Shown(m_doc->groundwaterDepth)));
   m_dc.SetBkMode(draw::BkMode::Transparent);
   DrawFrameTexts();
 }
@@ -114,10 +110,9 @@ void BuildSheet::DrawFrameTexts() {
   m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kTop);
   m_dc.SelectFont(m_main);
   if (m_doc != nullptr) {
-    const bool stored = m_edition == BuildEdition::k1988;
+    // The elevation of the surface the depths are measured from.
     DrawBoreholeInfoLine(m_paint, *m_doc, InfoLineX{X(2), X(13), X(14), X(18), X(21) + 5}, 37,
-                         stored ? m_doc->groundElevation : m_doc->GetGroundElevation(),
-                         stored ? m_doc->groundwaterDepth : m_doc->GetGroundwaterDepth());
+                         Shown(m_doc->groundElevation), Shown(m_doc->groundwaterDepth));
   }
   DrawColumnHeaders();
   DrawStackedDepthLabels(m_paint, X(0), X(23), m_scale);
@@ -200,7 +195,7 @@ void BuildSheet::DrawLayerRows(int top) {
   rows.logLeft = X(1);
   rows.scale = m_scale;
   rows.judgedTo20m = JudgedTo20m();
-  rows.storedDepths = m_edition == BuildEdition::k1988;
+  rows.fillAbove = m_edition == BuildEdition::k1988 ? 0.0 : FillDrawnAbove(*m_doc);
   rows.displayUnit = m_in.displayUnit;
   rows.conversionFactor = m_in.conversionFactor;
   rows.printing = m_call.printing;

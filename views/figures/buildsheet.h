@@ -35,7 +35,10 @@ class BuildSheet : protected SheetBase {
  protected:
   double X(int i) const { return m_x[static_cast<std::size_t>(i)]; }
   double Bottom() const { return m_scale.Bottom(); }
-  // 1988 reads the stored depths; 2001 and 2019 add the fill thickness when its top is the surface.
+  // A stored depth as the sheet draws it. The guideline calculates from the stored depths: 1988 draws
+  // them; 2001 and 2019 add a fill whose top is the surface, and draw an excavation's borehole as
+  // it was bored.
+  double Shown(double storedDepth) const;
   double LayerBottom(int i) const;
   double CalcDepth(int i) const;
   // Whether the sheet carries the judgement cut at 20 m (1988, 2001).

@@ -16,9 +16,7 @@ constexpr int kMaxRange = 210;
 std::optional<double> LastShownDepth(const BoringRecord* document) {
   if (document == nullptr || document->testCount <= 0) return std::nullopt;
   double z = document->calcDepth[std::min(document->testCount, kMaxTests) - 1];
-  if (document->fillThickness > 0 && document->fillTopIsSurface != 0) {
-    z += document->fillThickness;
-  }
+  if (const double fill = FillDrawnAbove(*document); fill > 0) z += fill;
   return z;
 }
 
@@ -27,6 +25,10 @@ int CeilRange(double z) {
   return static_cast<int>(std::clamp(std::ceil(z), 1.0, static_cast<double>(kMaxRange)));
 }
 }  // namespace
+
+double FillDrawnAbove(const BoringRecord& document) {
+  return document.fillThickness > 0 && document.fillTopIsSurface != 0 ? document.fillThickness : 0.0;
+}
 
 DepthScale MakeDepthScale(int range, double top) {
   DepthScale result;

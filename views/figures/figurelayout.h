@@ -26,6 +26,10 @@ struct DepthScale {
 // scale = (210 div range) / 2 for a range clamped to 1-210 (beyond 210 m the scale would be 0).
 DepthScale MakeDepthScale(int range, double top);
 
+// The thickness of the fill that a sheet measuring from the top of the fill draws above the stored
+// surface: a positive fill whose top is the surface, else 0. An excavation draws nothing above it.
+double FillDrawnAbove(const BoringRecord& document);
+
 // Depth range of the road-family sheet: 21 with the whole-depth switch 0 or without tests;
 // otherwise the larger of 21 and the last calculation depth, plus a positive fill when its top is
 // the surface, rounded up.

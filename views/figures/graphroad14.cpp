@@ -395,7 +395,7 @@ void RoadSheet::DrawNotes() {
 }
 
 void RoadSheet::DrawGroundwaterMark() {
-  figures::DrawGroundwaterMark(m_paint, ChartLeft(), m_scale.Y(m_doc->GetGroundwaterDepth()));
+  figures::DrawGroundwaterMark(m_paint, ChartLeft(), m_scale.Y(MarkedGroundwaterDepth(*m_doc)));
 }
 
 template <typename Body>
@@ -408,8 +408,8 @@ void RoadSheet::InRowFont(int top, int y, Body body) {
 void RoadSheet::DrawLayers() {
   m_dc.SetTextAlign(draw::ta::kCenter | draw::ta::kBottom);
   int top = m_paint.DeviceY(kTableTop);
-  const double t = m_doc->fillThickness;
-  if (t > 0 && m_doc->fillTopIsSurface != 0) {
+  const double t = FillDrawnAbove(*m_doc);
+  if (t > 0) {
     const bool beyond = t > 20.5;
     const int y = m_paint.DeviceY(beyond ? Bottom() : m_scale.Y(t));
     m_paint.LineDevice({m_paint.DeviceX(Left(2)), y}, {m_paint.DeviceX(ChartLeft()), y});
@@ -433,8 +433,7 @@ void RoadSheet::DrawLayers() {
     m_paint.LineDevice({m_paint.DeviceX(Left(2)), y}, {m_paint.DeviceX(Left(8)), y});
     PaintSoilCell(m_dc, draw::Rect{m_paint.DeviceX(Left(2)), top, m_paint.DeviceX(Left(3)), y},
                   static_cast<unsigned>(m_doc->soilCode[i]), m_call.printing != 0);
-    const double thickness =
-        i == 0 ? m_doc->layerBottom[0] : m_doc->layerBottom[i] - m_doc->layerBottom[i - 1];
+    const double thickness = ShownLayerThickness(*m_doc, i);
     const double gammaPrime = m_doc->gammaSat[i] - WaterUnitWeight(m_in.displayUnit, m_in.conversionFactor);
     InRowFont(top, y, [&](const ScopedRowFont&) {
       CellText(3, y, Format("%.2f", z));
@@ -450,7 +449,7 @@ void RoadSheet::DrawLayers() {
 
 void RoadSheet::DrawPoints() {
   m_dc.SetTextAlign(draw::ta::kCenter | draw::ta::kBottom);
-  int top = m_paint.DeviceY(m_doc->fillTopIsSurface != 0 ? m_scale.Y(m_doc->fillThickness) : kTableTop);
+  int top = m_paint.DeviceY(m_scale.Y(FillDrawnAbove(*m_doc)));
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetCalcDepth(i);

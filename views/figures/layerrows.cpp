@@ -10,11 +10,13 @@
 
 namespace figures {
 
+double StoredThickness(const BoringRecord& doc, int i) {
+  return i == 0 ? doc.layerBottom[0] : doc.layerBottom[i] - doc.layerBottom[i - 1];
+}
+
 void DrawLayerRow(SheetPainter& paint, const BoringRecord& doc, int layer, double y, int topDevice,
                   const LayerRowStyle& style) {
-  const double bottom = doc.layerBottom[layer];
-  const double thickness = layer == 0 ? bottom : bottom - doc.layerBottom[layer - 1];
-  DrawLayerRow(paint, doc, layer, y, topDevice, style, bottom, thickness);
+  DrawLayerRow(paint, doc, layer, y, topDevice, style, doc.layerBottom[layer], StoredThickness(doc, layer));
 }
 
 void DrawLayerRow(SheetPainter& paint, const BoringRecord& doc, int layer, double y, int topDevice,
@@ -87,7 +89,7 @@ void StackedLayerRows::Draw(SheetPainter& paint, const BoringRecord& document, i
   JudgeDepthCut cut;
   const int count = std::clamp(document.layerCount, 0, kMaxLayers);
   for (int i = 0; i < count; ++i) {
-    const double b = storedDepths ? document.layerBottom[i] : document.GetLayerBottomDepth(i);
+    const double b = document.layerBottom[i] + fillAbove;
     double yPaper = 0;
     if (judgedTo20m) {
       const RowPlace place = cut.Place(b);
@@ -96,13 +98,7 @@ void StackedLayerRows::Draw(SheetPainter& paint, const BoringRecord& document, i
     } else {
       yPaper = std::min(scale.Y(b), scale.Bottom());
     }
-    double thickness = 0;
-    if (i == 0) {
-      thickness = document.fillThickness >= 0 ? document.layerBottom[0] : b;
-    } else {
-      thickness = document.layerBottom[i] - document.layerBottom[i - 1];
-    }
-    DrawLayerRow(paint, document, i, yPaper, top, style, b, thickness);
+    DrawLayerRow(paint, document, i, yPaper, top, style, b, StoredThickness(document, i));
     top = paint.DeviceY(yPaper);
     if (!judgedTo20m && b >= scale.range) break;
   }

@@ -14,6 +14,9 @@ struct BoringRecord;
 
 namespace figures {
 
+// The stored thickness of layer i: its bottom, less the bottom of the layer above it.
+double StoredThickness(const BoringRecord& doc, int i);
+
 // One layer row of a table with a boring log: the rule at the layer's line y, the boring-log cell
 // from the previous line to y filled by the composite-code rule, the rule across the value columns,
 // and bottom, thickness, γt, γsat and γ′ at valueX (with the context's alignment, on the line y),
@@ -58,8 +61,8 @@ void DrawJudgedLayerRows(SheetPainter& paint, const BoringRecord& doc, const Lay
 struct StackedLayerRows {
   double logLeft = 30;
   DepthScale scale;
-  bool judgedTo20m = true;   // the 20 m cut; otherwise held to the bottom line
-  bool storedDepths = true;  // stored depths; otherwise with the fill added when its top is the surface
+  bool judgedTo20m = true;  // the 20 m cut; otherwise held to the bottom line
+  double fillAbove = 0;     // a fill drawn above the stored surface (FillDrawnAbove), added to the depths
   int displayUnit = 0;
   double conversionFactor = 9.81;
   int printing = 0;

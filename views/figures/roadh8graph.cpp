@@ -128,7 +128,7 @@ void RoadH8Sheet::Draw() {
   }
   DrawRoadInfoLine(m_paint, m_doc, m_f3, kRoadSheetOffset);
   DrawBelowFrame();
-  if (m_doc != nullptr) DrawGroundwaterMark(m_paint, m_plot, m_scale.Y(m_doc->GetGroundwaterDepth()));
+  if (m_doc != nullptr) DrawGroundwaterMark(m_paint, m_plot, m_scale.Y(MarkedGroundwaterDepth(*m_doc)));
   if (HasRows()) {
     m_dc.SelectFont(m_f25);
     m_dc.SetTextAlign(draw::ta::kCenter | draw::ta::kBottom);
@@ -359,14 +359,14 @@ void RoadH8Sheet::DrawLayerRows() {
   const int count = std::clamp(m_doc->layerCount, 0, kMaxLayers);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetLayerBottomDepth(i);
+    if (DugAway(*m_doc, z)) continue;
     bool last = false;
     const double yPaper = cut.Y(m_scale, z, &last);
     const int y = m_paint.DeviceY(yPaper);
     m_paint.Line(18, yPaper, 73, yPaper);
     PaintSoilCell(m_dc, draw::Rect{m_paint.DeviceX(18), top, m_paint.DeviceX(26), y},
                   static_cast<unsigned>(m_doc->soilCode[i]), m_call.printing != 0);
-    const double thickness =
-        i == 0 ? m_doc->layerBottom[0] : m_doc->layerBottom[i] - m_doc->layerBottom[i - 1];
+    const double thickness = ShownLayerThickness(*m_doc, i);
     const char* weight = Si() ? "%.2f" : "%.3f";
     const ScopedRowFont font(m_dc, top, y, textHeight);
     const auto cell = [&](double left, double right, const std::string& text) { Cell(left, right, y, text); };
@@ -388,6 +388,7 @@ void RoadH8Sheet::DrawTestRows() {
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetCalcDepth(i);
+    if (DugAway(*m_doc, z)) continue;
     bool last = false;
     const double yPaper = cut.Y(m_scale, z, &last);
     const int y = m_paint.DeviceY(yPaper);
@@ -467,6 +468,7 @@ void RoadH8Sheet::DrawNPlot() {
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetCalcDepth(i);
+    if (DugAway(*m_doc, z)) continue;
     const bool last = numlib::DepthBelow(z, 21);
     const double n = m_doc->nValue[i];
     dots.Add(m_paint.ToDevice(n > 50 ? m_plot + 40 : m_plot + 0.8 * n, last ? 180 : m_scale.Y(z)));
@@ -482,6 +484,7 @@ void RoadH8Sheet::DrawFLPlot(const TypeColumns& type, bool filled, bool linesOve
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetCalcDepth(i);
+    if (DugAway(*m_doc, z)) continue;
     if (numlib::DepthBelow(z, 20)) break;
     const double fl = type.level->FL[i];
     series.Add(m_paint.ToDevice(fl > 2 ? m_plot + 40 : m_plot + 20 * fl, m_scale.Y(z)));

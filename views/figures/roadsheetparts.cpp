@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "document/boringrecord.h"
+#include "numlib/layermembership.h"
 #include "platform/cp932text.h"
 #include "views/canvas/convertcoord.h"
+#include "views/figures/layerrows.h"
 
 namespace figures {
 
@@ -119,6 +121,21 @@ RoadSheetFonts::RoadSheetFonts(const SheetPainter& paint)
       m_f21(MinchoFont(paint.Length(2.1))),
       m_r(TruncateToDevice(paint.Length(2.5) / 2.5)) {}
 
+bool DugAway(const BoringRecord& document, double shownDepth) {
+  return document.fillThickness < 0 && document.fillTopIsSurface != 0 && !numlib::DepthBelow(shownDepth, 0.0);
+}
+
+double ShownLayerThickness(const BoringRecord& document, int i) {
+  // Layer 0 starts on the old surface, which lies as deep as the fill is thick.
+  const double shownTop = i == 0 ? document.fillThickness : document.GetLayerBottomDepth(i - 1);
+  if (DugAway(document, shownTop)) return document.GetLayerBottomDepth(i);
+  return StoredThickness(document, i);
+}
+
+double MarkedGroundwaterDepth(const BoringRecord& document) {
+  return std::max(document.GetGroundwaterDepth(), 0.0);
+}
+
 void DrawRoadInfoLine(SheetPainter& paint, const BoringRecord* document, const draw::Font& font, double dx) {
   draw::Dc& dc = paint.Dc();
   ScopedFont selected(dc, font);
@@ -128,7 +145,9 @@ void DrawRoadInfoLine(SheetPainter& paint, const BoringRecord* document, const d
                       Format("件名： %s", cp932::ToUtf8(document->title.View()).c_str()));
     paint.Text(143 + dx, 39, Format("ﾎﾞｰﾘﾝｸﾞNo.： %s", cp932::ToUtf8(document->boringNo.View()).c_str()));
     paint.Text(193 + dx, 39, Format("地盤標高： %g m", document->GetGroundElevation()));
-    paint.Text(238 + dx, 39, Format("地下水位：GL-%g m", document->GetGroundwaterDepth()));
+    const double water = document->GetGroundwaterDepth();
+    paint.Text(238 + dx, 39,
+               water < 0 ? Format("地下水位：GL+%g m", -water) : Format("地下水位：GL-%g m", water));
   } else {
     paint.Text(28 + dx, 39, "件名：");
     paint.Text(143 + dx, 39, "ﾎﾞｰﾘﾝｸﾞNo.：");

@@ -79,9 +79,20 @@ struct RoadSheetFonts {
   int m_r = 1;
 };
 
+// Depths of the road-bridge sheets, which measure from the surface the document's switch names: with
+// an excavation and its bottom taken as the new surface, what lies at or above that surface is dug
+// away and not drawn.
+bool DugAway(const BoringRecord& document, double shownDepth);
+// The thickness a road-bridge sheet shows for layer i: its stored one, but for the first layer below
+// the new surface of an excavation only the part left of it, which is its shown bottom depth.
+double ShownLayerThickness(const BoringRecord& document, int i);
+// The depth of the groundwater mark: a level above the new surface stands on the table's top.
+double MarkedGroundwaterDepth(const BoringRecord& document);
+
 // The information line of the road-bridge sheets (3 mm font, left/top at y 39, underlined at y 43),
 // placed dx mm from the position of the road-family sheet; labels only without a document. The
-// title stays within its underline (x 28-133 on the road-family sheet).
+// title stays within its underline (x 28-133 on the road-family sheet); a level above the surface
+// reads "GL+".
 void DrawRoadInfoLine(SheetPainter& paint, const BoringRecord* document, const draw::Font& font, double dx);
 // The notes below a road-bridge table whose bottom line is at `bottom`, dx mm from their place on
 // the road-family sheet, each shifted right by `shift` device units; the γd note carries the slope.

@@ -119,12 +119,19 @@ void SheetPainter::TextInCell(draw::Point at, double left, double right, std::st
 }
 
 ScopedRowFont::ScopedRowFont(draw::Dc& dc, int top, int y, int textHeight)
-    : m_height(NarrowRowFontHeight(y - top, textHeight)) {
+    : m_dc(dc), m_band(y - top), m_height(NarrowRowFontHeight(m_band, textHeight)) {
   if (m_height) m_font.emplace(dc, MinchoFont(*m_height));
 }
 
 draw::Font ScopedRowFont::Fit(const draw::Font& font) const {
-  return m_height ? MinchoFont(*m_height, font.weight) : font;
+  if (m_height) return MinchoFont(*m_height, font.weight);
+  int cell = 0;
+  {
+    ScopedFont measured(m_dc, font);
+    cell = m_dc.GetTextMetrics().height;
+  }
+  const std::optional<int> height = NarrowRowFontHeight(m_band, cell);
+  return height ? MinchoFont(*height, font.weight) : font;
 }
 
 }  // namespace figures

@@ -92,11 +92,14 @@ class ScopedRowFont {
   ScopedRowFont(draw::Dc& dc, int top, int y, int textHeight);
   ScopedRowFont(const ScopedRowFont&) = delete;
   ScopedRowFont& operator=(const ScopedRowFont&) = delete;
-  // `font` (a bold one, say) as this row writes it: as it is in a row of normal height, else as
-  // high as the band.
+  // `font` (a bold one, say) as this row writes it: as it is where the band is as high as its cell,
+  // else as high as the band; a font taller than the row's normal one shrinks in a band that the
+  // normal one still fills.
   draw::Font Fit(const draw::Font& font) const;
 
  private:
+  draw::Dc& m_dc;
+  int m_band;
   std::optional<int> m_height;
   std::optional<ScopedFont> m_font;
 };

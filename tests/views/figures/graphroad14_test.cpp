@@ -204,6 +204,25 @@ TEST(RoadGraph, NarrowBandWritesItsValuesInAFontAsHighAsTheBand) {
   EXPECT_EQ(sheet.TextAt("2.30", 88, 75 + 2.3 * 5)->font.height, 20);  // 2.5 mm
 }
 
+// The bold 3 mm FL of 1 or less keeps to a band that the 2.5 mm values still fill.
+TEST(RoadGraph, ABoldFLKeepsToItsBand) {
+  struct Band {
+    double below;  // m below the row above (2.3 m)
+    int height;    // of the bold FL, device units
+  };
+  for (const Band band : {Band{0.5, 20}, Band{0.55, 22}, Band{0.6, 24}, Band{1.0, 24}}) {
+    SCOPED_TRACE(band.below);
+    RoadCase data;
+    data.doc->calcDepth[1] = 2.3 + band.below;  // the 5.3 m row of FL 0.85 moved up
+    Sheet sheet;
+    data.Draw(sheet, figure::kRoadH24Level2);
+    const draw::DrawRecord* fl = sheet.TextAt("0.850", 192, 75 + (2.3 + band.below) * 5);
+    ASSERT_NE(fl, nullptr);
+    EXPECT_EQ(fl->font.weight, 600);
+    EXPECT_EQ(fl->font.height, band.height);
+  }
+}
+
 TEST(RoadGraph, MonochromePrinterDrawsInBlackWithAWideFrame) {
   RoadCase data;
   Sheet printed(1);
