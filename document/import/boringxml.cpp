@@ -24,6 +24,7 @@
 #include "document/import/importpaths.h"
 #include "document/import/importsettings.h"
 #include "document/textfile.h"
+#include "numlib/layermembership.h"
 #include "platform/cnumber.h"
 #include "platform/cp932text.h"
 #include "platform/messagebox.h"
@@ -125,13 +126,41 @@ struct WaterReading {
   std::optional<double> code;   // the kind code; none when empty or not a number
 };
 
-// The level a record measured; none when it gives no depth or says no water was found. Every other
-// record measured one, whatever its code (92 or 99 with the remark 無水 is a level taken while the
-// hole was drilled without water) and without a code.
+// The level a record gives; none when it gives no depth or says no water was found. Every other
+// record gives one, whatever its code (92 or 99 with the remark 無水 is a level taken while the hole
+// was drilled without water) and without a code, and measured it when it lies within the hole
+// (WithinHole).
 std::optional<double> MeasuredLevelOf(const WaterReading& water) {
   if (!water.depth || *water.depth >= kNoWaterDepth) return std::nullopt;
   if (water.code && CodeSaysNoWater(*water.code)) return std::nullopt;
   return water.depth;
+}
+
+// What the file says of its hole: the deepest depth it reached (the drilled length, a layer's bottom,
+// a test's end) and the levels its groundwater records give, in the file's order. The level is
+// chosen once the whole file is read, so that a record written before the layers or tests is judged
+// against the whole hole.
+struct HoleReadings {
+  std::optional<double> bottom;  // none while no depth of the hole was given
+  std::vector<double> levels;
+
+  void Reached(std::optional<double> depth) {
+    if (depth && (!bottom || *depth > *bottom)) bottom = depth;
+  }
+};
+
+// No level is measured below the bottom of its hole: such a record holds an elevation or a
+// placeholder (100.00) written as the level, and measured none. A level on the bottom within
+// kSameDepth is at it. Without a bottom there is nothing to judge a level against.
+bool WithinHole(double level, const HoleReadings& hole) {
+  return !hole.bottom || !numlib::DepthBelow(level, *hole.bottom);
+}
+
+// The first measured level within the hole; kNoWaterRecord without one.
+double GroundwaterLevelOf(const HoleReadings& hole) {
+  for (double level : hole.levels)
+    if (WithinHole(level, hole)) return level;
+  return kNoWaterRecord;
 }
 
 long IntOf(const ElementText& text, const char* fallback) { return cnum::ToLong(ValueOf(text, fallback)); }
@@ -198,6 +227,7 @@ class XmlWalk {
 
   bool rootMatches() const { return m_rootMatches; }
   bool hasVersion() const { return m_version.has_value(); }
+  const HoleReadings& hole() const { return m_hole; }
 
   // attributes: nbAttributes groups of five (local name, prefix, URI, value start, value end).
   void StartElement(const xmlChar* name, int nbAttributes, const xmlChar** attributes) {
@@ -297,6 +327,9 @@ class XmlWalk {
       case kBoringBasics:
         if (NameIs(name, "孔口標高"))
           return Value([r](const ElementText& t) { r->elevation = RealOf(t, "-9999.99"); });
+        // The drilled length: 総掘進長 up to version 3.00, 総削孔長 from 4.00.
+        if (NameIs(name, "総掘進長") || NameIs(name, "総削孔長"))
+          return Value([this](const ElementText& t) { m_hole.Reached(DepthOf(t)); });
         break;
       case kCore:
         for (const LayerElement& element : kLayerElements) {
@@ -377,7 +410,10 @@ class XmlWalk {
       if (element.mode != mode) continue;
       ImportLayerNode* layer = &m_layer;
       if (NameIs(name, element.depth))
-        return Value([layer](const ElementText& t) { layer->bottom = RealOf(t, ""); });
+        return Value([this, layer](const ElementText& t) {
+          layer->bottom = RealOf(t, "");
+          m_hole.Reached(DepthOf(t));
+        });
       if (NameIs(name, element.name))
         return Value([layer](const ElementText& t) { layer->soilName = TextOf(t, kImportSoilNameBytes); });
       if (element.secondName && NameIs(name, element.secondName))
@@ -435,13 +471,12 @@ class XmlWalk {
         spt.penetration = StageSum(m_spt.totalPenetration, m_spt.penetration);
         spt.bottom = spt.top + spt.penetration / 100.0;
         m_record->sptList.push_back(spt);
+        m_hole.Reached(spt.bottom);
         break;
       }
-      case kWater: {
-        const std::optional<double> level = MeasuredLevelOf(m_water);
-        if (level && m_record->waterLevel <= kNoWaterRecord) m_record->waterLevel = *level;  // the first wins
+      case kWater:
+        if (const std::optional<double> level = MeasuredLevelOf(m_water)) m_hole.levels.push_back(*level);
         break;
-      }
       case kSoilTest:
         if (m_sample.sampleBottom > 0.0) m_samples->push_back(m_sample);
         break;
@@ -457,6 +492,7 @@ class XmlWalk {
   std::vector<ImportLabTestNode>* m_samples;
   bool m_rootMatches = false;
   std::optional<double> m_version;
+  HoleReadings m_hole;
   std::vector<Open> m_open;  // the elements open at the parser's position, the root first
   Sink m_sink;               // where the value being read goes
   ElementText m_text;        // the text of the value being read so far
@@ -735,9 +771,9 @@ int ImportBoringXml(const std::string& path, const SoilCodeLookup& lookup) {
   record.waterLevel = kNoWaterRecord;
   // Filled aside: a file that turns out not to parse leaves the new record empty.
   BoreholeImportRecord read;
-  read.waterLevel = kNoWaterRecord;
   XmlWalk walk("ボーリング情報", kRoot, &read, &lookup, nullptr);
   if (!WalkFile(path, walk) || !RootWasRead(walk)) return 0;
+  read.waterLevel = GroundwaterLevelOf(walk.hole());
   record = std::move(read);
   return 1;
 }

@@ -25,9 +25,14 @@
 // when its value is empty, is not a number, or is a mark of no level (-99 or lower, as -99.99), and
 // none when it says no water was found: its kind code "水位種別コード" has 1 as its second digit
 // (11, 21, 91; blanks around the code allowed, a code that is not a number is no code), or its value
-// is 999 or more. Every other record measured its value, whatever its code. Without such a record
-// the level stays kNoWaterRecord, undefined, and the conversion asks for one. A "標準貫入試験"
-// record without a start depth (empty, not a number, or -99 or lower) is no test.
+// is 999 or more. Nor does a record whose value lies below the hole's bottom: the deepest of the
+// drilled length ("総掘進長", "総削孔長" from version 4.00, under "ボーリング基本情報"), the layers'
+// bottoms and the tests' ends (start depth plus penetration), judged once the whole file is read; a
+// length or bottom that is empty, not a number or a mark gives no depth. A value on the bottom
+// (within numlib::kSameDepth) is at it; a file that gives none of these depths keeps every value.
+// Every other record measured its value, whatever its code. Without such a record the level stays
+// kNoWaterRecord, undefined, and the conversion asks for one. A "標準貫入試験" record without a
+// start depth (empty, not a number, or -99 or lower) is no test.
 int ImportBoringXml(const std::string& path, const SoilCodeLookup& lookup);
 
 // Appends the samples of a soil-test file to the current import record (nothing without one).

@@ -154,6 +154,46 @@ TEST_F(BoringXmlTest, VersionRulesTotalsNamesAndGroundwater) {
   EXPECT_TRUE(hook.boxes().empty());
 }
 
+// A level below the hole's bottom was not measured in the hole, but the bottom comes only from the
+// depths the file gives: without a drilled length, a layer or a test, every level stands (the
+// conversion takes no borehole without tests, so the reader's level is checked here). A drilled
+// length that is empty, not a number or a mark gives no depth; one written in blanks or with
+// leading zeros does.
+TEST_F(BoringXmlTest, OnlyTheDepthsTheFileGivesMakeTheHolesBottom) {
+  const std::string placeholder =
+      "<孔内水位><孔内水位_孔内水位>100.00</孔内水位_孔内水位><孔内水位_水位種別コード>99</"
+      "孔内水位_水位種別コード></孔内水位>\n";
+  const struct {
+    const char* name;
+    std::string basics;  // added to ボーリング基本情報
+    std::string core;    // before the groundwater record
+    double level;
+  } cases[] = {
+      {"nothing", "", "", 100.0},
+      {"an empty drilled length", "<総掘進長/>", "", 100.0},
+      {"a drilled length in blanks only", "<総掘進長> </総掘進長>", "", 100.0},
+      {"a mark", "<総掘進長>-99.99</総掘進長>", "", 100.0},
+      {"text", "<総掘進長>不明</総掘進長>", "", 100.0},
+      {"a layer without a depth", "",
+       "<岩石土区分><岩石土区分_下端深度/><岩石土区分_岩石土名>砂</岩石土区分_岩石土名></岩石土区分>\n",
+       100.0},
+      {"a test without a depth", "",
+       "<標準貫入試験><標準貫入試験_開始深度>-99.99</標準貫入試験_開始深度></標準貫入試験>\n", 100.0},
+      {"a drilled length in blanks", "<総掘進長>\n 4.00 \n</総掘進長>", "", kNoWaterRecord},
+      {"leading zeros", "<総掘進長>004.00</総掘進長>", "", kNoWaterRecord},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string xml = Borehole("3.00", c.core + placeholder);
+    xml.insert(xml.find("</ボーリング基本情報>"), c.basics);
+    WriteCp932(Path("hole.xml"), xml);
+    MessageBoxHook hook;
+    ASSERT_EQ(ImportBoringXml(Path("hole.xml"), TestLookup()), 1);
+    EXPECT_TRUE(hook.boxes().empty());
+    EXPECT_NEAR(g_BoreholeImport->waterLevel, c.level, kTol);
+  }
+}
+
 // Deliveries hold test records with every field empty: without a start depth a record is no test,
 // and a borehole of such records only has no test at all.
 TEST_F(BoringXmlTest, TestRecordsWithoutADepthAreNoTests) {

@@ -349,8 +349,10 @@ TEST_F(ConversionTest, ConversionChecksAndTheExistingProjectFile) {
 // The groundwater level of an exchange XML is the first record that measured one. Deliveries mark a
 // record without a depth with -99.99 (or -99, -9999.99) and write text that is no level; a record
 // that says no water was found, by a kind code whose second digit is 1 (11, 21, 91) or by a depth
-// of 999 m or more, gives no level whatever its depth. Without a measured level the conversion asks
-// for one: unanswered, it ends without a project file; answered, the project file holds the answer.
+// of 999 m or more, gives no level whatever its depth, and so does a record below the hole's bottom
+// (the deepest of the drilled length, the layers' bottoms and the tests' ends, wherever the file
+// writes them). Without a measured level the conversion asks for one: unanswered, it ends without a
+// project file; answered, the project file holds the answer.
 TEST_F(ConversionTest, GroundwaterIsTheFirstRecordThatMeasuredALevel) {
   WriteReferenceTables();
   auto record = [](const char* depth, const char* code = nullptr, const char* remark = nullptr) {
@@ -361,10 +363,23 @@ TEST_F(ConversionTest, GroundwaterIsTheFirstRecordThatMeasuredALevel) {
   };
   const std::string withoutValue = "<孔内水位><孔内水位_観測日>2019-05-10</孔内水位_観測日></孔内水位>\n";
   const std::string emptyValue = "<孔内水位><孔内水位_孔内水位/></孔内水位>\n";
+  auto test = [](const char* start) {
+    return std::string("<標準貫入試験><標準貫入試験_開始深度>") + start +
+           "</標準貫入試験_開始深度><標準貫入試験_合計打撃回数>9</標準貫入試験_合計打撃回数>"
+           "<標準貫入試験_合計貫入量>30</標準貫入試験_合計貫入量></標準貫入試験>\n";
+  };
+  auto layer = [](const char* bottom) {
+    return std::string("<岩石土区分><岩石土区分_下端深度>") + bottom +
+           "</岩石土区分_下端深度><岩石土区分_岩石土名>砂</岩石土区分_岩石土名></岩石土区分>\n";
+  };
+  auto drilled = [](const char* length) { return std::string("<総掘進長>") + length + "</総掘進長>"; };
   const struct {
     const char* name;
-    std::string records;
-    const char* level;  // as the project file writes it; null: asked for
+    std::string records;  // after a test at 1.15 m
+    const char* level;    // as the project file writes it; null: asked for
+    // ボーリング基本情報: a hole drilled 1000 m deep judges the records alone.
+    std::string basics = "<総掘進長>1000</総掘進長>";
+    const char* version = "3.00";
   } cases[] = {
       // Records without a level are passed over.
       {"a mark of no depth first", record("-99.99") + record("2.2") + record("2.75"), "2.2"},
@@ -410,15 +425,27 @@ TEST_F(ConversionTest, GroundwaterIsTheFirstRecordThatMeasuredALevel) {
       {"code 11 twice", record("5.00", "11") + record("6.00", "11"), nullptr},
       {"code 91 without a depth", record("", "91"), nullptr},
       {"no water by depth twice", record("999.00") + record("999.99") + record("-99.99"), nullptr},
+      // A level below the hole's bottom was not measured in the hole.
+      {"below the drilled length, then within it", record("12.5") + record("9.8"), "9.8", drilled("10.00")},
+      {"an elevation written as the level", record("170.78") + record("169.88") + record("170.25", "99"),
+       nullptr, drilled("15.13")},
+      {"a placeholder in a shallow hole", record("100.00", "99"), nullptr, drilled("4.00")},
+      {"below the drilled length within the last test", test("5.15") + record("5.20"), "5.2",
+       drilled("5.00")},
+      {"records before a layer deeper than the drilled length",
+       record("8.00") + record("7.00") + layer("7.50"), "7", drilled("5.00")},
+      {"総削孔長 of version 4.00", record("12.5") + record("11.9"), "11.9", "<総削孔長>12.00</総削孔長>",
+       "4.00"},
+      // 2.15 + 0.30 is 2.4499999999999997 in binary floating point.
+      {"just below a test's end, then at it", test("2.15") + record("2.46") + record("2.45"), "2.45", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteCp932(
-        Path("water.xml"),
-        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><ボーリング情報 DTD_version=\"3.00\"><コア情報>"
-        "<標準貫入試験><標準貫入試験_開始深度>1.15</標準貫入試験_開始深度><標準貫入試験_合計打撃回数>9</"
-        "標準貫入試験_合計打撃回数><標準貫入試験_合計貫入量>30</標準貫入試験_合計貫入量></標準貫入試験>" +
-            c.records + "</コア情報></ボーリング情報>");
+    WriteCp932(Path("water.xml"),
+               std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><ボーリング情報 DTD_version=\"") +
+                   c.version + "\"><標題情報><ボーリング基本情報>" + c.basics +
+                   "</ボーリング基本情報></標題情報><コア情報>" + test("1.15") + c.records +
+                   "</コア情報></ボーリング情報>");
     for (bool answered : {false, true}) {
       SCOPED_TRACE(answered ? "answered" : "not answered");
       std::filesystem::remove(Path("water.DAT"));
