@@ -78,7 +78,9 @@ struct SheetKind {
   std::function<void(Sheet&, Borehole&)> draw;
   double tableTop;  // paper y of depth 0
   double markLeft;  // paper x of the plot the water mark stands in
-  bool road;        // measured from the new surface; the building sheets draw the stored depths
+  // The road sheets measure from the new surface (the road family draws a fill's row, H8 does not);
+  // the building sheets draw the stored depths.
+  enum { kRoadFamily, kRoadH8, kBuilding } family;
   double bottomX = 0, thicknessX = 0;
 };
 
@@ -92,20 +94,20 @@ std::vector<SheetKind> Kinds() {
                      [kind](Sheet& s, Borehole& b) {
                        figures::DrawRoadGraph(s.Call(kind), s.inputs, &b.road, b.doc->wholeDepth);
                      },
-                     75, figures::RoadCurveCount(kind) == 2 ? 241.0 : 204.0, true, 41, 51});
+                     75, figures::RoadCurveCount(kind) == 2 ? 241.0 : 204.0, SheetKind::kRoadFamily, 41, 51});
   }
   for (int flags : {3, 1}) {
     kinds.push_back({flags == 3 ? "road H8, both types" : "road H8, type I",
                      [flags](Sheet& s, Borehole& b) {
                        figures::DrawRoadGraphH8ByFlags(s.Call(figure::kRoadH8), s.inputs, &b.h8, flags);
                      },
-                     75, flags == 3 ? 231.0 : 194.0, true, 31, 41});
+                     75, flags == 3 ? 231.0 : 194.0, SheetKind::kRoadH8, 31, 41});
   }
   for (FigureKind kind : {figure::kBuild2001, figure::kBuild2019}) {
     kinds.push_back(
         {kind == figure::kBuild2001 ? "building 2001" : "building 2019",
          [kind](Sheet& s, Borehole& b) { figures::DrawBuildGraphNew(s.Call(kind), s.inputs, &b.build); }, 71,
-         230, false});
+         230, SheetKind::kBuilding});
   }
   return kinds;
 }
@@ -208,15 +210,24 @@ const Case kCases[] = {
     {"a fill of 2 m", 2, 1.5, 0},
 };
 
+// A case drawn by one sheet measured from the new surface (a) and from the old one (b).
+struct BothSurfaces {
+  Borehole fromTheNewSurface, fromTheOldSurface;
+  Sheet a, b;
+  BothSurfaces(const SheetKind& kind, const Case& c)
+      : fromTheNewSurface(c.fill, 1, c.water, c.displayUnit),
+        fromTheOldSurface(c.fill, 0, c.water, c.displayUnit) {
+    Draw(kind, fromTheNewSurface, a);
+    Draw(kind, fromTheOldSurface, b);
+  }
+};
+
 TEST(ExcavatedSheets, NothingReachesAboveTheTableThatTheOldSurfaceDoesNotDrawThere) {
   for (const Case& c : kCases) {
     for (const SheetKind& kind : Kinds()) {
       SCOPED_TRACE(std::string(c.name) + ", " + kind.name);
-      Borehole fromTheNewSurface(c.fill, 1, c.water, c.displayUnit);
-      Borehole fromTheOldSurface(c.fill, 0, c.water, c.displayUnit);
-      Sheet a, b;
-      Draw(kind, fromTheNewSurface, a);
-      Draw(kind, fromTheOldSurface, b);
+      const BothSurfaces drawn(kind, c);
+      const Sheet &a = drawn.a, &b = drawn.b;
       const std::vector<std::string> aboveA = AboveTheTable(a, kind), aboveB = AboveTheTable(b, kind);
       EXPECT_EQ(Lacking(aboveA, aboveB), std::vector<std::string>{})
           << "drawn above the table from the new surface only";
@@ -235,15 +246,12 @@ TEST(ExcavatedSheets, NothingReachesAboveTheTableThatTheOldSurfaceDoesNotDrawThe
 // exactly as they draw it from the old surface, the rows the road sheets leave out included.
 TEST(ExcavatedSheets, BuildingSheetsDrawTheStoredDepths) {
   for (const SheetKind& kind : Kinds()) {
-    if (kind.road) continue;
+    if (kind.family != SheetKind::kBuilding) continue;
     for (const Case& c : kCases) {
       if (c.fill > 0) continue;
       SCOPED_TRACE(std::string(c.name) + ", " + kind.name);
-      Borehole fromTheNewSurface(c.fill, 1, c.water, c.displayUnit);
-      Borehole fromTheOldSurface(c.fill, 0, c.water, c.displayUnit);
-      Sheet a, b;
-      Draw(kind, fromTheNewSurface, a);
-      Draw(kind, fromTheOldSurface, b);
+      const BothSurfaces drawn(kind, c);
+      const Sheet &a = drawn.a, &b = drawn.b;
       EXPECT_EQ(Everything(a), Everything(b));
       EXPECT_NE(a.TextAt(" 1.30", 92, 77.5), nullptr);  // the first test, at its stored depth
     }
@@ -252,7 +260,7 @@ TEST(ExcavatedSheets, BuildingSheetsDrawTheStoredDepths) {
 
 TEST(ExcavatedSheets, RoadSheetsMeasureFromTheExcavationsBottom) {
   for (const SheetKind& kind : Kinds()) {
-    if (!kind.road) continue;
+    if (kind.family == SheetKind::kBuilding) continue;
     SCOPED_TRACE(kind.name);
     Borehole dug(-3, 1, 1.5);
     Sheet sheet;
@@ -285,7 +293,8 @@ TEST(ExcavatedSheets, RoadSheetsMeasureFromTheExcavationsBottom) {
 // first layer with its stored thickness, and the points' band from the fill's line down.
 TEST(ExcavatedSheets, AFillOnTopKeepsItsRow) {
   for (const SheetKind& kind : Kinds()) {
-    if (kind.name != "road-family kind " + std::to_string(figure::kRoadH24Level1)) continue;
+    if (kind.family != SheetKind::kRoadFamily) continue;
+    SCOPED_TRACE(kind.name);
     Borehole filled(2, 1, 1.5);
     Sheet sheet;
     Draw(kind, filled, sheet);
