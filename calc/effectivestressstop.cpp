@@ -16,26 +16,31 @@
 
 namespace {
 
-bool WithoutStress(TargetVerdict verdict) { return verdict == TargetVerdict::kNoEffectiveStress; }
+// The stresses the standards of `mask` lack at test i, where they would judge it by every other rule.
+struct MissingStresses {
+  bool stored = false;           // the stress at the time of the test
+  bool atTheEarthquake = false;  // only the one at the time of the earthquake
+};
 
-// Whether a standard of `mask` would judge test i but for an effective stress it reads there.
-bool AStandardFindsNoStress(const BoringRecord& doc, const StressTable& st, std::uint32_t mask, int i) {
+MissingStresses MissingStressesAt(const BoringRecord& doc, const StressTable& st, std::uint32_t mask, int i) {
   using namespace calcmode;
   static const ResultStore kNoRecords;
+  MissingStresses missing;
+  const auto note = [&missing](TargetVerdict verdict) {
+    missing.stored |= verdict == TargetVerdict::kNoEffectiveStress;
+    missing.atTheEarthquake |= verdict == TargetVerdict::kNoStressAtTheEarthquake;
+  };
   for (const RoadFamilyRun& run : RoadFamilyRuns(doc, kNoRecords))
-    if ((mask & run.bit) && WithoutStress(RoadFamilyTarget(doc, st, i, run.standard, run.wholeDepth)))
-      return true;
-  if ((mask & kRoadOld) && WithoutStress(ThreeTermTarget(doc, st, i, g_JudgeDepthLimit, true))) return true;
+    if (mask & run.bit) note(RoadFamilyTarget(doc, st, i, run.standard, run.wholeDepth));
+  if (mask & kRoadOld) note(ThreeTermTarget(doc, st, i, g_JudgeDepthLimit, true));
   // A given L takes no stress (the client-site variant, which judges to the same depth, leaves a test
   // without stress out).
-  if ((mask & kFireNew) &&
-      WithoutStress(ThreeTermTarget(doc, st, i, g_JudgeDepthLimit, !(doc.lGiven[i] > 0.0))))
-    return true;
-  if ((mask & (kBuild1988 | kBuild2001)) && WithoutStress(BuildingTarget(doc, st, i, building::kKind2001)))
-    return true;
-  if ((mask & kBuild2019) && WithoutStress(BuildingTarget(doc, st, i, building::kKind2019))) return true;
-  if ((mask & kPort) && WithoutStress(PortTarget(doc, st, i))) return true;
-  return (mask & kReclaim) && WithoutStress(ReclaimTarget(doc, st, i));
+  if (mask & kFireNew) note(ThreeTermTarget(doc, st, i, g_JudgeDepthLimit, !(doc.lGiven[i] > 0.0)));
+  if (mask & (kBuild1988 | kBuild2001)) note(BuildingTarget(doc, st, i, building::kKind2001));
+  if (mask & kBuild2019) note(BuildingTarget(doc, st, i, building::kKind2019));
+  if (mask & kPort) note(PortTarget(doc, st, i));
+  if (mask & kReclaim) note(ReclaimTarget(doc, st, i));
+  return missing;
 }
 
 // The first layer not heavier than the water that lies, in part, below the water, below `from` and
@@ -53,18 +58,28 @@ int LightLayerAbove(const BoringRecord& doc, double from, double z, double gamma
   return -1;
 }
 
+// The first layer not heavier than the water that took a stress the standards lack at test i: the
+// stored one is measured from the surface, the one at the time of the earthquake from an excavation's
+// bottom down. -1 when none did.
+int LightLayerTaking(const BoringRecord& doc, const MissingStresses& missing, int i, double gammaW) {
+  const double z = doc.calcDepth[i];
+  if (missing.stored) {
+    const int light = LightLayerAbove(doc, 0.0, z, gammaW);
+    if (light >= 0) return light;
+  }
+  const double excavated = std::max(-doc.fillThickness, 0.0);
+  return missing.atTheEarthquake ? LightLayerAbove(doc, excavated, z, gammaW) : -1;
+}
+
 }  // namespace
 
 std::optional<std::string> NoEffectiveStressStop(const BoringRecord& doc, const StressTable& st,
                                                  std::uint32_t mask, double gammaW,
                                                  const std::vector<int>& layerRows) {
-  // The stress at the time of the earthquake is measured from an excavation's bottom down.
-  const double excavated = std::max(-doc.fillThickness, 0.0);
   for (int i = 0; i < doc.testCount; ++i) {
-    if (!AStandardFindsNoStress(doc, st, mask, i)) continue;
-    const double z = doc.calcDepth[i];
-    const int light = LightLayerAbove(doc, st.sigmaVe[i] <= 0.0 ? 0.0 : excavated, z, gammaW);
+    const int light = LightLayerTaking(doc, MissingStressesAt(doc, st, mask, i), i, gammaW);
     if (light < 0) continue;
+    const double z = doc.calcDepth[i];
     const char* unit = calcmsg::UnitWeightUnit(g_DisplayUnit);
     const std::string text = cnum::Format(calcmsg::kNoEffectiveStress, z,
                                           static_cast<double>(doc.gammaSat[light]), unit, gammaW, unit);

@@ -20,6 +20,14 @@ TargetVerdict WithStress(double stress, bool zeroTaken) {
                                                       : TargetVerdict::kNoEffectiveStress;
 }
 
+// The same for the standards that read the stored stress where 0 is taken (N1, N65) and divide by the
+// one at the time of the earthquake, which an excavation takes away above its bottom.
+TargetVerdict WithBothStresses(const StressTable& st, int i) {
+  const TargetVerdict stored = WithStress(st.sigmaVe[i], true);
+  if (stored != TargetVerdict::kJudged) return stored;
+  return st.GetEffectiveStress(i) > 0.0 ? TargetVerdict::kJudged : TargetVerdict::kNoStressAtTheEarthquake;
+}
+
 // Fines over 35 % are judged only in fill with little clay or low plasticity.
 bool BuildingFinesExcluded(const BoringRecord& doc, const StressTable& st, int i) {
   if (!(doc.fc[i] > 35.0)) return false;
@@ -43,10 +51,9 @@ TargetVerdict RoadFamilyTarget(const BoringRecord& doc, const StressTable& st, i
       (standard == kRoadFamilyGas && doc.clay[i] > 20.0) || DepthAbove(zr, 0.0) || doc.d50[i] > 10.0;
   if (outside) return TargetVerdict::kNotTarget;
   // N1 adds the stress at the time of the test to 70 kN/m2; L divides by the one at the time of the
-  // earthquake, which an excavation takes away above its bottom.
-  const TargetVerdict stress = WithStress(st.sigmaVe[i], true);
+  // earthquake.
+  const TargetVerdict stress = WithBothStresses(st, i);
   if (stress != TargetVerdict::kJudged) return stress;
-  if (!(st.GetEffectiveStress(i) > 0.0)) return TargetVerdict::kNoEffectiveStress;
   // A D50 not given leaves the point out, as in the older road bridge.
   return doc.d50[i] < 0.0 ? TargetVerdict::kD50Missing : TargetVerdict::kJudged;
 }
@@ -76,9 +83,9 @@ bool RankedOnTheZoneChart(const BoringRecord& doc, int i) {
 
 TargetVerdict PortTarget(const BoringRecord& doc, const StressTable& st, int i) {
   if (st.notTarget[i] != 0 || !RankedOnTheZoneChart(doc, i)) return TargetVerdict::kNotTarget;
-  // The acceleration divides by the stress at the time of the earthquake.
-  const TargetVerdict stress = WithStress(st.sigmaVe[i], true);
-  return stress == TargetVerdict::kJudged ? WithStress(st.GetEffectiveStress(i), false) : stress;
+  // N65 takes the stress at the time of the test; the acceleration divides by the one at the time of
+  // the earthquake.
+  return WithBothStresses(st, i);
 }
 
 TargetVerdict ReclaimTarget(const BoringRecord& doc, const StressTable& st, int i) {

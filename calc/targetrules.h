@@ -8,21 +8,28 @@
 struct BoringRecord;
 struct StressTable;
 
+// What a standard's rule says of a test. Of a test without effective stress (either of the two
+// verdicts that say so) layers not heavier than the water stop the run first (effectivestressstop.h);
+// otherwise (a test on the surface with the water there, a test above an excavation's bottom) each
+// standard does what it does without effective stress, whichever stress it lacks: the road-type and
+// three-term standards leave the test out, the building guideline judges it as liquefied, the port and
+// reclaimed-land standards rank it without an acceleration.
 enum class TargetVerdict {
   kJudged,
   kNotTarget,  // left out by its depth, the groundwater, its soil or its grain size
-  // Judged by every other rule, but an effective stress the standard reads there is one its formulas
-  // cannot take: below 0, or 0 where they divide by it or take its root. Layers not heavier than the
-  // water stop the run first (effectivestressstop.h); otherwise (a test on the surface with the water
-  // there, a test above an excavation's bottom) each standard does what it does without effective
-  // stress: the road-type and three-term standards leave the test out, the building guideline judges
-  // it as liquefied, the port and reclaimed-land standards rank it without an acceleration.
+  // Judged by every other rule, but the stored effective stress (at the time of the test) is one the
+  // standard's formulas cannot take: below 0, or 0 where they divide by it or take its root.
   kNoEffectiveStress,
+  // Judged by every other rule and by the stored stress, but the stress at the time of the earthquake
+  // (road-type and port standards), which an excavation takes away above its bottom, is one the
+  // formulas cannot take.
+  kNoStressAtTheEarthquake,
   kD50Missing,  // left out only because its D50 was not entered
 };
 
 // Test i of a road-type standard (RoadFamilyStandard; wholeDepth as CalcRoadFL takes it). Reads the
-// stored effective stress (N1, which takes 0) and the one at the time of the earthquake (L).
+// stored effective stress (N1, which takes 0) and the one at the time of the earthquake (L, which
+// divides by it: kNoStressAtTheEarthquake when it is 0 or less).
 TargetVerdict RoadFamilyTarget(const BoringRecord& doc, const StressTable& st, int i, int standard,
                                int wholeDepth);
 
@@ -44,7 +51,7 @@ bool RankedOnTheZoneChart(const BoringRecord& doc, int i);
 
 // Test i of the port standard: ranked on the zone chart outside a non-liquefiable layer, at every
 // depth. Reads the stored effective stress (N65, Dr: both take 0) and the one at the time of the
-// earthquake (the acceleration).
+// earthquake (the acceleration, which divides by it: kNoStressAtTheEarthquake when it is 0 or less).
 TargetVerdict PortTarget(const BoringRecord& doc, const StressTable& st, int i);
 
 // Test i of the reclaimed-land handbook: every test down to the judgement depth limit. Reads the

@@ -265,6 +265,36 @@ inline std::string Applied(std::string text, const StressCase& c) {
   return text;
 }
 
+// Above an excavation's bottom: a layer as heavy as the water (9.81 kN/m3, what peat of a wet density
+// of 1.00 t/m3 converts to), or just heavier (9.82), from the surface, where the water is, to 2.00 m,
+// over one of 20 kN/m3; 3 m excavated; tests at 1.15 m, above the excavation's bottom, and 5.15 m.
+// At 1.15 m the stored stress is 0 (or just above it), which N1 and N65 take; only the one at the
+// time of the earthquake fails there, and the light layer lies above the excavation's bottom, not
+// between it and the test. Road H24, depths from the old surface (b), leaves the test out and judges
+// the one below; the port, the excavation's bottom the new surface (a), ranks it without an
+// acceleration. Calculated.
+enum class ExcavatedFor { kRoadH24, kPort };
+inline StressCase AboveAnExcavationsBottom(ExcavatedFor standard, bool asHeavyAsWater) {
+  const bool port = standard == ExcavatedFor::kPort;
+  static const char* const kNames[2][2] = {
+      {"road H24 (b), a test above the excavation's bottom, γsat 9.82 above it",
+       "road H24 (b), a test above the excavation's bottom, γsat 9.81 above it"},
+      {"port (a), a test above the excavation's bottom, γsat 9.82 above it",
+       "port (a), a test above the excavation's bottom, γsat 9.81 above it"}};
+  StressCase c{kNames[port][asHeavyAsWater],
+               "sand_si.dat",
+               {{"\\n\"道路 [^\\r]*\"\\r", port ? "\n\"港湾 \"\r" : "\n\"道24L1 道24L2 \"\r"},
+                {"\\n0,18,1\\r", port ? "\n-3,18,1\r" : "\n-3,18,0\r"},
+                {"\\n3\\.25,1\\.5\\r", "\n3.25,0\r"},
+                {"\\n5,15\\r[\\s\\S]*\\n\"FC設定\"",
+                 "\n2,2\r\n\"地層データ\"\r\n2.00,9.81,9.81,0,300,\"砂\",0\r\n30.00,20,20,0,300,\"砂\",0\r\n"
+                 "\"Ｎ値データ2\"\r\n1.00,10,30\r\n0.2,1,5,2,-1\r\n0,20,0.05,7,0,-1,-1,8\r\n5.00,12,30\r\n"
+                 "0.2,1,5,2,-1\r\n0,40,0.05,7,0,-1,-1,8\r\n\"FC設定\""}},
+               ""};
+  if (!asHeavyAsWater) c.changes.push_back({"\\n2\\.00,9\\.81,9\\.81,", "\n2.00,9.81,9.82,"});
+  return c;
+}
+
 inline std::vector<StressCase> StressCases() {
   const auto noStress = [](const char* depth, const char* gammaSat, const char* unit, const char* water,
                            int row) {
@@ -299,6 +329,10 @@ inline std::vector<StressCase> StressCases() {
   const char* onTheExcavationsBottom =
       "\n2,1\r\n\"地層データ\"\r\n0.50,16,17,0,300,\"砂\",0\r\n30.00,16,9,0,300,\"砂\",0\r\n"
       "\"Ｎ値データ2\"\r\n4.85,10,30\r\n0.2,1,5,2,-1\r\n0,0,0.05,7,0,-1,-1,-1\r\n\"FC設定\"";
+  const char* belowTheExcavationsBottom =
+      "\n3,1\r\n\"地層データ\"\r\n0.50,16,17,0,300,\"砂\",0\r\n5.00,16,17,0,300,\"砂\",0\r\n"
+      "30.00,16,5,0,300,\"砂\",0\r\n\"Ｎ値データ2\"\r\n7.85,10,30\r\n0.2,1,5,2,-1\r\n"
+      "0,0,0.05,7,0,-1,-1,-1\r\n\"FC設定\"";
   // Every layer of a sample as heavy as the water, with the water at the surface.
   const auto asWater = [](const char* gammaSat) {
     return std::vector<std::pair<const char*, const char*>>{
@@ -337,6 +371,15 @@ inline std::vector<StressCase> StressCases() {
        noStress("1.30", "1", "tf/m3", "1", 1)},
       {"γsat 9.82 under water at the surface", "sand_si.dat", asWater("\n$1,$2,9.82,"), ""},
       {"γsat 1.001 tf/m3 under water at the surface", "sand_cgs.dat", asWater("\n$1,$2,1.001,"), ""},
+      AboveAnExcavationsBottom(ExcavatedFor::kRoadH24, true),
+      AboveAnExcavationsBottom(ExcavatedFor::kRoadH24, false),
+      AboveAnExcavationsBottom(ExcavatedFor::kPort, true),
+      AboveAnExcavationsBottom(ExcavatedFor::kPort, false),
+      // 5 m excavated, the new surface on its bottom (a); water at 0.5 m, γsat 17 to 5.00 m, 5 below it;
+      // one test at 8.00 m. Its stored stress is 25.9 kN/m2, the one at the time of the earthquake
+      // -14.4: the light layer between the excavation's bottom and the test takes it.
+      {"5 m excavated, a light layer between its bottom and the test", "sand_si.dat",
+       excavated("\n-5,18,1\r", belowTheExcavationsBottom), noStress("8.00", "5", "kN/m3", "9.81", 3)},
   };
 }
 

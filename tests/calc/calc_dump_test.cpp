@@ -66,6 +66,13 @@ DumpRun RunDumpOnText(const std::string& utf8Text) {
   return run;
 }
 
+// The value calc_dump printed for `key`; -1 and a failure when it printed none.
+double ValueOf(const DumpRun& run, const std::string& key) {
+  const auto it = run.values.find(key);
+  EXPECT_NE(it, run.values.end()) << key;
+  return it != run.values.end() ? std::stod(it->second) : -1.0;
+}
+
 struct Golden {
   const char* name;
   const char* messages;  // what calc_dump writes to standard error
@@ -307,6 +314,37 @@ TEST(CalcDump, AStopOfTheStressesIsTheRunsOnlyBox) {
   }
 }
 
+// Above an excavation's bottom, under a layer as heavy as the water, a test keeps a stored stress of 0
+// and none at the time of the earthquake: each standard does with it what it does under a layer just
+// heavier. The road standard leaves it out and judges the test below; the port ranks it without an
+// acceleration (its N65 is worked out, the chart gives no zone) and the test below with one.
+TEST(CalcDump, ATestAboveAnExcavationsBottomIsLeftToItsStandard) {
+  using boundcases::ExcavatedFor;
+  const std::string text = SampleText("sand_si.dat");
+  for (const bool asHeavyAsWater : {true, false}) {
+    SCOPED_TRACE(asHeavyAsWater ? "γsat 9.81" : "γsat 9.82");
+    const auto run = [&](ExcavatedFor standard) {
+      return RunDumpOnText(
+          boundcases::Applied(text, boundcases::AboveAnExcavationsBottom(standard, asHeavyAsWater)));
+    };
+    const DumpRun road = run(ExcavatedFor::kRoadH24);
+    ASSERT_EQ(road.status, 0) << road.errors;
+    EXPECT_EQ(ValueOf(road, "roadH24.skip[0]"), 1.0);
+    EXPECT_EQ(ValueOf(road, "roadH24.skip[1]"), 0.0);
+    EXPECT_GT(ValueOf(road, "roadH24.L2T2.L[1]"), 0.0);
+    EXPECT_GT(ValueOf(road, "roadH24.L2T2.FL[1]"), 0.0);
+
+    const DumpRun port = run(ExcavatedFor::kPort);
+    ASSERT_EQ(port.status, 0) << port.errors;
+    EXPECT_EQ(ValueOf(port, "port.skip[0]"), 0.0);
+    EXPECT_GT(ValueOf(port, "port.N1[0]"), 0.0);
+    EXPECT_EQ(ValueOf(port, "port.accel[0]"), -1.0);
+    EXPECT_EQ(ValueOf(port, "port.rank[0]"), 0.0);
+    EXPECT_GT(ValueOf(port, "port.accel[1]"), 0.0);
+    EXPECT_GT(ValueOf(port, "port.rank[1]"), 0.0);
+  }
+}
+
 // A road-type standard selected with one level: the other level's value that no run could take
 // neither stops the run nor is calculated (its PL and FL stay 0); the selected level is.
 TEST(CalcDump, ALevelNotSelectedIsNeitherCheckedNorCalculated) {
@@ -318,9 +356,7 @@ TEST(CalcDump, ALevelNotSelectedIsNeitherCheckedNorCalculated) {
     const DumpRun run = RunDumpOnText(changed);
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto value = [&](int slot, const char* field) {
-      const std::string key = std::string(c.standard) + "." + boundcases::SlotName(slot) + field;
-      EXPECT_EQ(run.values.count(key), 1u) << key;
-      return run.values.count(key) ? std::stod(run.values.at(key)) : -1.0;
+      return ValueOf(run, std::string(c.standard) + "." + boundcases::SlotName(slot) + field);
     };
     EXPECT_GT(value(c.selected, ".PL"), 0.0);
     EXPECT_GT(value(c.selected, ".FL[5]"), 0.0);
