@@ -60,15 +60,11 @@ int LightLayerAbove(const BoringRecord& doc, double from, double z, double gamma
 
 // The first layer not heavier than the water that took a stress the standards lack at test i: the
 // stored one is measured from the surface, the one at the time of the earthquake from an excavation's
-// bottom down. -1 when none did.
+// bottom down, which spans no layer the search from the surface does not. -1 when none did.
 int LightLayerTaking(const BoringRecord& doc, const MissingStresses& missing, int i, double gammaW) {
-  const double z = doc.calcDepth[i];
-  if (missing.stored) {
-    const int light = LightLayerAbove(doc, 0.0, z, gammaW);
-    if (light >= 0) return light;
-  }
-  const double excavated = std::max(-doc.fillThickness, 0.0);
-  return missing.atTheEarthquake ? LightLayerAbove(doc, excavated, z, gammaW) : -1;
+  if (!missing.stored && !missing.atTheEarthquake) return -1;
+  const double from = missing.stored ? 0.0 : std::max(-doc.fillThickness, 0.0);
+  return LightLayerAbove(doc, from, doc.calcDepth[i], gammaW);
 }
 
 }  // namespace
