@@ -6,7 +6,7 @@
 #include "app/calccommand.h"
 #include "app/commandhost.h"
 #include "app/filecommands.h"
-#include "calc/missingd50.h"
+#include "calc/leftouttests.h"
 #include "document/asciidb.h"
 #include "platform/cnumber.h"
 #include "platform/cp932text.h"
@@ -72,20 +72,29 @@ std::string NamedList(const char* countFormat, const std::vector<Item>& items, L
   return text;
 }
 
+// One borehole with tests left out: its label and the tests' lines.
+std::string LeftOutLine(const BatchLeftOutTests& borehole) {
+  return cp932::ToUtf8(borehole.entry.label) + "：地層データの" + TestLineNumbers(borehole.tests);
+}
+
 // The boreholes that could not be calculated, then those calculated with tests left out for a
-// missing D50.
+// missing D50, then those with tests left out where γd had reached 0.
 std::string ClosingMessage(const BatchOutcome& outcome) {
   std::string text;
-  if (!outcome.failed.empty())
-    text = NamedList("計算できなかったボーリングが %zu 件あります。\n", outcome.failed, FailureLine);
-  if (!outcome.missingD50.empty()) {
+  const auto append = [&text](const std::string& part) {
     if (!text.empty()) text += "\n\n";
-    text += NamedList(
-        "Ｄ５０が入力されていないため判定の対象外とした試験のあるボーリングが %zu 件あります。\n",
-        outcome.missingD50, [](const BatchMissingD50& borehole) {
-          return cp932::ToUtf8(borehole.entry.label) + "：地層データの" + TestLineNumbers(borehole.tests);
-        });
-  }
+    text += part;
+  };
+  if (!outcome.failed.empty())
+    append(NamedList("計算できなかったボーリングが %zu 件あります。\n", outcome.failed, FailureLine));
+  if (!outcome.missingD50.empty())
+    append(
+        NamedList("Ｄ５０が入力されていないため判定の対象外とした試験のあるボーリングが %zu 件あります。\n",
+                  outcome.missingD50, LeftOutLine));
+  if (!outcome.gammaDSpent.empty())
+    append(NamedList(
+        "低減係数γdが0以下となる深さのため判定の対象外とした試験のあるボーリングが %zu 件あります。\n",
+        outcome.gammaDSpent, LeftOutLine));
   return text;
 }
 
@@ -102,7 +111,7 @@ void CBatchCommand::OnBatchCalculate() {
     const BatchOutcome outcome = RunBatchCalculation(*chosen, steps);
     if (outcome.fileError)
       ShowMessageBox(m_host.FrameWidget(), "ファイル作成エラー", "警告", mb::kOk);
-    else if (!outcome.failed.empty() || !outcome.missingD50.empty())
+    else if (!outcome.failed.empty() || !outcome.missingD50.empty() || !outcome.gammaDSpent.empty())
       ShowMessageBox(m_host.FrameWidget(), ClosingMessage(outcome), "一斉計算(リストファイル)",
                      mb::kOk | (outcome.failed.empty() ? mb::kIconInformation : mb::kIconExclamation));
   }

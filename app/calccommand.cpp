@@ -9,7 +9,7 @@
 #include "app/filecommands.h"
 #include "calc/calcpreparation.h"
 #include "calc/caliculate.h"
-#include "calc/missingd50.h"
+#include "calc/runnotices.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
 #include "document/results.h"
@@ -57,7 +57,7 @@ int CCalcCommand::OnRunCalculation() {
       m_host.SendCommand(command);
       // A notice waits for the user: not under the wait cursor.
       wait.reset();
-      ShowMissingD50Notice(m_host.FrameWidget());
+      ShowRunNotices(m_host.FrameWidget());
       return 0;
     }
   }

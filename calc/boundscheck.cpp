@@ -135,15 +135,13 @@ std::optional<std::string> OutOfBoundsStop(const BoringRecord& doc, const Standa
   namespace sr = seismicrule;
   using namespace calcmsg;
   const auto reads = [mask](std::uint32_t standards) { return (mask & standards) != 0; };
-  const std::uint32_t roadFamily =
-      cm::kRoadH8 | cm::kRoadH14 | cm::kRoadH24 | cm::kRoadH29 | cm::kGas | cm::kPlant;
   BoundsCheck check;
 
   // The factor first: it is also the weight of the water the stresses take off γsat, and it derives
   // the gravitational bounds from the SI ones.
   check.Value(kConvertRateName, convertRate, cb::kConvertRate, kNoUnit, kConvertRateWhere);
   if (check.stop()) return check.stop();
-  if (reads(roadFamily))
+  if (reads(cm::kRoadFamily))
     check.Value(kGammaDSlopeName, g_GammaDSlope, cb::kGammaDSlope, kNoUnit, kGammaDSlopeWhere);
 
   const std::string soil = PageWhere(kSoilPageCaption);
@@ -174,7 +172,7 @@ std::optional<std::string> OutOfBoundsStop(const BoringRecord& doc, const Standa
     }
   }
 
-  if (reads(cm::kBuild1988 | cm::kBuild2001 | cm::kBuild2019)) {
+  if (reads(cm::kBuilding)) {
     const std::string build = PageWhere(kBuildPageCaption);
     // M 0 is one not given: the run takes 8 (and αmax 0, 200).
     if (p.magnitude != 0.0) check.Value(pe::kMagnitude.name, p.magnitude, cb::kMagnitude, kNoUnit, build);

@@ -15,7 +15,9 @@ int CCaliculate::CalcBuildingFL(BuildResult* record, int kind) {
   for (int i = 0; i < count; ++i) {
     record->lGiven[i] = 0;
     // A test without effective stress is judged: below, as liquefied.
-    const bool notTarget = BuildingTarget(doc, st, i, kind) == TargetVerdict::kNotTarget;
+    const TargetVerdict verdict = BuildingTarget(doc, st, i, kind);
+    const bool notTarget =
+        verdict == TargetVerdict::kNotTarget || verdict == TargetVerdict::kGammaDNotPositive;
     if (notTarget) {
       record->beta1988[i] = 1.0;
       record->beta[i] = 1.0;
@@ -38,9 +40,11 @@ int CCaliculate::CalcBuildingFL(BuildResult* record, int kind) {
       l = doc.lGiven[i];
       record->lGiven[i] = 1;
     } else {
-      const double rd = 1.0 - 0.015 * z;
+      // A judged test whose load comes from γd lies above the depth where γd reaches 0; τmax takes
+      // no γd, so it gives the load at any depth.
+      const double rd = 1.0 - building::kGammaDSlope * z;
       double tauD = 0.0;
-      if (sve != 0.0 && rn != 0.0 && alphaMax != 0.0 && sv != 0.0 && rd != 0.0) {
+      if (sve != 0.0 && rn != 0.0 && alphaMax != 0.0 && sv != 0.0) {
         if (doc.tauMax[i] != 0.0) {
           tauD = rn * doc.tauMax[i];
           record->lGiven[i] = 1;
@@ -91,8 +95,9 @@ int CCaliculate::CalcBuildingFL(BuildResult* record, int kind) {
     // The strain curves need a load; a judged point without effective stress takes their largest
     // strain, as a liquefied layer.
     const bool withoutStress = !record->notApplicable[i] && st.sigmaVe[i] == 0.0;
-    record->gammaCy[i] = withoutStress ? building::kLargestCyclicStrain
-                                       : building::CyclicShearStrain(record->FL[i], record->L[i], record->Na[i]);
+    record->gammaCy[i] = withoutStress
+                             ? building::kLargestCyclicStrain
+                             : building::CyclicShearStrain(record->FL[i], record->L[i], record->Na[i]);
   }
   return 1;
 }

@@ -7,6 +7,9 @@ namespace building {
 constexpr int kKind2001 = 2;   // 1988 and 2001 formulas (13 is treated the same)
 constexpr int kKind2019 = 23;  // 2019 formulas
 
+// The slope of the depth reduction rd = 1 − 0.015·z (z in metres) of every edition's seismic load.
+constexpr double kGammaDSlope = 0.015;
+
 // Fines correction ΔNf from Fc (%), linear between (0,0) (5,0) (10,6) (20,8) (50,11) (100,11);
 // 0 for a missing Fc (below 0), 11 above 100.
 double FinesCorrection(double fc);

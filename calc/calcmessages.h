@@ -85,6 +85,12 @@ inline std::string StopText(const char* stop, const std::string& where) {
 inline constexpr const char* kCalcCommandCaption = "計算実行";
 // After the test lines ("地層データの3、5行目"): tests a standard left out only for a D50 not entered.
 inline constexpr const char* kD50MissingNotice = "：Ｄ５０が入力されていないため判定の対象外としました。";
+// After the test lines: tests whose L would take γd = 1 − c·z where it has reached 0; printf format of
+// the slope c, where the depth is measured from (empty: the surface) and the depth 1/c (m).
+inline constexpr const char* kGammaDSpentNotice =
+    "：低減係数γd（1.0 - %gＸ）が0以下となる深さ（%s%.2fm以深）のため判定の対象外としました。";
+inline constexpr const char* kFromTheFillTop = "盛土上面から";
+inline constexpr const char* kFromTheExcavationBottom = "掘削底面から";
 
 // Titles of the fire-service new standard.
 inline constexpr const char* kFireNewResultTitle = "液状化簡易判定結果（消防法新基準）";

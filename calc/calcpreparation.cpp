@@ -11,6 +11,7 @@
 #include "calc/calcglobals.h"
 #include "calc/calcmessages.h"
 #include "calc/stresses.h"
+#include "calc/targetrules.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
 #include "document/calcmode.h"
@@ -44,24 +45,46 @@ int LastLayerOnceSorted(const BoringRecord& document) {
   return rows.empty() ? -1 : rows.back();
 }
 
-double RequiredLastLayerBottom(const BoringRecord& document, std::uint32_t mask) {
-  const bool wholeDepth = IsWholeDepthRun(document, mask);
-  const int layers = LayerCount(document);
-  const int tests = TestCount(document);
-  if (layers == 0 || tests == 0) return -1.0;
-  const double lastBottom = document.layerBottom[LastLayerOnceSorted(document)];
-  if (!wholeDepth && numlib::DepthBelow(lastBottom, g_JudgeDepthLimit)) return -1.0;
+namespace {
+
+// The deepest that test i reaches or is calculated at, in metres.
+double TestBottom(const BoringRecord& document, int i) {
+  return std::max(TestReach(document, i), static_cast<double>(document.calcDepth[i]));
+}
+
+// The depth the stored depths ask of the last layer: in a shallow-only run whose last layer ends
+// within the judgement depth limit, the deepest test (as the sorting orders them) that reaches no
+// deeper than the limit; 0 otherwise (a whole-depth run asks its tests of JudgedTestsBottom).
+double StoredDepthsBottom(const BoringRecord& document, std::uint32_t mask, double lastBottom) {
+  if (IsWholeDepthRun(document, mask) || numlib::DepthBelow(lastBottom, g_JudgeDepthLimit)) return 0.0;
   // The tests as the sorting orders them (by start, equal starts in their order), deepest first.
-  std::vector<int> order(tests);
+  std::vector<int> order(TestCount(document));
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [&](int a, int b) { return document.sptStart[a] < document.sptStart[b]; });
-  for (auto i = order.rbegin(); i != order.rend(); ++i) {
-    const double depth = std::max(TestReach(document, *i), static_cast<double>(document.calcDepth[*i]));
-    if (wholeDepth || numlib::DepthAtOrAbove(depth, g_JudgeDepthLimit))
-      return depth > lastBottom ? depth : -1.0;
-  }
-  return -1.0;
+  for (auto i = order.rbegin(); i != order.rend(); ++i)
+    if (numlib::DepthAtOrAbove(TestBottom(document, *i), g_JudgeDepthLimit)) return TestBottom(document, *i);
+  return 0.0;
+}
+
+// The deepest bottom of the tests that a standard of `mask` judges by its depth rule, each depth
+// measured as that standard measures it (the road-type standards with the fill or the excavation);
+// 0 when there are none.
+double JudgedTestsBottom(const BoringRecord& document, std::uint32_t mask) {
+  double bottom = 0.0;
+  for (int i = 0; i < TestCount(document); ++i)
+    if (DepthJudgedBy(document, i, mask)) bottom = std::max(bottom, TestBottom(document, i));
+  return bottom;
+}
+
+}  // namespace
+
+double RequiredLastLayerBottom(const BoringRecord& document, std::uint32_t mask) {
+  if (LayerCount(document) == 0 || TestCount(document) == 0) return -1.0;
+  const double lastBottom = document.layerBottom[LastLayerOnceSorted(document)];
+  const double required =
+      std::max(StoredDepthsBottom(document, mask, lastBottom), JudgedTestsBottom(document, mask));
+  return required > lastBottom ? required : -1.0;
 }
 
 std::optional<LastLayerDeepening> DeepenLastLayer(BoringRecord& document, std::uint32_t mask) {

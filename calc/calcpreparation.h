@@ -26,9 +26,11 @@ double TestReach(const BoringRecord& document, int i);
 int LastLayerOnceSorted(const BoringRecord& document);
 
 // The depth the last layer must reach for the selection `mask`, in metres, or a negative value when
-// it is deep enough or the rule does not apply (no layer, no test, a shallow-only run whose last
-// layer is already below the judgement depth limit, no test within that limit). The same whether
-// or not the layers and tests are sorted yet.
+// it is deep enough or the rule does not apply (no layer, no test). It reaches the bottom (reach or
+// calculation depth, the deeper) of every test a standard of `mask` judges by its depth rule
+// (DepthJudgedBy: depths measured as that standard measures them), and, in a shallow-only run whose
+// last layer ends within the judgement depth limit, of the deepest test whose bottom lies within
+// that limit too. The same whether or not the layers and tests are sorted yet.
 double RequiredLastLayerBottom(const BoringRecord& document, std::uint32_t mask);
 
 // Lengthens the last layer of `document` (layers in depth order) to RequiredLastLayerBottom; its

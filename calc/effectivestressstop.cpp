@@ -18,8 +18,11 @@ namespace {
 
 // The stresses the standards of `mask` lack at test i, where they would judge it by every other rule.
 struct MissingStresses {
-  bool stored = false;           // the stress at the time of the test
-  bool atTheEarthquake = false;  // only the one at the time of the earthquake
+  // Set when a standard lacks the stress at the time of the test (TargetVerdict::kNoEffectiveStress).
+  bool stored = false;
+  // Set when a standard takes the stress at the time of the test but lacks the one at the time of the
+  // earthquake (TargetVerdict::kNoStressAtTheEarthquake), which only an excavation takes away.
+  bool atTheEarthquake = false;
 };
 
 MissingStresses MissingStressesAt(const BoringRecord& doc, const StressTable& st, std::uint32_t mask, int i) {

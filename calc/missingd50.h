@@ -7,9 +7,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
+#include "calc/leftouttests.h"
 #include "platform/messagebox.h"
 
 struct BoringRecord;
@@ -20,10 +20,6 @@ struct ResultStore;
 // calculated.
 std::vector<int> TestsLeftOutForMissingD50(const BoringRecord& document, const ResultStore& store,
                                            std::uint32_t mask);
-
-// The test page's line numbers of test indexes in ascending order, UTF-8: "3、5、7～9行目" (three or
-// more consecutive lines as a range).
-std::string TestLineNumbers(const std::vector<int>& tests);
 
 // After a completed run of g_Document: the notice naming TestsLeftOutForMissingD50 ("計算実行",
 // information icon, owned by `owner`), e.g. "地層データの3、5行目：Ｄ５０が入力されていないため判定の

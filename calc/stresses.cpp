@@ -82,6 +82,8 @@ std::optional<std::string> ComputeStresses(const BoringRecord& doc, std::uint32_
     prevBottom = bottom;
   }
 
+  // An excavation takes off the stresses of what lay above its bottom (below 0: none).
+  const double excavatedTo = -doc.fillThickness;
   for (int i = 0; i < doc.testCount; ++i) {
     const double z = doc.calcDepth[i];
     st.notTarget[i] = 0;
@@ -96,15 +98,23 @@ std::optional<std::string> ComputeStresses(const BoringRecord& doc, std::uint32_
       }
       prev = doc.layerBottom[j];
     }
+    // A test on the excavation's bottom takes the stresses of that bottom, which the excavation then
+    // takes off to exactly 0, not to a rounding error's worth either side.
+    const double at = excavatedTo > 0.0 && numlib::OnBoundary(excavatedTo, z) ? excavatedTo : z;
     st.sigmaV[i] = st.sigmaVe[i] = 0.0;
-    if (InterpolateProfile(p, z, &st.sigmaV[i], &st.sigmaVe[i]) < 0) return calcmsg::kDivisionByZero;
+    if (InterpolateProfile(p, at, &st.sigmaV[i], &st.sigmaVe[i]) < 0) return calcmsg::kDivisionByZero;
   }
 
-  if (doc.fillThickness < 0.0) {
+  if (excavatedTo > 0.0) {
     double sv = 0.0, sve = 0.0;
-    const int found = InterpolateProfile(p, -doc.fillThickness, &sv, &sve);
+    const int found = InterpolateProfile(p, excavatedTo, &sv, &sve);
     if (found < 0) return calcmsg::kDivisionByZero;
-    if (found > 0) st.SetOffsets(-sv, -sve);
+    // Dug below the last layer, the excavation takes all of it, whatever weight it was typed with.
+    if (found == 0) {
+      sv = p.sigmaV[p.count - 1];
+      sve = p.sigmaVe[p.count - 1];
+    }
+    st.SetOffsets(-sv, -sve);
   }
   return NoEffectiveStressStop(doc, st, mask, gammaW, layerRows);
 }

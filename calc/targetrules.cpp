@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "calc/targetrules.h"
 
+#include <limits>
+
 #include "calc/buildingformulas.h"
 #include "calc/calcglobals.h"
+#include "calc/roadfamilyruns.h"
 #include "calc/roadformulas.h"
 #include "document/boringrecord.h"
+#include "document/calcmode.h"
 #include "document/results.h"
 #include "numlib/layermembership.h"
 
@@ -39,6 +43,26 @@ bool BuildingFinesExcluded(const BoringRecord& doc, const StressTable& st, int i
 
 }  // namespace
 
+double GammaDZeroDepth(double slope) {
+  return slope > 0.0 ? 1.0 / slope : std::numeric_limits<double>::infinity();
+}
+
+bool GammaDSpent(double z, double slope) { return numlib::DepthAtOrBelow(z, GammaDZeroDepth(slope)); }
+
+bool RoadFamilyJudgesDepth(const BoringRecord& doc, int i, int wholeDepth) {
+  return wholeDepth != 0 || !DepthBelow(doc.GetCalcDepth(i), g_JudgeDepthLimit);
+}
+
+bool DepthJudgedBy(const BoringRecord& doc, int i, std::uint32_t mask) {
+  using namespace calcmode;
+  static const ResultStore kNoRecords;
+  if (mask & (kBuild2019 | kPort)) return true;
+  for (const RoadFamilyRun& run : RoadFamilyRuns(doc, kNoRecords))
+    if ((mask & run.bit) && RoadFamilyJudgesDepth(doc, i, run.wholeDepth)) return true;
+  const std::uint32_t toTheLimit = kRoadOld | kFireNew | kBuild1988 | kBuild2001 | kReclaim;
+  return (mask & toTheLimit) && !DepthBelow(doc.calcDepth[i], g_JudgeDepthLimit);
+}
+
 TargetVerdict RoadFamilyTarget(const BoringRecord& doc, const StressTable& st, int i, int standard,
                                int wholeDepth) {
   const double z = doc.calcDepth[i];
@@ -46,10 +70,12 @@ TargetVerdict RoadFamilyTarget(const BoringRecord& doc, const StressTable& st, i
   // A point above the new surface (its reported depth) is excavated.
   const bool outside =
       st.notTarget[i] != 0 || DepthAbove(z, doc.groundwaterDepth) ||
-      (wholeDepth == 0 && DepthBelow(zr, g_JudgeDepthLimit)) || DepthBelow(doc.GetGroundwaterDepth(), 10.0) ||
+      !RoadFamilyJudgesDepth(doc, i, wholeDepth) || DepthBelow(doc.GetGroundwaterDepth(), 10.0) ||
       (doc.fc[i] > 35.0 && doc.ip[i] > 15.0) || doc.d10[i] > 1.0 ||
       (standard == kRoadFamilyGas && doc.clay[i] > 20.0) || DepthAbove(zr, 0.0) || doc.d50[i] > 10.0;
   if (outside) return TargetVerdict::kNotTarget;
+  const bool loadFromGammaD = !(doc.lGiven[i] > 0.0) && !(doc.tauMax[i] > 0.0);
+  if (loadFromGammaD && GammaDSpent(zr, g_GammaDSlope)) return TargetVerdict::kGammaDNotPositive;
   // N1 adds the stress at the time of the test to 70 kN/m2; L divides by the one at the time of the
   // earthquake.
   const TargetVerdict stress = WithBothStresses(st, i);
@@ -74,7 +100,10 @@ TargetVerdict BuildingTarget(const BoringRecord& doc, const StressTable& st, int
   const bool outside = st.notTarget[i] != 0 || DepthAbove(z, doc.groundwaterDepth) ||
                        (kind < building::kKind2019 && DepthBelow(z, g_JudgeDepthLimit)) ||
                        BuildingFinesExcluded(doc, st, i);
-  return outside ? TargetVerdict::kNotTarget : WithStress(st.sigmaVe[i], false);
+  if (outside) return TargetVerdict::kNotTarget;
+  const bool loadFromGammaD = !(doc.lGiven[i] > 0.0) && doc.tauMax[i] == 0.0;
+  if (loadFromGammaD && GammaDSpent(z, building::kGammaDSlope)) return TargetVerdict::kGammaDNotPositive;
+  return WithStress(st.sigmaVe[i], false);
 }
 
 bool RankedOnTheZoneChart(const BoringRecord& doc, int i) {

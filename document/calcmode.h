@@ -26,6 +26,10 @@ constexpr std::uint32_t kRoadH29 = 0x4000;   // "道29L1", "道29L2"
 constexpr std::uint32_t kBuild2019 = 0x8000; // "建2019"
 constexpr std::uint32_t kPlant = 0x10000;    // "設備L1", "設備L2"
 
+// The standards one routine calculates: the road-type FL (RoadFamilyStandard), the building guideline.
+constexpr std::uint32_t kRoadFamily = kRoadH8 | kRoadH14 | kRoadH24 | kRoadH29 | kGas | kPlant;
+constexpr std::uint32_t kBuilding = kBuild1988 | kBuild2001 | kBuild2019;
+
 // Bits of the level flag sets.
 constexpr int kLevel1 = 1;  // level 1, or earthquake type I for road H8
 constexpr int kLevel2 = 2;  // level 2, or earthquake type II for road H8

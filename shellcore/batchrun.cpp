@@ -4,12 +4,13 @@
 #include <optional>
 #include <span>
 
+#include "calc/gammadnotice.h"
 #include "calc/missingd50.h"
 #include "document/boringrecord.h"
 #include "document/calcmode.h"
 #include "document/results.h"
-#include "platform/textinput.h"
 #include "platform/messagebox.h"
+#include "platform/textinput.h"
 #include "shellcore/batchcsv.h"
 
 namespace {
@@ -68,8 +69,11 @@ BatchOutcome RunBatchCalculation(const std::string& listPath, BatchSteps& steps)
     if (failure == BatchFailure::kNone) {
       written = files.WriteBorehole(entry.label, *g_Document, g_ResultStore);
       lastCalculated = entry;
-      std::vector<int> leftOut = TestsLeftOutForMissingD50(*g_Document, g_ResultStore, CalcModeMask);
-      if (!leftOut.empty()) outcome.missingD50.push_back({entry, std::move(leftOut)});
+      std::vector<int> noD50 = TestsLeftOutForMissingD50(*g_Document, g_ResultStore, CalcModeMask);
+      if (!noD50.empty()) outcome.missingD50.push_back({entry, std::move(noD50)});
+      std::vector<int> noGammaD =
+          TestsOfClauses(TestsLeftOutWhereGammaDIsSpent(*g_Document, g_ResultStore, CalcModeMask));
+      if (!noGammaD.empty()) outcome.gammaDSpent.push_back({entry, std::move(noGammaD)});
     } else {
       written = files.WriteFailedBorehole(entry.label);
       outcome.failed.push_back({entry, failure, stopMessage});

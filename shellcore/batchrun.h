@@ -49,9 +49,9 @@ struct BatchFailedBorehole {
   std::string stopMessage;
 };
 
-// A calculated borehole with tests that a standard left out of the judgement only because their D50
-// was not entered (calc/missingd50.h); its results are written as calculated.
-struct BatchMissingD50 {
+// A calculated borehole with tests that a standard left out of the judgement for one reason alone
+// (calc/leftouttests.h); its results are written as calculated.
+struct BatchLeftOutTests {
   BatchListEntry entry;
   std::vector<int> tests;  // indexes from 0 in depth order, as the test page numbers them from 1
 };
@@ -63,7 +63,10 @@ struct BatchOutcome {
   bool fileError = false;
   int boreholes = 0;                        // listed boreholes handled (failed ones included)
   std::vector<BatchFailedBorehole> failed;  // in the order of the list
-  std::vector<BatchMissingD50> missingD50;  // in the order of the list
+  // In the order of the list: boreholes with tests left out because their D50 was not entered
+  // (calc/missingd50.h), or because γd had reached 0 at their depth (calc/gammadnotice.h).
+  std::vector<BatchLeftOutTests> missingD50;
+  std::vector<BatchLeftOutTests> gammaDSpent;
 };
 
 // Adds road H29 levels 1 and 2 and the building 2001 guideline to the current selection.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <regex>
+#include <utility>
 
 #include "app/commandids.h"
 #include "app/mainframe.h"
@@ -279,6 +280,36 @@ TEST_F(BatchCommandTest, TestsLeftOutForAMissingD50AreNamedInTheClosingBox) {
             "Ｄ５０が入力されていないため判定の対象外とした試験のあるボーリングが 1 件あります。\n\n"
             "no_d50：地層データの1、4行目");
   EXPECT_EQ(m_boxes.boxes()[0].flags, mb::kOk | mb::kIconInformation);
+}
+
+// A borehole judged at every depth, with a test below 37.04 m where γd = 1 − 0.027·z has reached 0, is
+// calculated and written as it is; the closing box names it with that test, after the boreholes with
+// a missing D50.
+TEST_F(BatchCommandTest, TestsLeftOutWhereGammaDIsSpentAreNamedInTheClosingBox) {
+  B1Variant("no_d50.dat", [](const std::string& text) {
+    return std::regex_replace(text, std::regex("\r\n0\\.15,1,"), "\r\n-1,1,");
+  });
+  B1Variant("deep.dat", [](std::string text) {
+    for (const auto& [from, to] :
+         {std::pair{"\"その他の係数\"\r\n0\r", "\"その他の係数\"\r\n1\r"},
+          std::pair{"\r\n0.015\r", "\r\n0.027\r"}, std::pair{"\r\n22,30,30\r", "\r\n40,30,30\r"}})
+      text.replace(text.find(from), std::strlen(from), to);
+    return text;
+  });
+  WriteList("deep.lst", "deep.dat\r\nno_d50.dat\r\n");
+  RunBatch(m_data / "deep.lst");
+  ASSERT_EQ(m_boxes.boxes().size(), 1u);
+  EXPECT_EQ(m_boxes.boxes()[0].text,
+            "Ｄ５０が入力されていないため判定の対象外とした試験のあるボーリングが 1 件あります。\n\n"
+            "no_d50：地層データの1行目\n\n"
+            "低減係数γdが0以下となる深さのため判定の対象外とした試験のあるボーリングが 1 件あります。\n\n"
+            "deep：地層データの5行目");
+  EXPECT_EQ(m_boxes.boxes()[0].flags, mb::kOk | mb::kIconInformation);
+  const std::string summary = ReadBytes(m_data / kOutputNames[0]);
+  const std::size_t line = summary.find("\"deep\",");
+  ASSERT_NE(line, std::string::npos) << summary;
+  EXPECT_EQ(summary.substr(line, summary.find("\r\n", line) - line).find("***"), std::string::npos)
+      << summary;
 }
 
 TEST_F(BatchCommandTest, ABoreholeDeepenedForItsCalculationIsCalculatedWithoutABox) {

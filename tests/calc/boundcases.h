@@ -333,6 +333,11 @@ inline std::vector<StressCase> StressCases() {
       "\n3,1\r\n\"地層データ\"\r\n0.50,16,17,0,300,\"砂\",0\r\n5.00,16,17,0,300,\"砂\",0\r\n"
       "30.00,16,5,0,300,\"砂\",0\r\n\"Ｎ値データ2\"\r\n7.85,10,30\r\n0.2,1,5,2,-1\r\n"
       "0,0,0.05,7,0,-1,-1,-1\r\n\"FC設定\"";
+  // The same with τmax and nef, which the port needs.
+  const char* portBelowTheExcavationsBottom =
+      "\n3,1\r\n\"地層データ\"\r\n0.50,16,17,0,300,\"砂\",0\r\n5.00,16,17,0,300,\"砂\",0\r\n"
+      "30.00,16,5,0,300,\"砂\",0\r\n\"Ｎ値データ2\"\r\n7.85,10,30\r\n0.2,1,5,2,-1\r\n"
+      "0,20,0.05,7,0,-1,-1,8\r\n\"FC設定\"";
   // Every layer of a sample as heavy as the water, with the water at the surface.
   const auto asWater = [](const char* gammaSat) {
     return std::vector<std::pair<const char*, const char*>>{
@@ -380,6 +385,15 @@ inline std::vector<StressCase> StressCases() {
       // -14.4: the light layer between the excavation's bottom and the test takes it.
       {"5 m excavated, a light layer between its bottom and the test", "sand_si.dat",
        excavated("\n-5,18,1\r", belowTheExcavationsBottom), noStress("8.00", "5", "kN/m3", "9.81", 3)},
+      // The same for the port alone, whose acceleration divides by the stress at the time of the
+      // earthquake too (τmax and nef given).
+      {"5 m excavated, a light layer between its bottom and the test, port",
+       "sand_si.dat",
+       {{"\\n\"道路 [^\\r]*\"\\r", "\n\"港湾 \"\r"},
+        {"\\n0,18,1\\r", "\n-5,18,1\r"},
+        {"\\n3\\.25,1\\.5\\r", "\n3.25,0.5\r"},
+        {"\\n5,15\\r[\\s\\S]*\\n\"FC設定\"", portBelowTheExcavationsBottom}},
+       noStress("8.00", "5", "kN/m3", "9.81", 3)},
   };
 }
 

@@ -5,10 +5,10 @@
 // calculated, as an "EXEC=" start leaves it; prepares it as every calculation does
 // (calc/calcpreparation.h: the values the pages give back, such as Fc as the fines measure when the
 // file names none, or the entry the pages refuse with their box; sorting; the last layer deepened to
-// the deepest assessed test), allocates the result store for the file's calculation-mode line,
-// checks the parameters, runs the calculation, shows the notice of tests left out for a missing D50
-// and prints every result, one "key = value" a line ("%.9g"). Message boxes go to standard error as
-// "message: CAPTION: TEXT".
+// every assessed test), allocates the result store for the file's calculation-mode line,
+// checks the parameters, runs the calculation, shows the notices of tests left out (for a missing
+// D50, where γd has reached 0) and prints every result, one "key = value" a line ("%.9g"). Message
+// boxes go to standard error as "message: CAPTION: TEXT".
 // Exit status: 0 when the run completed, 1 when the preparation, the parameter check or the run
 // stopped it, 2 when the file could not be read, 3 when it was read with damage.
 // A test tool; not installed with the program.
@@ -18,7 +18,7 @@
 
 #include "calc/calcpreparation.h"
 #include "calc/caliculate.h"
-#include "calc/missingd50.h"
+#include "calc/runnotices.h"
 #include "document/asciidb.h"
 #include "document/boringrecord.h"
 #include "document/calcmode.h"
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
   CCaliculate calc(&db);
   const int completed = calc.CheckCalcParameters() && calc.RunCalculation();
   if (completed) {
-    ShowMissingD50Notice(nullptr);
+    ShowRunNotices(nullptr);
     DumpAll();
   }
   FreeResultStore();
