@@ -2,7 +2,6 @@
 #include "calc/gammadnotice.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "calc/buildingformulas.h"
 #include "calc/calcmessages.h"
