@@ -48,7 +48,7 @@ void BuildSheetNew::Draw() {
     m_dc.SetTextAlign(draw::ta::kLeft | draw::ta::kBottom);
     m_textHeight = m_dc.GetTextMetrics().height;
     DrawFillRow();
-    const bool fill = FillDrawnAbove(*m_doc) > 0;
+    const bool fill = FillAbove() > 0;
     DrawLayerRows(m_paint.DeviceY(fill ? FillLineY() : kHeaderBottom));
     DrawPointRows();
   }
@@ -56,7 +56,7 @@ void BuildSheetNew::Draw() {
 }
 
 double BuildSheetNew::FillLineY() const {
-  const double t = m_doc->fillThickness;
+  const double t = FillAbove();
   return Edition2001() ? (t > 20.5 ? Bottom() : m_scale.Y(t)) : std::min(m_scale.Y(t), Bottom());
 }
 
@@ -125,7 +125,7 @@ bool BuildSheetNew::SelectRowFont(int top, int y, bool denseRule) {
 }
 
 void BuildSheetNew::DrawFillRow() {
-  const double t = FillDrawnAbove(*m_doc);
+  const double t = FillAbove();
   if (!(t > 0)) return;
   const double yf = FillLineY();
   const int top = m_paint.DeviceY(kHeaderBottom);
@@ -144,7 +144,7 @@ void BuildSheetNew::DrawFillRow() {
 }
 
 void BuildSheetNew::DrawPointRows() {
-  int top = m_paint.DeviceY(m_scale.Y(FillDrawnAbove(*m_doc)));
+  int top = m_paint.DeviceY(m_scale.Y(FillAbove()));
   JudgeDepthCut cut;
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {

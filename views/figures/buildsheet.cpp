@@ -195,7 +195,7 @@ void BuildSheet::DrawLayerRows(int top) {
   rows.logLeft = X(1);
   rows.scale = m_scale;
   rows.judgedTo20m = JudgedTo20m();
-  rows.fillAbove = m_edition == BuildEdition::k1988 ? 0.0 : FillDrawnAbove(*m_doc);
+  rows.fillAbove = FillAbove();
   rows.displayUnit = m_in.displayUnit;
   rows.conversionFactor = m_in.conversionFactor;
   rows.printing = m_call.printing;

@@ -39,6 +39,9 @@ class BuildSheet : protected SheetBase {
   // them; 2001 and 2019 add a fill whose top is the surface, and draw an excavation's borehole as
   // it was bored.
   double Shown(double storedDepth) const;
+  // The fill the sheet draws above the stored surface, which is the depth it draws that surface at
+  // (0 on the 1988 sheet).
+  double FillAbove() const { return Shown(0.0); }
   double LayerBottom(int i) const;
   double CalcDepth(int i) const;
   // Whether the sheet carries the judgement cut at 20 m (1988, 2001).

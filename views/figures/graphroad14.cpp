@@ -427,7 +427,8 @@ void RoadSheet::DrawLayers() {
   const int count = std::clamp(m_doc->layerCount, 0, kMaxLayers);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetLayerBottomDepth(i);
-    if (!numlib::DepthBelow(z, 0.0)) continue;
+    // No row on or above the surface: neither one dug away (DugAway) nor one stored at 0 m.
+    if (AtOrAboveSurface(z)) continue;
     bool last = false;
     const int y = m_paint.DeviceY(m_cut.Y(m_scale, z, &last));
     m_paint.LineDevice({m_paint.DeviceX(Left(2)), y}, {m_paint.DeviceX(Left(8)), y});
@@ -453,7 +454,7 @@ void RoadSheet::DrawPoints() {
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetCalcDepth(i);
-    if (!numlib::DepthBelow(z, 0.0)) continue;
+    if (AtOrAboveSurface(z)) continue;
     bool last = false;
     const int y = m_paint.DeviceY(m_cut.Y(m_scale, z, &last));
     m_paint.LineDevice({m_paint.DeviceX(Left(8)), y}, {m_paint.DeviceX(ChartLeft()), y});
@@ -542,7 +543,7 @@ void RoadSheet::DrawNDistribution() {
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetCalcDepth(i);
-    if (!numlib::DepthBelow(z, 0.0)) continue;
+    if (AtOrAboveSurface(z)) continue;
     const bool last = numlib::DepthBelow(z, m_scale.range);
     dots.Add(m_paint.ToDevice(PlotX(m_doc->nValue[i], 0.8, chart, chart + 40), last ? Bottom() : m_scale.Y(z)));
     if (last) break;
@@ -559,7 +560,7 @@ void RoadSheet::DrawFLDistribution(int k) {
   const int count = std::clamp(m_doc->testCount, 0, kMaxTests);
   for (int i = 0; i < count; ++i) {
     const double z = m_doc->GetCalcDepth(i);
-    if (!numlib::DepthBelow(z, 0.0)) continue;
+    if (AtOrAboveSurface(z)) continue;
     if (m_cut.wholeDepth == 0 && numlib::DepthBelow(z, 20)) break;
     const double fl = m_result->GetFL(m_call.kind, curve, i);
     series.Add(m_paint.ToDevice(PlotX(fl, 20, chart, chart + 40), m_scale.Y(z)));

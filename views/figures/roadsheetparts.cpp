@@ -121,8 +121,10 @@ RoadSheetFonts::RoadSheetFonts(const SheetPainter& paint)
       m_f21(MinchoFont(paint.Length(2.1))),
       m_r(TruncateToDevice(paint.Length(2.5) / 2.5)) {}
 
+bool AtOrAboveSurface(double shownDepth) { return !numlib::DepthBelow(shownDepth, 0.0); }
+
 bool DugAway(const BoringRecord& document, double shownDepth) {
-  return document.fillThickness < 0 && document.fillTopIsSurface != 0 && !numlib::DepthBelow(shownDepth, 0.0);
+  return document.fillThickness < 0 && document.fillTopIsSurface != 0 && AtOrAboveSurface(shownDepth);
 }
 
 double ShownLayerThickness(const BoringRecord& document, int i) {

@@ -79,9 +79,12 @@ struct RoadSheetFonts {
   int m_r = 1;
 };
 
-// Depths of the road-bridge sheets, which measure from the surface the document's switch names: with
-// an excavation and its bottom taken as the new surface, what lies at or above that surface is dug
-// away and not drawn.
+// Depths of the road-bridge sheets, which measure from the surface the document's switch names.
+// Whether a shown depth lies at or above that surface (on it within kSameDepth of
+// numlib/layermembership.h): the road-family sheet draws no row there.
+bool AtOrAboveSurface(double shownDepth);
+// With an excavation and its bottom taken as the new surface, what lies at or above that surface is
+// dug away and not drawn.
 bool DugAway(const BoringRecord& document, double shownDepth);
 // The thickness a road-bridge sheet shows for layer i: its stored one, but for the first layer below
 // the new surface of an excavation only the part left of it, which is its shown bottom depth.

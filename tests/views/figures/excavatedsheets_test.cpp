@@ -4,7 +4,8 @@
 // rows dug away are left out, the first layer shows what is left of it, a level above the new surface
 // reads "GL+" and its mark stands on the table's top. The building 2001 and 2019 sheets draw the
 // stored depths the guideline calculates from. On none of them does anything of the rows reach above
-// the table's top: what lies there is the same under (a) as under (b).
+// the table's top: what lies there is the same under (a) as under (b). A fill is drawn above the
+// stored depths only with its top as the surface (a).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,16 +20,19 @@
 #include "views/figures/buildgraphnew.h"
 #include "views/figures/graphroad14.h"
 #include "views/figures/roadh8graph.h"
+#include "views/figures/sheetpainter.h"
 
 namespace {
 
 using figtest::kUnitsPerMm;
 using figtest::Sheet;
+using figures::Format;
 
 constexpr draw::Rgb kGrey = draw::MakeRgb(225, 225, 225);
 
 // sand_si.dat's borehole: layers to 1.50, 6.80, 9.40, 14.60 and 18.00 m, the water below the old
-// surface, tests every metre from 1.3 m; every other FL 1 or less.
+// surface, tests every metre from 1.3 m (the first one moved to `firstTest`); every other FL 1 or
+// less.
 struct Borehole {
   std::unique_ptr<BoringRecord> doc = figtest::MakeDocument();
   StressTable stress;
@@ -38,7 +42,8 @@ struct Borehole {
   StandardParamRecord params{};
   int displayUnit = 0;
 
-  Borehole(double fill, int fillTopIsSurface, double water, int unit = 0) : displayUnit(unit) {
+  Borehole(double fill, int fillTopIsSurface, double water, int unit = 0, double firstTest = 1.3)
+      : displayUnit(unit) {
     doc->fillThickness = fill;
     doc->fillUnitWeight = unit == 0 ? 18 : 1.8;
     doc->fillTopIsSurface = fillTopIsSurface;
@@ -46,7 +51,7 @@ struct Borehole {
     const double bottoms[] = {1.5, 6.8, 9.4, 14.6, 18.0};
     const int codes[] = {350, 300, 10500, 302, 304};
     for (int k = 0; k < 5; ++k) figtest::AddLayer(*doc, bottoms[k], codes[k]);
-    for (int k = 0; k < 17; ++k) figtest::AddTest(*doc, 1.3 + k, 12);
+    for (int k = 0; k < 17; ++k) figtest::AddTest(*doc, k == 0 ? firstTest : 1.3 + k, 12);
     figtest::FillStresses(*doc, stress);
     stress.SetSurcharge(fill, doc->fillUnitWeight);
     for (int i = 0; i < doc->testCount; ++i) {
@@ -198,11 +203,14 @@ struct Case {
   double fill;
   double water;  // below the old surface
   int displayUnit;
+  double firstTest = 1.3;  // stored depth
 };
 
 const Case kCases[] = {
     {"3 m dug, the water 1.5 m above the new surface", -3, 1.5, 0},
     {"3 m dug, the water 1 m below the new surface", -3, 4.0, 0},
+    {"3 m dug, the first test 0.3 m below the old surface", -3, 1.5, 0, 0.3},
+    {"1 m dug, into the first layer", -1, 1.5, 0},
     {"dug to the bottom of the second layer", -6.8, 1.5, 0},
     {"dug below every layer and test", -40, 1.5, 0},
     {"17 m dug", -17, 0.5, 0},
@@ -215,8 +223,8 @@ struct BothSurfaces {
   Borehole fromTheNewSurface, fromTheOldSurface;
   Sheet a, b;
   BothSurfaces(const SheetKind& kind, const Case& c)
-      : fromTheNewSurface(c.fill, 1, c.water, c.displayUnit),
-        fromTheOldSurface(c.fill, 0, c.water, c.displayUnit) {
+      : fromTheNewSurface(c.fill, 1, c.water, c.displayUnit, c.firstTest),
+        fromTheOldSurface(c.fill, 0, c.water, c.displayUnit, c.firstTest) {
     Draw(kind, fromTheNewSurface, a);
     Draw(kind, fromTheOldSurface, b);
   }
@@ -243,17 +251,34 @@ TEST(ExcavatedSheets, NothingReachesAboveTheTableThatTheOldSurfaceDoesNotDrawThe
 }
 
 // The building guideline calculates from the stored depths: its sheets draw the dug borehole
-// exactly as they draw it from the old surface, the rows the road sheets leave out included.
+// exactly as they draw it from the old surface, the rows the road sheets leave out included. A fill
+// whose top is the surface is drawn above the stored depths, which move down by its thickness.
 TEST(ExcavatedSheets, BuildingSheetsDrawTheStoredDepths) {
+  constexpr int kRowFont = 3 * static_cast<int>(kUnitsPerMm);  // the 3 mm font of the rows
   for (const SheetKind& kind : Kinds()) {
     if (kind.family != SheetKind::kBuilding) continue;
     for (const Case& c : kCases) {
-      if (c.fill > 0) continue;
       SCOPED_TRACE(std::string(c.name) + ", " + kind.name);
       const BothSurfaces drawn(kind, c);
       const Sheet &a = drawn.a, &b = drawn.b;
-      EXPECT_EQ(Everything(a), Everything(b));
-      EXPECT_NE(a.TextAt(" 1.30", 92, 77.5), nullptr);  // the first test, at its stored depth
+      if (c.fill < 0) {
+        EXPECT_EQ(Everything(a), Everything(b));
+      }
+      const double fillOnTop = c.fill > 0 ? c.fill : 0.0;
+      for (const auto& [sheet, above] : {std::pair{&a, fillOnTop}, std::pair{&b, 0.0}}) {
+        SCOPED_TRACE(sheet == &a ? "from the new surface" : "from the old surface");
+        const double surface = kind.tableTop + 5 * above;
+        // The first layer's bottom (column x 42), 1.50 m below the stored surface.
+        EXPECT_NE(sheet->TextAt(Format("%5.2f", 1.5 + above), 42, surface + 5 * 1.5), nullptr);
+        // The first test (column x 92) keeps to its band, from the stored surface down: in a band
+        // lower than the row font it writes in a font as high as the band, its top on the band's top.
+        const double testY = surface + 5 * c.firstTest;
+        const draw::DrawRecord* test = sheet->TextAt(Format("%5.2f", c.firstTest + above), 92, testY);
+        ASSERT_NE(test, nullptr);
+        const int band = DeviceY(testY) - DeviceY(surface);
+        EXPECT_EQ(test->font.height, std::min(band, kRowFont));
+        EXPECT_GE(draw::TextBoxOf(*test).top, DeviceY(surface));
+      }
     }
   }
 }
@@ -278,6 +303,13 @@ TEST(ExcavatedSheets, RoadSheetsMeasureFromTheExcavationsBottom) {
     EXPECT_FALSE(sheet.HasTextContaining("-1.70"));
     EXPECT_FALSE(sheet.HasTextContaining("-0.70"));
 
+    // Dug into the first layer: it shows the 0.50 m left of it.
+    Borehole intoTheFirstLayer(-1, 1, 1.5);
+    Sheet into;
+    Draw(kind, intoTheFirstLayer, into);
+    EXPECT_NE(into.TextAt("0.50", kind.bottomX, 77.5), nullptr);
+    EXPECT_NE(into.TextAt("0.50", kind.thicknessX, 77.5), nullptr);
+
     // Dug exactly to a layer's bottom: that layer is gone, the next one starts on the table's top
     // and shows its whole thickness.
     Borehole toALayersBottom(-6.8, 1, 1.5);
@@ -290,7 +322,8 @@ TEST(ExcavatedSheets, RoadSheetsMeasureFromTheExcavationsBottom) {
 }
 
 // A fill with its top as the surface is drawn as it always was: its row from the table's top, the
-// first layer with its stored thickness, and the points' band from the fill's line down.
+// first layer with its stored thickness, and the points' band from the fill's line down. Measured
+// from the old surface the fill draws no row.
 TEST(ExcavatedSheets, AFillOnTopKeepsItsRow) {
   for (const SheetKind& kind : Kinds()) {
     if (kind.family != SheetKind::kRoadFamily) continue;
@@ -308,6 +341,13 @@ TEST(ExcavatedSheets, AFillOnTopKeepsItsRow) {
       if (cell->brush.colour == kGrey && cell->box.top == DeviceY(85)) cellFromTheFill = true;
     }
     EXPECT_TRUE(cellFromTheFill);
+
+    // From the old surface: no fill row, the first layer's row ends at its stored 1.50 m.
+    Borehole underTheOldSurface(2, 0, 1.5);
+    Sheet stored;
+    Draw(kind, underTheOldSurface, stored);
+    EXPECT_EQ(stored.TextAt("2.00", kind.bottomX, 85), nullptr);
+    EXPECT_NE(stored.TextAt("1.50", kind.bottomX, 82.5), nullptr);
   }
 }
 
