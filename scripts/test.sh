@@ -20,7 +20,10 @@ BUILD_DIR="$root/build" "$root/scripts/build.sh" -DVRN_WERROR=ON
 echo "== every layer with AddressSanitizer and UBSan"
 BUILD_DIR="$root/build-asan" "$root/scripts/build.sh" -DVRN_CORE_ONLY=OFF -DVRN_SANITIZE=ON -DVRN_WERROR=ON \
   -DCMAKE_BUILD_TYPE=Debug
-(cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# intercept_tls_get_addr=0: the leak check must not walk the dynamic TLS of libraries unloaded before
+# exit (the Firebird client's engine loads and unloads them): GCC 12's LeakSanitizer then reads a stale
+# block and crashes in its own tracer after every test has passed.
+(cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \
   ctest --output-on-failure --parallel "$jobs" --timeout 600) || status=1
 
