@@ -31,11 +31,6 @@ int TestCount(const BoringRecord& document) {
 
 }  // namespace
 
-bool IsWholeDepthRun(const BoringRecord& document, std::uint32_t mask) {
-  if (mask & (calcmode::kBuild2019 | calcmode::kPort)) return true;
-  return (mask & (calcmode::kRoadH14 | calcmode::kRoadH24 | calcmode::kRoadH29)) && document.wholeDepth != 0;
-}
-
 double TestReach(const BoringRecord& document, int i) {
   return document.sptStart[i] + document.penetration[i] / 100.0;
 }
@@ -52,11 +47,11 @@ double TestBottom(const BoringRecord& document, int i) {
   return std::max(TestReach(document, i), static_cast<double>(document.calcDepth[i]));
 }
 
-// The depth the stored depths ask of the last layer: in a shallow-only run whose last layer ends
-// within the judgement depth limit, the deepest test (as the sorting orders them) that reaches no
-// deeper than the limit; 0 otherwise (a whole-depth run asks its tests of JudgedTestsBottom).
-double StoredDepthsBottom(const BoringRecord& document, std::uint32_t mask, double lastBottom) {
-  if (IsWholeDepthRun(document, mask) || numlib::DepthBelow(lastBottom, g_JudgeDepthLimit)) return 0.0;
+// The depth the stored depths ask of the last layer when it ends within the judgement depth limit:
+// the deepest test (as the sorting orders them) that reaches no deeper than the limit; 0 otherwise.
+// In a run that judges every depth JudgedTestsBottom reaches at least as deep.
+double StoredDepthsBottom(const BoringRecord& document, double lastBottom) {
+  if (numlib::DepthBelow(lastBottom, g_JudgeDepthLimit)) return 0.0;
   // The tests as the sorting orders them (by start, equal starts in their order), deepest first.
   std::vector<int> order(TestCount(document));
   std::iota(order.begin(), order.end(), 0);
@@ -83,7 +78,7 @@ double RequiredLastLayerBottom(const BoringRecord& document, std::uint32_t mask)
   if (LayerCount(document) == 0 || TestCount(document) == 0) return -1.0;
   const double lastBottom = document.layerBottom[LastLayerOnceSorted(document)];
   const double required =
-      std::max(StoredDepthsBottom(document, mask, lastBottom), JudgedTestsBottom(document, mask));
+      std::max(StoredDepthsBottom(document, lastBottom), JudgedTestsBottom(document, mask));
   return required > lastBottom ? required : -1.0;
 }
 

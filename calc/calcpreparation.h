@@ -15,10 +15,6 @@
 class CAsciiDB;
 struct BoringRecord;
 
-// Whether the selection `mask` judges tests at every depth, not only down to the judgement depth
-// limit: building 2019 and the port always, road H14, H24 and H29 with the whole-depth switch.
-bool IsWholeDepthRun(const BoringRecord& document, std::uint32_t mask);
-
 // The depth test i reaches, start + penetration, in metres (the penetration is in cm).
 double TestReach(const BoringRecord& document, int i);
 
@@ -28,9 +24,9 @@ int LastLayerOnceSorted(const BoringRecord& document);
 // The depth the last layer must reach for the selection `mask`, in metres, or a negative value when
 // it is deep enough or the rule does not apply (no layer, no test). It reaches the bottom (reach or
 // calculation depth, the deeper) of every test a standard of `mask` judges by its depth rule
-// (DepthJudgedBy: depths measured as that standard measures them), and, in a shallow-only run whose
-// last layer ends within the judgement depth limit, of the deepest test whose bottom lies within
-// that limit too. The same whether or not the layers and tests are sorted yet.
+// (DepthJudgedBy: depths measured as that standard measures them), and, when the last layer ends
+// within the judgement depth limit, of the deepest test whose bottom lies within that limit too. The same
+// whether or not the layers and tests are sorted yet.
 double RequiredLastLayerBottom(const BoringRecord& document, std::uint32_t mask);
 
 // Lengthens the last layer of `document` (layers in depth order) to RequiredLastLayerBottom; its
